@@ -1,0 +1,44 @@
+#include "runtime/storage.h"
+
+#include <utility>
+
+namespace rt {
+namespace {
+
+SaveFiles select(const SaveFiles& from, const SaveFiles& wanted) {
+  SaveFiles found;
+  for (const auto& file : from)
+    if (wanted.contains(file.first)) found.insert(file);
+  return found;
+}
+
+}  // namespace
+
+int MemoryStore::submit(SaveRequest request) {
+  notices_.push_back(perform(request));
+  return notices_.back().id = ++lastId_;
+}
+
+SaveNotice MemoryStore::perform(SaveRequest& request) {
+  using enum SaveRequest::Kind;
+  if (request.kind == load) return {.files = select(files, request.files)};
+  if (request.kind == loadPrevious) return {.files = select(previous, request.files)};
+  if (failWrites) return {.ok = false, .error = "the store refuses writes"};
+  if (request.kind == setAside) {
+    aside.push_back(select(files, request.files));
+    for (const auto& file : aside.back()) files.erase(file.first);
+    return {};
+  }
+  if (request.kind == save) previous = files;
+  for (auto& [name, content] : request.files) files[name] = std::move(content);
+  return {};
+}
+
+std::optional<SaveNotice> MemoryStore::poll() {
+  if (notices_.empty()) return std::nullopt;
+  SaveNotice notice = std::move(notices_.front());
+  notices_.pop_front();
+  return notice;
+}
+
+}  // namespace rt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/catalog.h"
+
+namespace rt {
+
+/// A malformed byte reads as one replacement character.
+std::u32string decodeUtf8(std::string_view text);
+int countCharacters(std::string_view text);
+std::string_view firstCharacters(std::string_view text, int count);
+
+struct TextLine {
+  std::u32string characters;
+  int start = 0;  ///< How many characters of the text come before this line.
+  int width = 0;
+};
+
+/// Breaks at each `#` or newline and, when `wrapWidth` is above 0, wherever a line would grow wider:
+/// at blanks, or between Japanese characters. A word wider than a line is cut.
+std::vector<TextLine> breakLines(const FontInfo& font, std::string_view text, int wrapWidth = 0);
+
+/// The width of the widest line.
+int textWidth(const FontInfo& font, std::string_view text, int wrapWidth = 0);
+
+}  // namespace rt
