@@ -1,0 +1,49 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bake/preview.h"
+#include "bake/problems.h"
+
+namespace {
+
+constexpr const char* usage = R"(usage:
+  bake preview FILE.svg OUTDIR [ID...] [--scale N] [--plan]
+      Enlarged pictures of a file's rooms, and a contact sheet of its sprites.
+)";
+
+bake::PreviewOptions previewOptions(std::span<const std::string> arguments) {
+  bake::PreviewOptions options;
+  std::vector<std::string> plain;
+  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+    if (*argument == "--plan")
+      options.plan = true;
+    else if (*argument == "--scale" && argument + 1 != arguments.end())
+      options.scale = std::atoi((++argument)->c_str());
+    else
+      plain.push_back(*argument);
+  }
+  if (plain.size() < 2 || options.scale < 1) throw std::invalid_argument(usage);
+  options.source = plain[0];
+  options.output = plain[1];
+  options.ids = {plain.begin() + 2, plain.end()};
+  return options;
+}
+
+void run(const std::vector<std::string>& arguments, bake::Problems& problems) {
+  const std::string command = arguments.empty() ? "" : arguments[0];
+  if (command == "preview") return bake::preview(previewOptions(std::span(arguments).subspan(1)), problems);
+  throw std::invalid_argument(usage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bake::Problems problems;
+  problems.attempt([&] { run({argv + 1, argv + argc}, problems); });
+  fmt::print(stderr, "{}", problems.report());
+  return problems.any() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

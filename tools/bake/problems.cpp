@@ -1,0 +1,45 @@
+#include "bake/problems.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace bake {
+
+std::string Location::text() const { return file.string() + ":" + std::to_string(line); }
+
+SourceError::SourceError(const Location& where, const std::string& what)
+    : std::runtime_error(where.text() + ": error: " + what) {}
+
+void Problems::add(const std::exception& fault) {
+  const std::scoped_lock lock(mutex_);
+  messages_.insert(fault.what());
+}
+
+void Problems::attempt(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& fault) {
+    add(fault);
+  }
+}
+
+void Problems::attemptAll(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  const auto drain = [&] {
+    for (std::size_t index = next++; index < count; index = next++) attempt([&] { work(index); });
+  };
+  std::vector<std::jthread> workers;
+  while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
+    workers.emplace_back(drain);
+  drain();
+}
+
+std::string Problems::report() const {
+  std::string lines;
+  for (const std::string& message : messages_) lines += message + "\n";
+  return lines;
+}
+
+}  // namespace bake

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "bake/expand.h"
+#include "bake/image.h"
+#include "bake/palette.h"
+
+namespace bake {
+
+/// In every cached picture's key: raise it when the same drawing would give other pixels.
+inline constexpr int rasterVersion = 1;
+
+/// Paints the drawing, snaps it to the palette and steps each pixel through its light.
+Image rasterise(const Drawing& drawing, const Palette& palette);
+
+}  // namespace bake
