@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "bake/assets.h"
+#include "bake/names.h"
 #include "bake/preview.h"
 #include "bake/problems.h"
 
 namespace {
 
 constexpr const char* usage = R"(usage:
+  bake all ASSETS OUTDIR CACHE
+      Bakes every source. VQ_BAKE_CACHE, when set, names another cache folder.
+  bake names ASSETS CODEDIR...
+      Checks that each picture, plan, font, shader and text that the code names exists.
   bake preview FILE.svg OUTDIR [ID...] [--scale N] [--plan]
       Enlarged pictures of a file's rooms, and a contact sheet of its sprites.
 )";
@@ -35,6 +41,13 @@ bake::PreviewOptions previewOptions(std::span<const std::string> arguments) {
 
 void run(const std::vector<std::string>& arguments, bake::Problems& problems) {
   const std::string command = arguments.empty() ? "" : arguments[0];
+  if (command == "all" && arguments.size() == 4) {
+    const char* cache = std::getenv("VQ_BAKE_CACHE");
+    return bake::bakeAll(arguments[1], arguments[2], bake::Cache(cache && *cache ? cache : arguments[3]),
+                         problems);
+  }
+  if (command == "names" && arguments.size() > 2)
+    return bake::checkNames(arguments[1], {arguments.begin() + 2, arguments.end()}, problems);
   if (command == "preview") return bake::preview(previewOptions(std::span(arguments).subspan(1)), problems);
   throw std::invalid_argument(usage);
 }

@@ -184,6 +184,11 @@ void Pictures::add(const SourceFile& file, Problems& problems) {
     });
 }
 
+void Pictures::addAll(ArtFolder& art, Problems& problems) {
+  for (const fs::path& path : filesUnder(art.path(), ".svg"))
+    problems.attempt([&] { add(art.load(path), problems); });
+}
+
 void Pictures::checkSprites(const RoomSource& room, Problems& problems) const {
   const auto check = [&](const auto& user) {
     if (!sprites.contains(user.sprite))

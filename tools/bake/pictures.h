@@ -73,6 +73,7 @@ struct Pictures {
   std::map<std::string, RoomSource> rooms;
 
   void add(const SourceFile& file, Problems& problems);
+  void addAll(ArtFolder& art, Problems& problems);
 
   /// Notes each layer or prop of the room that names no sprite.
   void checkSprites(const RoomSource& room, Problems& problems) const;

@@ -20,6 +20,8 @@ Typeface::Typeface(std::string_view file, int pixels) {
     throw std::runtime_error(fmt::format("{}: error: the font has no size {}", path.string(), pixels));
 }
 
+int Typeface::ascent() const { return static_cast<int>(face_->size->metrics.ascender / 64); }
+
 std::optional<Typeface::Shape> Typeface::shape(char32_t character) const {
   const FT_UInt index = FT_Get_Char_Index(face_.get(), character);
   if (index == 0 ||

@@ -25,6 +25,9 @@ class Typeface {
   /// `file` is under the system's font folder.
   Typeface(std::string_view file, int pixels);
 
+  /// From the top of a line to its baseline.
+  int ascent() const;
+
   std::optional<Shape> shape(char32_t character) const;
 
   /// Draws a line of ASCII whose baseline starts at the point.
