@@ -1,0 +1,14 @@
+#include "game/content.h"
+
+#include "game/core/boot.h"
+
+namespace vq {
+
+Content loadContent(const std::string& assetFolder) {
+  Content content{.rooms = {}, .texts = TextLibrary::load(assetFolder + "/text")};
+  Rooms& rooms = content.rooms;
+  addBootRooms(rooms);
+  return content;
+}
+
+}  // namespace vq

@@ -1,0 +1,94 @@
+#include "game/core/boot.h"
+
+#include "game/core/controller.h"
+#include "game/core/fade.h"
+#include "game/core/room_setup.h"
+#include "game/text/language.h"
+
+namespace vq {
+namespace {
+
+void setUpDisplay(Game& game) {
+  State& state = game.state;
+  rt::Window& window = game.host.window;
+  if (game.build.handheld() && window.display == rt::Size{1280, 800}) {
+    state.mainHH = 1200;
+    state.guiBL = state.mainHH - State::guiTL;
+    window.setFullscreen(true);
+  }
+  game.host.picture.canvas = {state.mainWW, state.mainHH};
+}
+
+/// The controllers that are always there.
+void CreateGameObjects(Game&) {}
+
+class objInit : public Object {
+ public:
+  using Object::Object;
+
+  void gameStart() override {
+    resetStory(game);
+    CreateGameObjects(game);
+  }
+};
+
+class objLogoTitle : public Object {
+ public:
+  using Object::Object;
+
+  void create() override {
+    state.hideFilter = true;
+    after(60_ticks, [this] { leave_.start(); });
+  }
+
+  void drawOverlay(Draw& draw) override {
+    draw.sprite("sprLogoTitle"_spr, draw.visibleArea().centre(), {.alpha = 1});
+  }
+
+ private:
+  FadeCue leave_{this, game, [this] { game.goTo(Room::loadStart); }};
+};
+
+class objQuitGame : public Object {
+ public:
+  objQuitGame(Game& owner, Game::Exit how) : Object(owner) {
+    game.host.picture.flushTextures = true;
+    state.rumble = false;
+    after(30_ticks, [this, how] { game.exit = how; });
+  }
+};
+
+void setup(RoomSetup& room) {
+  room.add<objCTRL>();
+  room.add<objInit>();
+}
+
+}  // namespace
+
+void globalvars_reset(Game& game) {
+  State& state = game.state;
+  const bool blocked = state.cc_control;
+  state = {};
+  state.cc_control = blocked;
+  setUpDisplay(game);
+  if (game.build.target == Target::switchConsole) {
+    state.forceInputOR = InputOverride::switchPad;
+    std::swap(state.xButton, state.crButton);
+  }
+}
+
+void resetStory(Game& game) {
+  globalvars_reset(game);
+  game.passcodes = {};
+  game.progress = {};
+  buildTexts(game);
+}
+
+void addBootRooms(Rooms& rooms) {
+  rooms.add(Room::setup, setup);
+  rooms.add(Room::logoTitle, [](RoomSetup& room) { room.add<objLogoTitle>(); });
+  rooms.add(Room::quitGame, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::restart); });
+  rooms.add(Room::quitToDesktop, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::quit); });
+}
+
+}  // namespace vq

@@ -1,0 +1,123 @@
+#include "game/core/controller.h"
+
+#include "game/core/fade.h"
+#include "game/core/markers.h"
+#include "game/text/language.h"
+
+namespace vq {
+
+bool managesWindow(Game& game) { return game.build.target == Target::desktop; }
+
+objCTRL::objCTRL(Game& owner) : Object(owner) { persistent = true; }
+
+void objCTRL::create() {
+  if (game.room() == Room::setup)
+    after(4_frames, [this] {
+      if (game.room() == Room::setup) game.goTo(Room::logoTitle);
+    });
+}
+
+void objCTRL::roomStart() {
+  game.log("/////////////////// OBJCTRL: NOW ENTERING ROOM {} ///////////////////", nameOf(game.room()));
+  if (game.room() == Room::logoTitle) {
+    after(2_ticks, [this] { scr_language(game); });
+    trackWindow.arm(2_ticks);
+  }
+  if (game.room() == Room::titleNew) state.pauseReady = true;
+  showPlayerForRoom();
+  if (state.textBox == TextBox::none) state.xPressed = false;
+
+  const bool fogChanged =
+      !rt::equal(state.dodgeAlpha, State::dodgeAlphaMax) || !rt::equal(state.burnAlpha, State::burnAlphaMax);
+  if (game.room() == Room::colAPlayerRoom && fogChanged) {
+    state.dodgeAlpha = State::dodgeAlphaMax;
+    state.burnAlpha = State::burnAlphaMax;
+    state.hideFilter = false;
+  }
+  buildGrid.arm(4_frames);
+}
+
+void objCTRL::showPlayerForRoom() {
+  if (game.player) game.player->visible = !state.titleScreen;
+  if (state.titleScreen)
+    state.cc_control = true;
+  else if (state.cc_force)
+    state.cc_force = state.cc_control = false;
+}
+
+void objCTRL::beginStep() {
+  if (!game.host.window.focused || game.host.window.suspended) return;
+}
+
+void objCTRL::step() {
+  if (game.host.window.closeRequested) game.exit = Game::Exit::quit;
+  if (game.room() == Room::saveWarn) preparePad();
+  gatePause();
+  if (state.optSaveCooldown > 0) --state.optSaveCooldown;
+  if (!state.guiOn && pauseCooldownTimer > 0) --pauseCooldownTimer;
+  if (world.exists<objDoorPar>()) {
+    state.textBox = TextBox::none;
+    state.answerBox = AnswerBox::none;
+    state.cc_control = true;
+  }
+  capRumble();
+  readFullscreenKey();
+}
+
+void objCTRL::roomEnd() { game.pathGrid.reset(); }
+
+void objCTRL::preparePad() {
+  for (int slot = 0; slot < rt::Input::padSlots && !initPad_; ++slot) {
+    rt::Pad& pad = game.input.pad(slot);
+    initPad_ = pad.connected && pad[state.xButton].pressed;
+    if (initPad_) pad.deadZone = 0.05;
+  }
+}
+
+void objCTRL::gatePause() {
+  const bool idle = !state.showSaveUI && !state.showLoadUI && state.nowSaving == Saving::idle &&
+                    !state.nowLoading && !anyFade(game);
+  state.canPause = idle && state.pauseReady && state.pauseTimeout != PauseTimeout::running;
+  if (idle && !endPauseHold.running() && !state.guiOn && state.pauseTimeout == PauseTimeout::waiting) {
+    state.pauseTimeout = PauseTimeout::running;
+    endPauseHold.arm(10_ticks);
+  }
+}
+
+void objCTRL::capRumble() {
+  constexpr int longestRumble = 240;
+  if (!state.rumble) {
+    stopRumble();
+  } else if (++rumbleTime_ >= longestRumble) {
+    rumbleTime_ = 0;
+    stopRumble();
+  }
+}
+
+void objCTRL::stopRumble() {
+  state.rumble = false;
+  for (int slot = 0; slot < rt::Input::padSlots; ++slot) game.input.pad(slot).vibration = 0;
+}
+
+void objCTRL::readFullscreenKey() {
+  if (!game.input[rt::Key::f4].pressed || !managesWindow(game)) return;
+  const bool toFullscreen = game.options.winMode == WindowMode::windowed;
+  game.options.winMode = toFullscreen ? WindowMode::fullscreen : WindowMode::windowed;
+  game.host.window.setFullscreen(toFullscreen);
+  trackWindow.arm(1_ticks);
+}
+
+void objCTRL::trackWindowMode() {
+  if (managesWindow(game)) {
+    trackWindow.arm(15_ticks);
+  }
+  state.optLoaded = OptionsLoaded::inPlace;
+}
+
+void objCTRL::tryToBuildGrid() {
+  // However long the player reads or watches, the grid comes as soon as they can walk.
+  if (state.hidePlayer || state.cc_control) return buildGrid.arm(1_frames);
+  game.pathGrid.emplace(world.plan().size, grid_cell_size).blockWalls(world.plan());
+}
+
+}  // namespace vq

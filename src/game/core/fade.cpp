@@ -1,0 +1,151 @@
+#include "game/core/fade.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/core/markers.h"
+
+namespace vq {
+namespace {
+
+constexpr int coverDepth = -100000000;
+constexpr int titleCoverDepth = -9999994;
+
+void cover(Draw& draw, Colour colour, double alpha) {
+  draw.colour = colour;
+  draw.alpha = alpha;
+  draw.rect(draw.visibleArea().grown(100));
+  draw.alpha = 1;
+}
+
+}  // namespace
+
+Fade::Fade(Game& owner) : Object(owner) {
+  alpha = 0;
+  begin_.arm(1_ticks);
+}
+
+void Fade::darken(double ratePerTick) {
+  if (fadeMe != Phase::darkening) return;
+  alpha = std::min(alpha + perTick(ratePerTick), 1.0);
+  if (rt::equal(alpha, 1)) fadeMe = Phase::holding;
+}
+
+CoverFade::CoverFade(Game& owner, Colour colour) : Fade(owner) {
+  tint = colour;
+  depth = coverDepth;
+  persistent = true;
+}
+
+void CoverFade::step() {
+  darken(darkeningRate());
+  if (signalling()) clear_.arm(20_ticks);
+  if (fadeMe != Phase::clearing) return;
+  alpha = std::max(alpha - perTick(clearingRate()), 0.0);
+  if (rt::equal(alpha, 0) && !world.exists<objDoorPar>()) remove();
+}
+
+void CoverFade::arrive() {
+  fadeMe = Phase::clearing;
+  if (givesControlBack()) state.cc_control = false;
+}
+
+void CoverFade::drawOverlay(Draw& draw) { cover(draw, tint, alpha); }
+
+void CoverFade::roomEnd() {
+  if (world.exists<objDoorPar>()) alpha = 1;
+}
+
+objFadeOut::objFadeOut(Game& owner)
+    : CoverFade(owner, rt::black), blackoutCheck_(this, [this] {
+        if (world.exists<objBlackout>()) remove();
+      }) {
+  if (game.room() == Room::titleNew) depth = titleCoverDepth;
+  game.log("objFadeOut (create) in room ({}): I'm here! depth is {}", nameOf(game.room()), depth);
+}
+
+void objFadeOut::roomStart() {
+  alpha = 1;
+  if (!world.exists<objBlackout>()) arrive_.arm(game.room() == Room::cutDayCount ? 15_ticks : 7_ticks);
+  blackoutCheck_.arm(2_ticks);
+}
+
+double objFadeOut::darkeningRate() const { return game.room() == Room::cutEndVornal10 ? 0.05 : 0.1; }
+
+void objFadeOutW::roomStart() {
+  alpha = 1;
+  arrive_.arm(7_ticks);
+}
+
+double objFadeOutW::clearingRate() const { return game.room() == Room::cutEndVornal10 ? 0.05 : 0.2; }
+
+bool objFadeOutW::givesControlBack() const { return game.room() != Room::cutEndVornal10; }
+
+void objFadeOutTitle::step() {
+  darken(0.1);
+  if (signalling()) leave_.arm(15_ticks);
+}
+
+objFadeIn::objFadeIn(Game& owner, Frames wait, double stepPerFrame) : Object(owner), step_(stepPerFrame) {
+  depth = coverDepth;
+  wait_.arm(wait);
+}
+
+void objFadeIn::step() {
+  if (wait_.running()) return;
+  alpha -= step_;
+  if (!rt::greater(alpha, 0)) remove();
+}
+
+void objFadeIn::draw(Draw& draw) { cover(draw, rt::black, alpha); }
+
+objBlackout::objBlackout(Game& owner) : Object(owner) {
+  depth = coverDepth;
+  persistent = alwaysActive = true;
+}
+
+void objBlackout::drawOverlay(Draw& draw) { cover(draw, rt::black, 1); }
+
+Fade* findFade(Game& game, FadeColour colour) {
+  if (colour == FadeColour::white) return game.world.find<objFadeOutW>();
+  return game.world.find<objFadeOut>();
+}
+
+void startFade(Game& game, FadeColour colour) {
+  if (colour == FadeColour::white)
+    game.ensure<objFadeOutW>();
+  else
+    game.ensure<objFadeOut>();
+}
+
+FadeCue::FadeCue(rt::Instance* owner, Game& game, std::function<void()> action, Frames delay)
+    : game_(game), delay_(delay), watch_(owner, [this] { watch(); }), countdown_(owner, std::move(action)) {}
+
+void FadeCue::start(FadeColour colour) {
+  if (countdown_.running() || (watch_.running() && starts_)) return;
+  startFade(game_, colour);
+  listen(colour);
+  starts_ = true;
+}
+
+void FadeCue::listen(FadeColour colour) {
+  colour_ = colour;
+  starts_ = false;
+  if (!watch_.running()) watch_.arm(1_frames);
+}
+
+void FadeCue::cancel() {
+  watch_.cancel();
+  countdown_.cancel();
+}
+
+void FadeCue::watch() {
+  if (starts_) startFade(game_, colour_);
+  const Fade* fade = findFade(game_, colour_);
+  if (fade && fade->signalling())
+    countdown_.arm(delay_);
+  else
+    watch_.arm(1_frames);
+}
+
+}  // namespace vq

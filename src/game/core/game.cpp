@@ -1,0 +1,59 @@
+#include "game/core/game.h"
+
+#include "game/core/room_setup.h"
+
+namespace vq {
+namespace {
+
+rt::PlanInfo blankPlan() {
+  rt::PlanInfo plan;
+  plan.size = {320, 180};
+  return plan;
+}
+
+}  // namespace
+
+Game::Game(rt::Host& machine, const Content& material, BuildTarget target)
+    : host(machine),
+      content(material),
+      build(target),
+      world(machine, [this](int room) { buildRoom(static_cast<Room>(room)); }),
+      blankPlan_(blankPlan()) {
+  std::vector<rt::SoundDef> sounds;
+  for (int number = 0; number < countOf<Sound>(); ++number) {
+    const auto sound = static_cast<Sound>(number);
+    sounds.push_back({host.catalog.findSound(nameOf(sound)), soundGroupOf(sound)});
+  }
+  mixer.reset(std::move(sounds));
+  host.picture = {};
+}
+
+void Game::goTo(Destination destination) {
+  goTo(destination.room);
+  if (!player) return;
+  player->stopPath();
+  player->position = destination.point;
+}
+
+void Game::playEffect(Sound sound, double share) {
+  mixer.play(sound);
+  mixer.setGain(sound, options.SFXvol * share);
+}
+
+void Game::own(rt::Instance* instance, Rect spot) {
+  std::shared_ptr<rt::Instance> owned(instance);
+  owned->position = {spot.centre().x, spot.bottom()};
+  if (!spot.empty()) owned->mask = spot.moved(owned->position * -1);
+  world.add(std::move(owned));
+}
+
+void Game::buildRoom(Room room) {
+  const RoomDef& definition = content.rooms[room];
+  const rt::Plan plan = definition.plan ? definition.plan : host.catalog.findPlan(nameOf(room));
+  world.usePlan(plan ? host.catalog[plan] : blankPlan_);
+  if (!world.plan().floor.empty()) world.camera.target = player;
+  RoomSetup setup(*this);
+  definition.setUp(setup);
+}
+
+}  // namespace vq

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "game/core/build_target.h"
+#include "game/core/constants.h"
+#include "game/core/passcodes.h"
+#include "game/core/progress.h"
+#include "game/core/rooms.h"
+#include "game/core/state.h"
+#include "game/text/texts.h"
+#include "runtime/path_grid.h"
+#include "runtime/world.h"
+
+namespace vq {
+
+using rt::Draw;
+using rt::Handle;
+using rt::Timer;
+
+/// The rooms and the words: what the generic objects are given, and never include.
+struct Content {
+  Rooms rooms;
+  TextLibrary texts;
+};
+
+/// One run of the game, from the first room to a restart or the end. Everything is reached from here.
+class Game {
+ public:
+  enum class Exit { none, restart, quit };
+
+  Game(rt::Host& machine, const Content& material, BuildTarget target);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  rt::Host& host;
+  rt::Input& input = host.input;
+  rt::Mixer& mixer = host.mixer;
+  rt::Random& random = host.random;
+  const rt::Log& log = host.log;
+  const Content& content;
+  const BuildTarget build;
+
+  State state;
+  Options options;
+  Progress progress;
+  Passcodes passcodes;
+  Texts texts{content.texts, log};
+  std::optional<rt::PathGrid> pathGrid;  ///< For tap-to-move; built shortly after each room start.
+  Handle<rt::Instance> player;           ///< The avatar, once there is one.
+  rt::World world;
+
+  /// Set to end this run when the frame is over.
+  Exit exit = Exit::none;
+
+  void start(Room first = Room::setup) { world.start(static_cast<int>(first)); }
+
+  Room room() const { return static_cast<Room>(world.room()); }
+  void goTo(Room room) { world.goTo(static_cast<int>(room)); }
+  /// Also moves the player, if there is one, to the destination's point.
+  void goTo(Destination destination);
+  /// This room and the player's place in it.
+  Destination here() const { return {room(), player ? player->position : Vec{}}; }
+
+  /// Creates a `Kind(game, arguments...)` at a place and runs its `create`.
+  template <typename Kind, typename... Arguments>
+  Kind& spawnAt(Vec position, Arguments&&... arguments) {
+    return adopt(new Kind(*this, std::forward<Arguments>(arguments)...), {position.x, position.y, 0, 0});
+  }
+
+  template <typename Kind, typename... Arguments>
+  Kind& spawn(Arguments&&... arguments) {
+    return spawnAt<Kind>({}, std::forward<Arguments>(arguments)...);
+  }
+
+  /// The instance of a kind, created if there is none.
+  template <typename Kind, typename... Arguments>
+  Kind& ensure(Arguments&&... arguments) {
+    Kind* existing = world.find<Kind>();
+    return existing ? *existing : spawn<Kind>(std::forward<Arguments>(arguments)...);
+  }
+
+  /// Plays a sound once at the effects volume, or a share of it.
+  void playEffect(Sound sound, double share = 1);
+
+  /// The pad whose buttons are read.
+  const rt::Pad& pad() const { return input.pad(state.whichPad); }
+
+ private:
+  friend class RoomSetup;
+
+  /// Takes over a new instance. It stands at the foot of `spot`, which is its mask if it has a size.
+  template <typename Kind>
+  Kind& adopt(Kind* instance, Rect spot) {
+    own(instance, spot);
+    return *instance;
+  }
+
+  void own(rt::Instance* instance, Rect spot);
+  void buildRoom(Room room);
+
+  const rt::PlanInfo blankPlan_;
+};
+
+/// The base of everything in the game's rooms.
+class Object : public rt::Instance {
+ public:
+  explicit Object(Game& owner)
+      : Instance(owner.world), game(owner), state(owner.state), progress(owner.progress) {}
+
+ protected:
+  Game& game;
+  State& state;
+  Progress& progress;
+};
+
+}  // namespace vq
