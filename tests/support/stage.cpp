@@ -9,14 +9,14 @@ namespace vq::test {
 namespace {
 
 const Content& realContent() {
-  static const Content content = loadContent(bakedFolder());
+  static const Content content = loadContent(support::bakedFolder());
   return content;
 }
 
 }  // namespace
 
 const rt::Catalog& bakedCatalog() {
-  static const rt::Catalog catalog = rt::Catalog::load(bakedFolder());
+  static const rt::Catalog catalog = rt::Catalog::load(support::bakedFolder());
   return catalog;
 }
 
