@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +25,25 @@ struct SoundSource {
 
   std::filesystem::path orchestra;  ///< The instruments that play the score, and the reverb.
   std::string score;                ///< A recipe's notes, for Csound. Empty for a tune.
-  double seconds = 0;               ///< A recipe's length. A tune's follows from its bars.
+  double seconds = 0;               ///< A recipe's loop, or its last note's end. A tune's bars say its own.
+  double reverb = 0;                ///< The reverb's level beside the dry sound.
+  double size = 0;                  ///< Of the space, from 0 to just under 1.
+
+  bool isTune() const { return file.extension() == ".abc"; }
 };
 
-/// Every sound defined under `folder`, by name. Throws std::runtime_error, "file:line: what".
+/// A fault in a sound's source. The message reads "file:line: what".
+class SoundError : public std::runtime_error {
+ public:
+  SoundError(const std::filesystem::path& file, int line, const std::string& what)
+      : std::runtime_error(file.string() + ':' + std::to_string(line) + ": " + what) {}
+};
+
+/// Every sound defined under `folder`, by name. Throws SoundError.
 std::vector<SoundSource> listSounds(const std::filesystem::path& folder);
 
 /// Renders one sound to a stereo Ogg file, the same bytes every time, and returns its length in
-/// seconds. May run on several threads at once. Throws like listSounds.
+/// seconds. May run on several threads at once. Throws SoundError.
 double bakeSound(const SoundSource& sound, const std::filesystem::path& ogg);
 
 }  // namespace bake
