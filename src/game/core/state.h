@@ -36,7 +36,7 @@ struct MissionProgress {
   Area currentArea = Area::home;
   Site lastMission = Site::comms;
   int whichMission = 1;
-  Sprite currentItem = "sprBlankItem"_spr;
+  Sprite currentItem;
 
   std::string countMe = "TEST";      ///< The number of parts left, as a word.
   std::string areaCounter = "temp";  ///< What those parts are called.
@@ -64,7 +64,7 @@ struct DateState {
   Partner whichMega3 = Partner::none;
   Partner whichComplete = Partner::none;
   std::array<int, 4> dateTrack{};  ///< Mega dates with Radove, Vovera, Rizodu and Vozi, in that order.
-  Sprite newEyesSprite = "sprDateRadoveLong01_normal"_spr;
+  Sprite newEyesSprite;
   std::string bestDateFormal = "Ms. Vodurar";
   std::string curDateFirst = "Radove";
   std::string curDateLast = "Vodurar";
