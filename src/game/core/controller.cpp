@@ -2,6 +2,9 @@
 
 #include "game/core/fade.h"
 #include "game/core/markers.h"
+#include "game/player/floor.h"
+#include "game/player/input.h"
+#include "game/player/player.h"
 #include "game/text/language.h"
 
 namespace vq {
@@ -46,7 +49,7 @@ void objCTRL::showPlayerForRoom() {
 }
 
 void objCTRL::beginStep() {
-  if (!game.host.window.focused || game.host.window.suspended) return;
+  if (game.host.window.focused && !game.host.window.suspended) scr_inputCheck(game);
 }
 
 void objCTRL::step() {
@@ -117,7 +120,8 @@ void objCTRL::trackWindowMode() {
 void objCTRL::tryToBuildGrid() {
   // However long the player reads or watches, the grid comes as soon as they can walk.
   if (state.hidePlayer || state.cc_control) return buildGrid.arm(1_frames);
-  game.pathGrid.emplace(world.plan().size, grid_cell_size).blockWalls(world.plan());
+  buildPathGrid(game);
+  PlayerCorrectBlockedGridPosition(game);
 }
 
 }  // namespace vq

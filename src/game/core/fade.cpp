@@ -142,10 +142,10 @@ void FadeCue::cancel() {
 void FadeCue::watch() {
   if (starts_) startFade(game_, colour_);
   const Fade* fade = findFade(game_, colour_);
-  if (fade && fade->signalling())
-    countdown_.arm(delay_);
-  else
+  if (!fade || !fade->signalling())
     watch_.arm(1_frames);
+  else if (!atSignal || atSignal())
+    countdown_.arm(delay_);
 }
 
 }  // namespace vq

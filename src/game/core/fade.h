@@ -123,6 +123,9 @@ class FadeCue {
  public:
   FadeCue(rt::Instance* owner, Game& game, std::function<void()> action, Frames delay = 15_ticks);
 
+  /// If set, it is asked at the signal whether to go on.
+  std::function<bool()> atSignal;
+
   /// Starts the fade or joins the one that is darkening. If that one is past its signal, a new one
   /// is started as soon as it has gone. Does nothing while the cue is pending.
   void start(FadeColour colour = FadeColour::black);

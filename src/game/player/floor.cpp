@@ -1,0 +1,72 @@
+#include "game/player/floor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/controller.h"
+
+namespace vq {
+namespace {
+
+constexpr int startSearchCells = 4;
+constexpr int targetSearchCells = 24;
+
+bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
+  const auto apart = [&](double from, double to) {
+    return std::abs(std::floor(from / grid.cellSize()) - std::floor(to / grid.cellSize()));
+  };
+  return apart(a.x, b.x) <= cells && apart(a.y, b.y) <= cells;
+}
+
+Vec clampedTo(const rt::PathGrid& grid, Vec point) {
+  return {std::clamp(point.x, 0.0, grid.columns() * grid.cellSize() - 1.0),
+          std::clamp(point.y, 0.0, grid.rows() * grid.cellSize() - 1.0)};
+}
+
+}  // namespace
+
+double perspectiveScale(Game& game, double y, double farScale) {
+  const auto* nearLine = game.world.find<objPersLine0>();
+  const auto* farLine = game.world.find<objPersLine1>();
+  if (!nearLine || !farLine) return 1;
+  const double nearY = nearLine->position.y, farY = farLine->position.y;
+  if (!rt::less(farY, y) || !rt::less(y, nearY)) return 1;
+  return std::min((y - farY) / (nearY - farY) + farScale, 1.0);
+}
+
+bool blockedAt(Game& game, Vec point) {
+  return game.world.plan().blocked(point) ||
+         std::ranges::any_of(game.world.all<objBlock>(),
+                             [&](const objBlock* block) { return block->bounds().contains(point); });
+}
+
+void buildPathGrid(Game& game) {
+  rt::PathGrid& grid = game.pathGrid.emplace(game.world.plan().size, objCTRL::grid_cell_size);
+  grid.blockWalls(game.world.plan());
+  for (const objBlock* block : game.world.all<objBlock>()) grid.block(block->bounds());
+}
+
+void ForceMPGridRebuild(Game& game) {
+  auto* controller = game.world.find<objCTRL>();
+  if (!controller) return;
+  game.pathGrid.reset();
+  controller->buildGrid.arm(2_frames);
+}
+
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start, Vec pressed) {
+  if (grid.blocked(start)) {
+    const std::optional<Vec> free = grid.nearestFree(start);
+    if (!free || !withinCells(grid, *free, clampedTo(grid, start), startSearchCells)) return std::nullopt;
+    start = *free;
+  }
+  std::optional<std::vector<Vec>> points = grid.findPath(start, pressed);
+  if (!points) {
+    const std::optional<Vec> nearest = grid.nearestReachable(start, pressed);
+    if (nearest && withinCells(grid, *nearest, clampedTo(grid, pressed), targetSearchCells))
+      points = grid.findPath(start, *nearest);
+  }
+  if (!points) return std::nullopt;
+  return TapWalk{start, std::move(*points)};
+}
+
+}  // namespace vq

@@ -1,0 +1,331 @@
+#include "game/player/player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "game/core/controller.h"
+#include "game/player/floor.h"
+#include "game/player/input.h"
+#include "game/player/tap_button.h"
+
+namespace vq {
+namespace {
+
+constexpr int facings = 8;
+
+/// By pose, then by facing.
+constexpr std::array<std::array<Sprite, facings>, 3> poses{{
+    {"sprPlayerIdleRight"_spr, "sprPlayerIdleUpRight"_spr, "sprPlayerIdleUp"_spr, "sprPlayerIdleUpLeft"_spr,
+     "sprPlayerIdleLeft"_spr, "sprPlayerIdleDownLeft"_spr, "sprPlayerIdleDown"_spr,
+     "sprPlayerIdleDownRight"_spr},
+    {"sprPlayerRight"_spr, "sprPlayerUpRight"_spr, "sprPlayerUp"_spr, "sprPlayerUpLeft"_spr,
+     "sprPlayerLeft"_spr, "sprPlayerDownLeft"_spr, "sprPlayerDown"_spr, "sprPlayerDownRight"_spr},
+    {"sprPlayerScanR"_spr, "sprPlayerScanUpRight"_spr, "sprPlayerScanUp"_spr, "sprPlayerScanUpLeft"_spr,
+     "sprPlayerScanL"_spr, "sprPlayerScanDownLeft"_spr, "sprPlayerScanDown"_spr,
+     "sprPlayerScanDownRight"_spr},
+}};
+
+constexpr double usualRate = 0.3;
+constexpr double briskRate = 0.4;
+
+// How far the stick is pushed.
+constexpr double walkingTilt = 0.25;
+constexpr double interruptingTilt = 0.3;
+constexpr double briskTilt = 0.75;
+
+constexpr int framesToGetGoing = 6;  ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToHoldPointer = 20;
+constexpr double longestScanCount = 150;
+
+/// The light of the scanner in the player's hand.
+class objScanGlow : public Object {
+ public:
+  explicit objScanGlow(Game& owner) : Object(owner) {
+    sprite = "sprScanGlow"_spr;
+    frameRate = perTick(0.6);
+  }
+
+  /// The player turns to the thing once the scan is under way, so the glow goes along.
+  void endStep() override {
+    constexpr Vec handInSizes{0.36, -0.68};
+    const rt::Instance* player = game.player.get();
+    if (!player || state.scanning != Scan::running) return remove();
+    const rt::Size size = game.host.catalog[player->sprite].size;
+    const bool toRight = state.playerDir <= Facing::up || state.playerDir == Facing::downRight;
+    const Vec hand{handInSizes.x * size.width * (toRight ? 1 : -1), handInSizes.y * size.height};
+    position = player->position + hand * player->scale.x;
+    depth = player->depth - 1;
+  }
+};
+
+/// Marks where a tap walk is bound, until the player gets there.
+class objUItouchFeedback : public Object {
+ public:
+  using Object::Object;
+
+  void create() override {
+    sprite = "sprUItouchFeedback"_spr;
+    depth = -static_cast<int>(position.y);
+  }
+
+  void step() override {
+    frame = std::clamp(frame + swing_, 0.0, frameCount() - 1.0);
+    if (rt::equal(frame, 0) || rt::equal(frame, frameCount() - 1)) swing_ = -swing_;
+  }
+
+  void contact(rt::Instance&) override { remove(); }
+
+ private:
+  double swing_ = 0.2;
+};
+
+void CreateTapFeedback(Game& game, Vec point) {
+  game.world.removeAll<objUItouchFeedback>();
+  game.spawnAt<objUItouchFeedback>(point);
+}
+
+Vec stickOf(const rt::Pad& pad) {
+  return {pad.axis(rt::PadAxis::horizontal), pad.axis(rt::PadAxis::vertical)};
+}
+double tiltOf(Vec stick) { return std::max(std::abs(stick.x), std::abs(stick.y)); }
+
+bool hintsOffered(Game& game) {
+  const State& state = game.state;
+  if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
+    return false;
+  constexpr int stormDay = 5;
+  if (state.currentArea == Area::home) return state.whichDay == stormDay && state.dayTime == DayTime::waking;
+  return state.dayTime == DayTime::mission && state.whichDay > 0;
+}
+
+}  // namespace
+
+Facing facingOf(Vec direction) {
+  const double turns = std::atan2(-direction.y, direction.x) / (2 * std::numbers::pi);
+  return static_cast<Facing>((std::lround(turns * facings) + facings) % facings);
+}
+
+objPlayer::objPlayer(Game& owner) : Object(owner) {
+  persistent = touches = true;
+  show(Pose::idle, usualRate);
+}
+
+void objPlayer::create() {
+  game.player = this;
+  if (!world.plan().floor.empty()) world.camera.target = this;
+  game.ensure<objPlayerShadow>();
+}
+
+void objPlayer::placeAt(Vec point) {
+  stopPath();
+  position = previous = point;
+  stride = {};
+}
+
+void objPlayer::roomStart() {
+  stopPath();
+  visible = !state.hidePlayer;
+  faceArrival();
+  show(Pose::idle, usualRate);
+  state.helpMe = hintsOffered(game);
+}
+
+void objPlayer::faceArrival() {
+  using enum Facing;
+  constexpr std::array byWay{up, upRight, right, downRight, down, downLeft, left, upLeft};
+  if (state.whichWay < Way::liftUp)
+    state.playerDir = byWay[indexOf(state.whichWay)];
+  else if (const auto out = static_cast<Way>(state.whichElev);
+           out == Way::frontRight || out == Way::frontLeft)
+    state.playerDir = byWay[indexOf(out)];
+}
+
+void objPlayer::step() {
+  if (onPath() && (state.cc_control || state.scanning != Scan::none)) {
+    stopPath();
+    world.removeAll<objUItouchFeedback>();
+  }
+  countPointerHold();
+
+  if (state.scanning == Scan::complete) {
+    show(Pose::scanning, 0);
+  } else if (state.cc_control) {
+    show(Pose::idle, usualRate);
+    state.playerState = PlayerState::idle;
+  } else if (state.scanning == Scan::running) {
+    holdScanStance();
+  } else if (!onPath()) {
+    walk();
+    askForHint();
+  }
+
+  if (game.pad()[scanButton].released || game.input[scanKey].released ||
+      game.input.pointer().primary().released)
+    state.scanPressed = ScanRequest::none;
+  if (state.scanning == Scan::running && !rt::less(state.scanCount, longestScanCount)) {
+    state.scanning = Scan::complete;
+    state.scanCount = 0;
+  }
+
+  constexpr double smallFarScale = 0.2;
+  const double size =
+      perspectiveScale(game, position.y, world.exists<objScaleX>() ? smallFarScale : usualFarScale);
+  scale = {size, size};
+  visible = !state.hidePlayer;
+
+  requestTapWalk();
+  if (steeredByHand()) stopPath();
+}
+
+void objPlayer::endStep() {
+  game.mixer.listeners.front().position = position;
+  if (!onPath() || state.cc_control || state.scanning != Scan::none || position == previous) return;
+  state.playerDir = facingOf(position - previous);
+  state.playerState = PlayerState::walking;
+  show(Pose::walking, usualRate);
+}
+
+objPlayer::Steering objPlayer::steering() const {
+  const rt::Input& input = game.input;
+  if (state.forceInput == InputFamily::keyboard) {
+    const auto axis = [&](KeyPair less, KeyPair more) { return 1.0 * (more.held(input) - less.held(input)); };
+    return {{axis(leftKey, rightKey), axis(upKey, downKey)}, usualRate, input[scanKey].held};
+  }
+  if (state.forceInput == InputFamily::touch) return {{}, usualRate, false};
+  const Vec stick = stickOf(game.pad());
+  const auto live = [](double axis) { return std::abs(axis) > walkingTilt ? axis : 0; };
+  return {{live(stick.x), live(stick.y)},
+          tiltOf(stick) > briskTilt ? briskRate : usualRate,
+          game.pad()[scanButton].held};
+}
+
+bool objPlayer::steeredByHand() const {
+  if (state.forceInput == InputFamily::pad) return tiltOf(stickOf(game.pad())) > interruptingTilt;
+  const rt::Input& input = game.input;
+  return upKey.held(input) || rightKey.held(input) || downKey.held(input) || leftKey.held(input);
+}
+
+bool objPlayer::scanInputHeld() const {
+  return (keysAllowed(state) && game.input[scanKey].held) ||
+         (padAllowed(state) && game.pad()[scanButton].held) || mouseHoldFrames_ >= framesToHoldPointer;
+}
+
+double objPlayer::walkingSpeed() const {
+  constexpr double walking = 4, running = 18;
+  const bool runs = state.debugAlwaysRun || (state.debugMode && game.pad()[debugButton].held) ||
+                    (state.testMode >= 0 && game.input[rt::Key::shift].held);
+  return perTick(runs ? running : walking) * scale.x;
+}
+
+void objPlayer::countPointerHold() {
+  const rt::Button& pointer = game.input.pointer().primary();
+  if (game.build.console() || !pointer.held || pointer.pressed) mouseHoldFrames_ = 0;
+  if (!pointer.held || state.cc_control) return;
+  if (++mouseHoldFrames_ >= framesToHoldPointer && state.scanning == Scan::none)
+    state.scanPressed = ScanRequest::mayStart;
+}
+
+void objPlayer::walk() {
+  const Steering wish = steering();
+  stride = wish.direction * walkingSpeed();
+  if (wish.scanHeld && state.scanPressed == ScanRequest::none) state.scanPressed = ScanRequest::mayStart;
+  if (stride == Vec{}) return stand();
+
+  moveCount_ = std::min(moveCount_ + 1, framesToGetGoing);
+  if (scanInputHeld())
+    state.scanPressed = moveCount_ < framesToGetGoing ? ScanRequest::mayStart : ScanRequest::heldFromWalk;
+  state.playerDir = facingOf(stride);
+  state.playerState = PlayerState::walking;
+  // One axis at a time, so that the player slides along a wall.
+  moveBy({stride.x, 0});
+  moveBy({0, stride.y});
+  if (position == previous) return stand();
+  show(Pose::walking, wish.animationRate);
+}
+
+void objPlayer::moveBy(Vec offset) {
+  if (!blockedAt(game, position + offset)) position += offset;
+}
+
+void objPlayer::stand() {
+  if (state.playerState == PlayerState::frozen) return show(Pose::idle, 0);
+  moveCount_ = std::max(moveCount_ - 1, 0);
+  state.playerState = PlayerState::idle;
+  show(Pose::idle, usualRate);
+}
+
+void objPlayer::holdScanStance() {
+  constexpr int lastRisingFrame = 3;
+  show(Pose::scanning, usualRate);
+  if (!rt::less(frame, lastRisingFrame)) {
+    frame = lastRisingFrame + 1;
+    frameRate = 0;
+  }
+  game.ensure<objScanGlow>();
+  state.playerState = PlayerState::scanning;
+}
+
+void objPlayer::askForHint() {}
+
+void objPlayer::dropScanRequest() {
+  if (!game.pad()[scanButton].held) state.scanPressed = ScanRequest::none;
+}
+
+void objPlayer::requestTapWalk() {
+  const rt::Pointer& pointer = game.input.pointer();
+  const auto* controller = world.find<objCTRL>();
+  const bool free = !state.cc_control && state.scanning == Scan::none && !state.hidePlayer && !state.guiOn &&
+                    controller && controller->pauseCooldownTimer == 0;
+  if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
+
+  std::optional<TapWalk> way =
+      PathFindBestTapTarget(*game.pathGrid, position, world.toRoom(pointer.position));
+  if (!way) return stopPath();
+  CreateTapFeedback(game, way->target());
+  placeAt(way->start);
+  followPath(std::move(way->points), walkingSpeed());
+}
+
+void objPlayer::show(Pose pose, double ratePerTick) {
+  if (std::exchange(pose_, pose) != pose) frame = 0;
+  sprite = poses[indexOf(pose)][indexOf(state.playerDir)];
+  frameRate = perTick(ratePerTick);
+}
+
+objPlayerShadow::objPlayerShadow(Game& owner) : Object(owner) {
+  sprite = "sprPlayerShadow"_spr;
+  frame = static_cast<int>(Facing::down);
+  persistent = true;
+}
+
+void objPlayerShadow::endStep() {
+  const rt::Instance* player = game.player.get();
+  if (!player) return remove();
+  position = player->position;
+  scale = player->scale;
+  visible = player->visible;
+  depth = player->depth + 1;
+}
+
+void objCamera::step() {
+  if (!state.cc_control)
+    world.camera.speed.reset();
+  else if (world.camera.speed == Vec{})
+    state.cc_control = false;
+}
+
+bool PlayerCorrectBlockedGridPosition(Game& game) {
+  auto* player = game.world.find<objPlayer>();
+  if (!player || !game.pathGrid) return false;
+  const Vec from = player->position;
+  if (!game.pathGrid->blocked(from)) return true;
+  const std::optional<Vec> free = game.pathGrid->nearestFree(from);
+  if (!free) return false;
+  player->placeAt(*free);
+  game.log("PLAYER START CHECK: moved player from ({},{}) to ({},{}) in {}", from.x, from.y, free->x, free->y,
+           nameOf(game.room()));
+  return true;
+}
+
+}  // namespace vq
