@@ -5,11 +5,17 @@
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/player.h"
+#include "game/presentation/fog.h"
 #include "game/text/language.h"
 
 namespace vq {
 
 bool managesWindow(Game& game) { return game.build.target == Target::desktop; }
+
+void stopVibration(Game& game) {
+  game.state.rumble = false;
+  for (int slot = 0; slot < rt::Input::padSlots; ++slot) game.input.pad(slot).vibration = 0;
+}
 
 objCTRL::objCTRL(Game& owner) : Object(owner) { persistent = true; }
 
@@ -25,6 +31,11 @@ void objCTRL::roomStart() {
   if (game.room() == Room::logoTitle) {
     after(2_ticks, [this] { scr_language(game); });
     trackWindow.arm(2_ticks);
+    after(7_ticks, [this] {
+      if (game.room() != Room::logoTitle) return;
+      game.ensure<objFogBurn>();
+      game.ensure<objFogDodge>();
+    });
   }
   if (game.room() == Room::titleNew) state.pauseReady = true;
   showPlayerForRoom();
@@ -90,16 +101,11 @@ void objCTRL::gatePause() {
 void objCTRL::capRumble() {
   constexpr int longestRumble = 240;
   if (!state.rumble) {
-    stopRumble();
+    stopVibration(game);
   } else if (++rumbleTime_ >= longestRumble) {
     rumbleTime_ = 0;
-    stopRumble();
+    stopVibration(game);
   }
-}
-
-void objCTRL::stopRumble() {
-  state.rumble = false;
-  for (int slot = 0; slot < rt::Input::padSlots; ++slot) game.input.pad(slot).vibration = 0;
 }
 
 void objCTRL::readFullscreenKey() {

@@ -4,6 +4,9 @@
 
 namespace vq {
 
+/// Ends any vibration, at once and on every pad.
+void stopVibration(Game& game);
+
 /// The main controller, there from the first room to the last: it runs the input pass, gates the
 /// pause, caps vibration, keeps the path grid and watches the mission's goals.
 class objCTRL : public Object {
@@ -19,7 +22,7 @@ class objCTRL : public Object {
   Timer releaseConfirm{this, [this] { state.xPressed = false; }};
   Timer trackWindow{this, [this] { trackWindowMode(); }};
   Timer endPauseHold{this, [this] { state.pauseTimeout = PauseTimeout::done; }};
-  Timer endRumble{this, [this] { stopRumble(); }};
+  Timer endRumble{this, [this] { stopVibration(game); }};
 
   void create() override;
   void roomStart() override;
@@ -31,7 +34,6 @@ class objCTRL : public Object {
   void preparePad();
   void gatePause();
   void capRumble();
-  void stopRumble();
   void readFullscreenKey();
   void trackWindowMode();
   void tryToBuildGrid();

@@ -1,6 +1,7 @@
 #include "game/core/game.h"
 
 #include "game/core/room_setup.h"
+#include "game/presentation/depth.h"
 
 namespace vq {
 namespace {
@@ -52,6 +53,7 @@ void Game::buildRoom(Room room) {
   const rt::Plan plan = definition.plan ? definition.plan : host.catalog.findPlan(nameOf(room));
   world.usePlan(plan ? host.catalog[plan] : blankPlan_);
   if (!world.plan().floor.empty()) world.camera.target = player;
+  spawnProps(*this);
   RoomSetup setup(*this);
   definition.setUp(setup);
 }

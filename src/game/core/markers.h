@@ -19,4 +19,10 @@ class objCutParent : public Object {
   using Object::Object;
 };
 
+/// A date is on: the fog is a little thinner, and there is no night cast.
+class DateMarker : public Object {
+ public:
+  using Object::Object;
+};
+
 }  // namespace vq

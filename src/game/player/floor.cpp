@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/core/controller.h"
+#include "game/presentation/depth.h"
 
 namespace vq {
 namespace {
@@ -44,6 +45,7 @@ void buildPathGrid(Game& game) {
   rt::PathGrid& grid = game.pathGrid.emplace(game.world.plan().size, objCTRL::grid_cell_size);
   grid.blockWalls(game.world.plan());
   for (const objBlock* block : game.world.all<objBlock>()) grid.block(block->bounds());
+  for (const objNonSol* piece : game.world.all<objNonSol>()) game.pathGrid->block(piece->bounds());
 }
 
 void ForceMPGridRebuild(Game& game) {

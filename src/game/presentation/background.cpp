@@ -1,0 +1,173 @@
+#include "game/presentation/background.h"
+
+#include <array>
+#include <span>
+
+#include "game/presentation/chance.h"
+#include "game/presentation/depths.h"
+#include "game/presentation/room_lists.h"
+#include "game/presentation/skies.h"
+
+namespace vq {
+namespace {
+
+/// One strip of the landscape, and how fast it slides against the others.
+struct Row {
+  Sprite image;
+  double factor;
+  double height;
+};
+
+void drawRows(Draw& draw, double scroll, std::span<const Row> rows) {
+  for (const Row& row : rows)
+    draw_sprite_tiled_horizontal(draw, row.image, {scroll * row.factor, row.height});
+}
+
+/// The hills round the colony, from the furthest range to the nearest slope.
+constexpr std::array<Row, 6> hillsAt(const std::array<double, 6>& heights) {
+  return {{{"bgOutsideBack4"_spr, 0.15, heights[0]},
+           {"bgOutsideBack3"_spr, 0.2, heights[1]},
+           {"bgOutsideBack2"_spr, 0.25, heights[2]},
+           {"bgOutsideBack1"_spr, 0.3, heights[3]},
+           {"bgOutsideMid1"_spr, 0.4, heights[4]},
+           {"bgOutsideFore1"_spr, 0.5, heights[5]}}};
+}
+
+constexpr std::array plain = hillsAt({352, 354, 359, 359, 399, 421});
+constexpr std::array lookout = hillsAt({70, 72, 76, 76, 106, 128});
+constexpr std::array towerTop = hillsAt({74, 76, 81, 81, 121, 142});
+/// The colony stands in place of the last.
+constexpr std::array behindColony = hillsAt({80, 82, 86, 86, 116, 0});
+constexpr std::array colonyByAct{"cutColAoutside_01"_spr, "cutColAoutside_02"_spr, "cutColAoutside_03"_spr,
+                                 "cutColAoutside_04"_spr};
+
+/// As shares of half the ground's speed.
+constexpr Row flight[] = {
+    {"bgOutsideBack4"_spr, 0.5, 58}, {"bgOutsideBack3"_spr, 0.6, 60}, {"bgOutsideBack2"_spr, 0.75, 64},
+    {"bgOutsideBack1"_spr, 0.8, 64}, {"bgOutsideMid1"_spr, 0.85, 94}, {"bgOutsideFore2"_spr, 2, 116},
+    {"bgClouds3sm"_spr, 0.8, -48},   {"bgClouds2sm"_spr, 0.85, -82},  {"bgClouds1sm"_spr, 1, -78},
+};
+
+constexpr Row tubeLand[] = {
+    {"bgOutsideMid1"_spr, 0, 128},      {"bgFloorOutside01"_spr, 0, 250},  {"bgOutsideBack4"_spr, 0.15, 106},
+    {"bgOutsideBack3"_spr, 0.2, 108},   {"bgOutsideBack2"_spr, 0.25, 112}, {"bgOutsideBack1"_spr, 0.3, 112},
+    {"bgFloorOutside01"_spr, 0.4, 132},
+};
+constexpr Row tubeClouds[] = {
+    {"bgClouds3sm"_spr, 0.2, -32}, {"bgClouds2sm"_spr, 0.33, -64}, {"bgClouds1sm"_spr, 0.5, -60}};
+
+// The mountains under the second mega date slide up and down instead.
+constexpr Sprite summitSky{"bgMegadate02_shot05_bg0"};
+constexpr Sprite summitRange1{"bgMegadate02_shot05_bg01"};
+constexpr Sprite summitRange2{"bgMegadate02_shot05_bg02"};
+constexpr Sprite summitRange3{"bgMegadate02_shot05_bg03"};
+constexpr Sprite summitRange4{"bgMegadate02_shot05_bg04"};
+constexpr Row summit[] = {
+    {summitSky, 0, 96}, {summitRange1, 0.6, 164}, {summitRange2, 0.7, 160}, {summitRange3, 0.8, 148}};
+constexpr Row summitEdge[] = {{summitSky, 0, 96},
+                              {summitRange1, 0.6, 224},
+                              {summitRange2, 0.7, 224},
+                              {summitRange3, 0.8, 224},
+                              {summitRange4, 0.9, 290}};
+
+void drawSummit(Draw& draw, std::span<const Row> rows) {
+  for (const Row& row : rows) draw.sprite(row.image, {0, draw.visibleArea().y * row.factor + row.height});
+}
+
+void drawColony(Draw& draw, int act) {
+  const double view = draw.visibleArea().x;
+  drawRows(draw, view, std::span(behindColony).first<5>());
+  if (act >= 1 && act <= std::ssize(colonyByAct))
+    draw_sprite_tiled_horizontal(draw, colonyByAct[indexOf(act - 1)], {view * 0.45, 0});
+  draw_sprite_tiled_horizontal(draw, "bgColAoutside_FGhills"_spr, {view * 0.6, 52});
+}
+
+}  // namespace
+
+void draw_sprite_tiled_horizontal(Draw& draw, Sprite sprite, Vec at, double frame) {
+  draw.tiled(sprite, at, {.frame = frame}, true, false);
+}
+
+objBGCTRL::objBGCTRL(Game& owner) : Object(owner) {
+  depth = depths::panorama;
+  frameRate = perTick(0.25);
+}
+
+void objBGCTRL::roomStart() {
+  setUpSky(game);
+  if (game.room() == Room::colB1entrance) depth = -9999995;
+  if (game.room() == Room::dateVozi01_exit) spawnVoziScenery(game, director ? director->depth + 20 : 400);
+}
+
+void objBGCTRL::step() {
+  switch (game.room()) {
+    case Room::cutMission1:
+    case Room::cutMissionRift: sp_ -= perTick(6); break;
+    case Room::cutMission1b:
+    case Room::cutIntroDrive: sp_ += perTick(6); break;
+    case Room::terraTube: sp_ -= perTick(1); break;
+    case Room::cavesStart:
+      if (rt::Layer* layer = world.layerInSlot(1)) layer->offset.y = world.camera.position.y * 0.7;
+      break;
+    case Room::cutEndVornal10:
+      if (!viewRisen) break;
+      setSlotSpeed(game, 0, {0, 1});
+      setSlotSpeed(game, 1, {0, perTick(1.5)});
+      break;
+    default: break;
+  }
+}
+
+void objBGCTRL::draw(Draw& draw) {
+  draw.alpha = 1;
+  drawRocks(draw);
+  const double view = draw.visibleArea().x;
+  switch (game.room()) {
+    case Room::mainIntro:
+    case Room::riftMain: return drawRows(draw, view, plain);
+    case Room::cutVign01:
+    case Room::cutRiftLookout01:
+    case Room::cutRiftLookout03: return drawRows(draw, view, lookout);
+    case Room::comms3D5right: return drawRows(draw, view, towerTop);
+    case Room::cutDayCount: return drawColony(draw, state.whichAct);
+    case Room::cutEndVornal06: return drawColony(draw, 4);
+    case Room::cutMission1:
+    case Room::cutMission1b:
+    case Room::cutIntroDrive:
+    case Room::cutMissionRift: return drawRows(draw, sp_ / 2, flight);
+    case Room::terraTube: return drawTube(draw);
+    case Room::cutVign09: return draw_sprite_tiled_horizontal(draw, Sprite{"bgDateVoziLong00"}, {-128, 0});
+    case Room::megadate02_00:
+    case Room::megadate02_end: return drawSummit(draw, summit);
+    case Room::megadate02_07: return drawSummit(draw, summitEdge);
+    default: break;
+  }
+}
+
+void objBGCTRL::drawRocks(Draw& draw) const {
+  if (state.whichDay != 16 || !isAmong(game.room(), roomRocks)) return;
+  const bool atRift = game.room() == Room::riftMain;
+  if (atRift && !progress.done(rft_tr0)) return;
+  draw_sprite_tiled_horizontal(draw, "bgDay16Rocks"_spr, {0, atRift ? 365.0 : 69.0}, frame);
+}
+
+void objBGCTRL::drawTube(Draw& draw) const {
+  draw_sprite_tiled_horizontal(draw, "bgIntroSky1"_spr, {0, progress.done(ter_trDone) ? 0.0 : -16.0});
+  drawRows(draw, draw.visibleArea().x, tubeLand);
+  drawRows(draw, sp_, tubeClouds);
+  draw_sprite_tiled_horizontal(draw, Sprite{"tilesTerra_tube"}, {});
+}
+
+objBGdateGoodbye_03::objBGdateGoodbye_03(Game& owner, Sprite picture) : Object(owner) {
+  sprite = picture;
+  frameRate = perTick(0.3);
+  depth = depths::panorama;
+  skip_.arm(between(game, 90_ticks, 120_ticks));
+}
+
+void objBGdateGoodbye_03::skip() {
+  frame = game.random.whole(0, frameCount() - 1);
+  skip_.arm(between(game, 45_ticks, 75_ticks));
+}
+
+}  // namespace vq

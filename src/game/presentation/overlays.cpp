@@ -1,0 +1,113 @@
+#include "game/presentation/overlays.h"
+
+#include <algorithm>
+
+#include "game/presentation/depths.h"
+#include "game/presentation/markers.h"
+#include "game/presentation/room_lists.h"
+#include "game/presentation/storm/storm.h"
+#include "game/presentation/tint.h"
+
+namespace vq {
+namespace {
+
+/// The connector that powers a room of colony block B.
+Key circuitOf(Room room) {
+  if (isAmong(room, {Room::colB1serv1, Room::colB1entrance, Room::colB1WP1, Room::colB1serv2}))
+    return clb_looseCon01;
+  if (isAmong(room, {Room::colB1WP2, Room::colB1SCR})) return clb_looseCon02;
+  return {};
+}
+
+}  // namespace
+
+Cast::Cast(Game& owner, rt::Blend blend, double opacity) : Object(owner), blend_(blend) {
+  alpha = opacity;
+  depth = depths::cast;
+}
+
+void Cast::draw(Draw& draw) {
+  if (makeDark && !game.options.crtFilter) wash(draw, castColour, alpha, blend_);
+}
+
+void Cast::drawOverlayBegin(Draw& draw) {
+  if (makeDark && game.options.crtFilter) wash(draw, castColour, alpha, blend_);
+}
+
+void objFXdark::roomStart() {
+  const Key circuit = circuitOf(game.room());
+  makeDark = !progress.done(circuit);
+  if (!makeDark) return;
+  if (circuit == clb_looseCon01) showLitLayer(false);
+  if (isAmong(game.room(), {Room::colB1serv1, Room::colB1WP2})) awaited_ = circuit;
+}
+
+void objFXdark::step() {
+  if (!progress.done(awaited_)) return;
+  awaited_ = {};
+  after(2_ticks, [this] { restorePower(); });
+}
+
+void objFXdark::restorePower() {
+  game.playEffect(sndColB1lightsOn1);
+  stutter_.arm(15_ticks);
+  after(75_ticks, [this] {
+    stutter_.cancel();
+    visible = makeDark = false;
+    after(2_ticks, [this] { showLitLayer(true); });
+  });
+}
+
+void objFXdark::stutter() {
+  visible = !visible;
+  stutter_.arm(between(game, 2_frames, 7_frames));
+}
+
+void objFXdark::showLitLayer(bool shown) {
+  for (rt::Layer& layer : world.layers)
+    if (layer.depth == depths::litLayer) layer.visible = shown;
+}
+
+void objFXflicker::create() {
+  flicker_.start(20_ticks);
+  if (state.currentArea != Area::home) return;
+  const bool firstStorm = state.whichAct == 2 && state.whichDay == 5 && state.dayTime <= DayTime::evening;
+  const bool lastStorm = state.whichAct == 4 && state.dayTime >= DayTime::back;
+  if (!firstStorm && !lastStorm) return remove();
+  if (firstStorm && game.room() == Room::colAPlayerRoom && state.dayTime == DayTime::waking)
+    game.ensure<objThunderSFX>();
+}
+
+constexpr double pulseRate = perTick(0.05);
+
+objFXlightPulse::objFXlightPulse(Game& owner, double a1) : Object(owner), peak_(a1) {
+  alpha = a1;
+  depth = depths::cast;
+  after(2_ticks, [this] { rate_ = -pulseRate; });
+}
+
+void objFXlightPulse::step() {
+  alpha = std::clamp(alpha + rate_, 0.0, peak_);
+  if (rt::equal(alpha, rate_ < 0 ? 0 : peak_)) rate_ = -rate_;
+}
+
+void objFXlightPulse::draw(Draw& draw) { wash(draw, {2, 0, 0}, alpha); }
+
+void objBigFlash::create() {
+  if (game.room() == Room::riftMain) {
+    depth = -999999999;
+    hold_.arm(15_ticks);
+  } else if (game.room() == Room::caves24F01) {
+    if (!progress.done(cav2_droneCutscene) || progress.touched(cav2_tr7)) return remove();
+    hold_.arm(7_ticks);
+  }
+}
+
+void objBigFlash::step() {
+  if (fade_) alpha -= perTick(0.1);
+  if (!rt::greater(alpha, 0)) remove();
+}
+
+void objBigFlash::drawOverlay(Draw& draw) { wash(draw, rt::white, alpha); }
+
+}  // namespace vq

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/core/game.h"
+
+namespace vq {
+
+/// Gives the room's slotted layers their pictures, places and speeds. A slot that the room lacks is
+/// passed over.
+void setUpSky(Game& game);
+void setSlotSpeed(Game& game, int slot, Vec speed);
+
+/// Puts the scenery of Vozi's long shot at a depth, with its shine and its moving parts before it.
+void spawnVoziScenery(Game& game, int depth);
+
+}  // namespace vq
