@@ -3,6 +3,8 @@
 #include "game/core/controller.h"
 #include "game/core/fade.h"
 #include "game/core/room_setup.h"
+#include "game/dialogue/ai_panel.h"
+#include "game/dialogue/label_strip.h"
 #include "game/text/language.h"
 
 namespace vq {
@@ -20,7 +22,10 @@ void setUpDisplay(Game& game) {
 }
 
 /// The controllers that are always there.
-void CreateGameObjects(Game&) {}
+void CreateGameObjects(Game& game) {
+  game.ensure<objAIFaceBox>();
+  game.ensure<objItemLabel>();
+}
 
 class objInit : public Object {
  public:

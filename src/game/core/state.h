@@ -146,6 +146,7 @@ struct InteractionState {
   std::string scanString;
 
   bool terminalUp() const { return terminal == Terminal::opening || terminal == Terminal::open; }
+  bool keyboardUp() const { return termType == TerminalKind::password || termType == TerminalKind::name; }
 };
 
 struct PresentationState {

@@ -1,0 +1,144 @@
+#include "game/dialogue/hint.h"
+
+#include <utility>
+
+#include "game/dialogue/trigger.h"
+#include "game/text/language.h"
+
+namespace vq {
+namespace {
+
+/// Columns of a hint table's page row.
+using Columns = std::vector<int>;
+
+Columns stormDay(const Progress& p) {
+  if (!p.touched(cla_ship02)) return {0};
+  if (!p.touched(cla_shuttle02)) return {1};
+  return {p.touched(cla_holosim02) ? 3 : 2};
+}
+
+Columns onePage(const Progress&) { return {0}; }
+Columns twoPages(const Progress&) { return {0, 1}; }
+
+Columns comms2(const Progress& p) {
+  if (!p.touched(com2_tr3)) return {0};
+  if (!p.touched(com2_tr7)) return {p.touched(com2_tr4) ? 5 : 1};
+  return p.touched(com2_tr12) ? Columns{2} : Columns{2, 3};
+}
+
+Columns comms3(const Progress& p) {
+  if (!p.touched(com3_term02)) return {0};
+  if (!p.touched(com3_energyTool1)) return {1};
+  return p.touched(com3_tr5) ? Columns{3} : Columns{1, 2};
+}
+
+Columns mines1(const Progress& p) { return {p.touched(cav_cutBigScreen02) ? 1 : 0}; }
+
+Columns mines2(const Progress& p) {
+  if (!p.touched(cav2_tr9)) return {0};
+  if (p.touched(cav2_droneCutscene)) return {2};
+  return {p.touched(cav2_droneParts01) && p.touched(cav2_droneParts02) ? 3 : 1};
+}
+
+Columns mines3(const Progress& p) {
+  if (!p.touched(cav3_cutLightsDone)) return {0};
+  return {p.touched(cav3_tr15) ? 2 : 1};
+}
+
+Columns colonyB2(const Progress& p) {
+  if (p.touched(clb2_trDone) && p.touched(clb2_trMedRec)) return {};
+  if (!p.touched(clb2_cutRecepSwitch) || p.touched(clb2_trMedRec)) return {0};
+  return {p.touched(clb2_trDone) ? 2 : 1};
+}
+
+Columns colonyB3(const Progress& p) {
+  if (!p.touched(clb3_messScreen)) return {0};
+  return {p.touched(clb3_drMess01) ? 2 : 1};
+}
+
+Columns domes1(const Progress& p) {
+  if (!p.touched(agr_resNotes01)) return {0};
+  return p.touched(agr_machine02) ? Columns{1, 2} : Columns{1};
+}
+
+Columns domes2(const Progress& p) {
+  if (!p.touched(agr2_analyzer)) return {0};
+  return {p.touched(agr2_analyzer2) ? 2 : 1};
+}
+
+struct MissionHints {
+  Mission mission;
+  Key doneKey;
+  TextName table;
+  Columns (*stage)(const Progress&);  ///< None when all is found and only the closing words are to come.
+};
+
+constexpr MissionHints missionHints[] = {
+    {{Site::comms, 0}, com_trDone, "obj_help_trComms1"_txt, onePage},
+    {{Site::comms, 1}, com2_trDone, "obj_help_trComms2"_txt, comms2},
+    {{Site::comms, 2}, com3_trDone, "obj_help_trComms3"_txt, comms3},
+    {{Site::mines, 0}, cav_trDone1, "obj_help_trCaves1"_txt, mines1},
+    {{Site::mines, 1}, cav2_trDone, "obj_help_trCaves2"_txt, mines2},
+    {{Site::mines, 2}, cav3_trDone, "obj_help_trCaves3"_txt, mines3},
+    {{Site::colonyB, 0}, clb_trDone1, "obj_help_trColB1"_txt, onePage},
+    {{Site::colonyB, 1}, clb2_trDone2, "obj_help_trColB2"_txt, colonyB2},
+    {{Site::colonyB, 2}, clb3_trDone, "obj_help_trColB3"_txt, colonyB3},
+    {{Site::domes, 0}, agr_trDone1, "obj_help_trAgro1"_txt, domes1},
+    {{Site::domes, 1}, agr2_trDone, "obj_help_trAgro2"_txt, domes2},
+    {{Site::domes, 2}, agr3_trDone, "obj_help_trAgro3"_txt, twoPages},
+    {{Site::terraforming, 0}, ter_trDone, "obj_help_trTerra1"_txt, onePage},
+};
+
+void writeMissionHint(Talk& talk, const MissionHints& hints) {
+  constexpr int explosionStillUnexplained = 4;
+  talk.from(hints.table);
+  if (!talk.done(hints.doneKey)) {
+    talk.pages(hints.stage(talk.game.progress));
+  } else if (hints.doneKey == com2_trDone) {
+    talk.say("obj_help_done2"_txt);
+    if (!talk.touched(com2_tr12)) talk.pages({explosionStillUnexplained});
+  }
+}
+
+}  // namespace
+
+bool mayAskForHint(Game& game) {
+  const State& state = game.state;
+  return state.helpMe && !state.cc_control && state.textBox == TextBox::none &&
+         !triggerExists(game, objTrigHelpMe);
+}
+
+void askForHint(Game& game) {
+  if (!mayAskForHint(game)) return;
+  scr_eng_helpme(game);
+  spawnTrigger(game, objTrigHelpMe);
+  game.state.cc_control = true;
+}
+
+void writeHint(Talk& talk) {
+  const State& state = talk.game.state;
+  if (state.currentArea == Area::home) {
+    talk.from("obj_help_trDay05"_txt).pages(stormDay(talk.game.progress));
+    return;
+  }
+  const std::optional<Mission> mission = state.missionIn(MissionState::underWay, Site::terraforming);
+  for (const MissionHints& hints : missionHints)
+    if (hints.mission == mission) writeMissionHint(talk, hints);
+  if (talk.blocks.empty()) talk.from("obj_help_done1"_txt).pages({1});
+}
+
+Key loadReminder(const Game& game) {
+  constexpr std::pair<Room, TriggerKey> reminders[] = {
+      {Room::commsA3F, load_trComms1},     {Room::comms3D4, load_trComms3},
+      {Room::colB1entrance, load_trColB1}, {Room::colB2rec, load_trColB2},
+      {Room::agroA7, load_trAgro1},        {Room::agro2garden, load_trAgro2},
+      {Room::agro3hub, load_trAgro3},      {Room::cav1admin, load_trCaves1},
+      {Room::caves22F00, load_trCaves2},   {Room::caves3entrance, load_trCaves3}};
+  if (game.state.gameLoaded == GameLoaded::unknown || game.state.checkSave != Checkpoint::midMission)
+    return {};
+  for (const auto& [room, key] : reminders)
+    if (room == game.room()) return key;
+  return {};
+}
+
+}  // namespace vq

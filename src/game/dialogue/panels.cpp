@@ -1,0 +1,27 @@
+#include "game/dialogue/panels.h"
+
+#include <algorithm>
+
+namespace vq {
+
+void drawPanel(Draw& draw, Sprite slices, Rect area, Colour tint) {
+  constexpr double slice = 8;
+  constexpr double corner = slice * interfaceScale;
+  const double xs[] = {area.x, area.x + corner, area.right() - corner, area.right()};
+  const double ys[] = {area.y, area.y + corner, area.bottom() - corner, area.bottom()};
+  double frame = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const Vec scale{(xs[column + 1] - xs[column]) / slice, (ys[row + 1] - ys[row]) / slice};
+      draw.sprite(slices, {xs[column], ys[row]}, {.frame = frame++, .scale = scale, .tint = tint});
+    }
+}
+
+void drawIcon(Draw& draw, Sprite icon, Vec position, double frame, Colour tint) {
+  draw.sprite(icon, position, {.frame = frame, .scale = {interfaceScale, interfaceScale}, .tint = tint});
+}
+
+double fadedIn(double alpha, double rate) { return std::min(alpha + perTick(rate), 1.0); }
+double fadedOut(double alpha, double rate) { return std::max(alpha - perTick(rate), 0.0); }
+
+}  // namespace vq

@@ -1,0 +1,29 @@
+#include "game/player/interactable.h"
+
+#include <utility>
+
+namespace vq {
+
+std::string Interactable::name() const {
+  if (myLabel) return game.texts.at(myLabel.name, myLabel.cell);
+  return game.texts[table ? table : tableOf(game, globSet)];
+}
+
+void Interactable::create() {
+  constexpr Rect reachOfPoint{-12, -8, 24, 16};
+  if (!mask && !sprite) mask = reachOfPoint;
+}
+
+void Interactable::step() {
+  if (!onMe_ || touching()) return;
+  onMe_ = false;
+  labelStrip(game).release();
+  left();
+}
+
+void Interactable::claim(std::string label, Action action) {
+  onMe_ = true;
+  labelStrip(game).claim(std::move(label), action);
+}
+
+}  // namespace vq
