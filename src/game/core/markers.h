@@ -19,11 +19,7 @@ class objCutParent : public Object {
   using Object::Object;
 };
 
-<<<<<<< Updated upstream
 /// A date is on: the fog is a little thinner, and there is no night cast.
-=======
-/// A date step is on. It cannot derive from this and from Talker, so it adds one to its room.
->>>>>>> Stashed changes
 class DateMarker : public Object {
  public:
   using Object::Object;
