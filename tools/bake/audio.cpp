@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <system_error>
 
 #include "bake/audio_signal.h"
@@ -92,37 +93,59 @@ class Workbench {
   fs::path folder_;
 };
 
-/// The length of a tune as abc2midi writes it: one tempo, and a first track that holds only meta
-/// events and ends a few ticks after the last bar.
-double secondsOfMidi(std::string_view midi, const Workbench& bench) {
-  std::size_t at = 12;
-  const auto byte = [&] { return static_cast<std::uint32_t>(static_cast<unsigned char>(midi.at(at++))); };
-  const auto fixed = [&](std::uint32_t bytes) {
-    std::uint32_t value = 0;
-    while (bytes-- > 0) value = value << 8U | byte();
-    return value;
-  };
-  const auto variable = [&] {
-    std::uint32_t value = 0;
-    for (std::uint32_t next = 0x80; (next & 0x80U) != 0; value = value << 7U | (next & 0x7FU)) next = byte();
-    return value;
-  };
+/// Reads the numbers of a MIDI file in turn.
+struct MidiReader {
+  std::string_view bytes;
+  std::size_t at = 0;
 
-  constexpr std::uint32_t kMeta = 0xFF, kTempo = 0x51, kEndOfTrack = 0x2F;
-  const double ticksPerBeat = fixed(2);
-  at += 8;  // The track's name and size.
-  double ticks = 0;
-  std::uint32_t microsecondsPerBeat = 0;
-  for (std::uint32_t type = 0; type != kEndOfTrack;) {
-    ticks += variable();
-    if (byte() != kMeta) bench.fail("a tune needs at least two voices");
-    type = byte();
-    const std::uint32_t data = fixed(variable());
-    if (type == kTempo && microsecondsPerBeat != 0) bench.fail("a tune keeps one tempo");
-    if (type == kTempo) microsecondsPerBeat = data;
+  std::uint32_t fixed(std::uint32_t count) {
+    std::uint32_t value = 0;
+    while (count-- > 0) value = value << 8U | static_cast<unsigned char>(bytes.at(at++));
+    return value;
   }
-  const double beats = std::round(2 * ticks / ticksPerBeat) / 2;
-  return beats * microsecondsPerBeat / 1e6;
+
+  std::uint32_t variable() {
+    std::uint32_t value = 0;
+    for (std::uint32_t next = 0x80; (next & 0x80U) != 0; value = value << 7U | (next & 0x7FU))
+      next = fixed(1);
+    return value;
+  }
+};
+
+/// Reads one track as abc2midi writes it, and returns its length in ticks. Each tempo that it sets is
+/// added to `tempos`, in microseconds to a beat.
+double readTrack(MidiReader& midi, std::set<std::uint32_t>& tempos) {
+  constexpr std::uint32_t kMeta = 0xFF, kTempo = 0x51, kEndOfTrack = 0x2F, kProgramChange = 0xC;
+  midi.at += 8;  // The track's name and size.
+  double ticks = 0;
+  for (std::uint32_t type = 0; type != kEndOfTrack;) {
+    ticks += midi.variable();
+    if (const std::uint32_t status = midi.fixed(1); status != kMeta) {
+      midi.at += status >> 4U == kProgramChange ? 1 : 2;
+      continue;
+    }
+    type = midi.fixed(1);
+    const std::uint32_t data = midi.fixed(midi.variable());
+    if (type == kTempo) tempos.insert(data);
+  }
+  return ticks;
+}
+
+/// The length of a tune's bars. Each voice's track ends a few ticks after them.
+double secondsOfMidi(std::string_view bytes, const Workbench& bench) {
+  MidiReader midi{bytes, 10};
+  const std::uint32_t tracks = midi.fixed(2);
+  const double ticksPerBeat = midi.fixed(2);
+  std::set<std::uint32_t> tempos;
+  std::set<double> lengths;
+  for (std::uint32_t track = 0; track < tracks; ++track) {
+    const double beats = std::round(2 * readTrack(midi, tempos) / ticksPerBeat) / 2;
+    // Of several tracks, the first holds no voice.
+    if (track > 0 || tracks == 1) lengths.insert(beats);
+  }
+  if (tempos.size() != 1) bench.fail("a tune keeps one tempo");
+  if (lengths.size() != 1) bench.fail("the voices differ in length, so the loop would have a hole");
+  return *lengths.begin() * *tempos.begin() / 1e6;
 }
 
 /// Plays a tune, without reverb, into "dry.wav" and returns the length of its bars in seconds.
