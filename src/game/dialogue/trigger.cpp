@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/presentation/shake.h"
+
 namespace vq {
 
 objTriggerVert1::objTriggerVert1(Game& owner, TriggerSettings settings)
@@ -59,6 +61,8 @@ void objTriggerVert1::fire(const TriggerSettings& talk) {
   stopPlayer = talk.stopPlayer;
   diag_textbox();
   after(2_ticks, [this, &talk] {
+    if (talk.fxShake) game.ensure<objFX_shake>();
+    if (talk.fxRubble) scr_FXrubble(game, talk.fxRubble->fxX1, talk.fxRubble->fxX2, talk.fxRubble->fxY);
     if (talk.doneTrig) game.playEffect(sndScanDone);
   });
 }

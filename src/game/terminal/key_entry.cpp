@@ -5,6 +5,7 @@
 #include "game/core/fade.h"
 #include "game/dialogue/text_box.h"
 #include "game/player/input.h"
+#include "game/presentation/sound/helpers.h"
 #include "game/terminal/terminal.h"
 #include "game/text/language.h"
 
@@ -77,7 +78,7 @@ void objTermKeyEntry::scrKeyInput(rt::Key code) {
     game.playEffect(sndTermNo);
   } else if (code != backKey && playerInput_.size() < inputMax()) {
     playerInput_ += static_cast<char>(code);
-    game.playEffect(sndGenericButton1);
+    scr_keySound(game);
   }
 }
 
