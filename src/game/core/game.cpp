@@ -48,10 +48,15 @@ void Game::own(rt::Instance* instance, Rect spot) {
   world.add(std::move(owned));
 }
 
+const rt::PlanInfo& Game::planOf(Room room) const {
+  const rt::Plan chosen = content.rooms.has(room) ? content.rooms[room].plan : rt::Plan{};
+  const rt::Plan plan = chosen ? chosen : host.catalog.findPlan(nameOf(room));
+  return plan ? host.catalog[plan] : blankPlan_;
+}
+
 void Game::buildRoom(Room room) {
   const RoomDef& definition = content.rooms[room];
-  const rt::Plan plan = definition.plan ? definition.plan : host.catalog.findPlan(nameOf(room));
-  world.usePlan(plan ? host.catalog[plan] : blankPlan_);
+  world.usePlan(planOf(room));
   if (!world.plan().floor.empty()) world.camera.target = player;
   spawnProps(*this);
   RoomSetup setup(*this);

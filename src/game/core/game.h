@@ -61,6 +61,8 @@ class Game {
   void goTo(Room room) { world.goTo(static_cast<int>(room)); }
   /// Also moves the player, if there is one, to the destination's point.
   void goTo(Destination destination);
+  /// The picture that a room is drawn by.
+  const rt::PlanInfo& planOf(Room room) const;
   /// This room and the player's place in it.
   Destination here() const { return {room(), player ? player->position : Vec{}}; }
 

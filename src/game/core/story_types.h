@@ -20,6 +20,14 @@ using rt::Vec;
 
 enum class Language { english, spanish, french, japanese };
 
+// The days that differ from the rest.
+inline constexpr int prologueDay = -1;
+inline constexpr int messageDay = 3;
+inline constexpr int stormDay = 5;
+inline constexpr int terraformingDay = 10;
+inline constexpr int shipDay = 15;
+inline constexpr int lastDay = 16;
+
 enum class DayTime {
   waking = -1,  ///< Before the morning talk.
   morning,      ///< Before departure.
@@ -68,6 +76,9 @@ struct Destination {
   Room room;
   Vec point;
 };
+
+inline constexpr Destination bedside{Room::colAPlayerRoom, {192, 136}};
+inline constexpr Destination shuttleBay{Room::colAMission, {224, 101}};
 
 struct Mission {
   Site site;

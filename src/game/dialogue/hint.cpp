@@ -11,7 +11,7 @@ namespace {
 /// Columns of a hint table's page row.
 using Columns = std::vector<int>;
 
-Columns stormDay(const Progress& p) {
+Columns stormChecks(const Progress& p) {
   if (!p.touched(cla_ship02)) return {0};
   if (!p.touched(cla_shuttle02)) return {1};
   return {p.touched(cla_holosim02) ? 3 : 2};
@@ -118,7 +118,7 @@ void askForHint(Game& game) {
 void writeHint(Talk& talk) {
   const State& state = talk.game.state;
   if (state.currentArea == Area::home) {
-    talk.from("obj_help_trDay05"_txt).pages(stormDay(talk.game.progress));
+    talk.from("obj_help_trDay05"_txt).pages(stormChecks(talk.game.progress));
     return;
   }
   const std::optional<Mission> mission = state.missionIn(MissionState::underWay, Site::terraforming);

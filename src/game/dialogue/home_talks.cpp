@@ -78,7 +78,6 @@ Talks playerRoomTalks(const State& state) {
 }
 
 Talks missionRoomTalks(Game& game) {
-  constexpr int lastDay = 16;
   if (game.state.whichDay > lastDay)
     return {{.key = cla_trMR01,
              .first = page(1, game.random.whole(0, 1)),

@@ -45,7 +45,7 @@ void buildPathGrid(Game& game) {
   rt::PathGrid& grid = game.pathGrid.emplace(game.world.plan().size, objCTRL::grid_cell_size);
   grid.blockWalls(game.world.plan());
   for (const objBlock* block : game.world.all<objBlock>()) grid.block(block->bounds());
-  for (const objNonSol* piece : game.world.all<objNonSol>()) game.pathGrid->block(piece->bounds());
+  for (const objNonSol* piece : game.world.all<objNonSol>()) grid.block(piece->bounds());
 }
 
 void ForceMPGridRebuild(Game& game) {

@@ -118,11 +118,7 @@ void applyOverride(InputState& state) {
 }
 
 bool keyboardInUse(const Game& game) {
-  // An on-screen key holds its real one down for as long as the pointer presses it.
-  const rt::Button& pointer = game.input.pointer().primary();
-  if (!game.input.anyKeyHeld() || pointer.held || pointer.released) return false;
-  const TerminalKind kind = game.state.termType;
-  return !game.state.terminalUp() || kind == TerminalKind::password || kind == TerminalKind::name;
+  return game.input.anyKeyHeld() && (!game.state.terminalUp() || game.state.keyboardUp());
 }
 
 bool confirms(const Game& game, bool tapped) {

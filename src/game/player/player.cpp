@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "game/core/controller.h"
+#include "game/dialogue/ai_panel.h"
+#include "game/dialogue/hint.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/tap_button.h"
@@ -94,7 +97,6 @@ bool hintsOffered(Game& game) {
   const State& state = game.state;
   if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
     return false;
-  constexpr int stormDay = 5;
   if (state.currentArea == Area::home) return state.whichDay == stormDay && state.dayTime == DayTime::waking;
   return state.dayTime == DayTime::mission && state.whichDay > 0;
 }
@@ -157,7 +159,7 @@ void objPlayer::step() {
     holdScanStance();
   } else if (!onPath()) {
     walk();
-    askForHint();
+    if (hintPressed()) askForHint(game);
   }
 
   if (game.pad()[scanButton].released || game.input[scanKey].released ||
@@ -266,7 +268,10 @@ void objPlayer::holdScanStance() {
   state.playerState = PlayerState::scanning;
 }
 
-void objPlayer::askForHint() {}
+bool objPlayer::hintPressed() const {
+  return (keysAllowed(state) && game.input[helpKey].pressed) ||
+         (padAllowed(state) && game.pad()[helpButton].pressed);
+}
 
 void objPlayer::dropScanRequest() {
   if (!game.pad()[scanButton].held) state.scanPressed = ScanRequest::none;
@@ -278,6 +283,7 @@ void objPlayer::requestTapWalk() {
   const bool free = !state.cc_control && state.scanning == Scan::none && !state.hidePlayer && !state.guiOn &&
                     controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
+  if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
   std::optional<TapWalk> way =
       PathFindBestTapTarget(*game.pathGrid, position, world.toRoom(pointer.position));

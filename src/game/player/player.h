@@ -37,13 +37,13 @@ class objPlayer : public Object {
   Steering steering() const;
   bool steeredByHand() const;
   bool scanInputHeld() const;
+  bool hintPressed() const;
   double walkingSpeed() const;
   void countPointerHold();
   void walk();
   void moveBy(Vec offset);
   void stand();
   void holdScanStance();
-  void askForHint();
   void dropScanRequest();
   void requestTapWalk();
   void faceArrival();

@@ -11,7 +11,6 @@
 namespace vq {
 namespace {
 
-constexpr int lastDay = 16;
 constexpr double offScreen = 32;
 constexpr std::array hisses{sndSteamPipe1, sndSteamPipe2};
 constexpr std::array rocks{"sprEndingRocks01"_spr, "sprEndingRocks02"_spr, "sprEndingRocks03"_spr,

@@ -1,0 +1,59 @@
+#include "game/player/exit.h"
+
+#include <utility>
+
+namespace vq {
+
+Exit::Exit(Game& owner) : Interactable(owner) {
+  dontSet = true;
+  depart_.atSignal = [this] { return confirmDeparture(); };
+}
+
+void Exit::draw(Draw& draw) {
+  if (!state.debugShowControlObjects) return;
+  draw.colour = locked() ? cGr : cScan;
+  draw.outline(bounds());
+}
+
+void Exit::touch() {
+  if (!anyFade(game)) offer();
+}
+
+bool Exit::pressed(std::string label, Action action) {
+  claim(std::move(label), action);
+  showTapButton();
+  return pushed() && state.textBox == TextBox::none;
+}
+
+void Exit::open() {
+  state.cc_control = true;
+  dropText(game);
+  beginLeaving();
+}
+
+void Exit::speak() {
+  state.cc_control = true;
+  diag_textbox();
+}
+
+std::string Exit::styledName(LockLabel style) const {
+  switch (style) {
+    case LockLabel::locked: return nameWith(locked() ? "txt_locked"_txt : "txt_unlocked"_txt);
+    case LockLabel::usable: return nameWith(locked() ? "txt_unusable"_txt : "txt_usable"_txt);
+    case LockLabel::investigate: return locked() ? name() : game.texts["txt_investigate"_txt];
+    case LockLabel::plain: break;
+  }
+  return name();
+}
+
+void Exit::textClosed() {
+  if (leaving()) state.cc_control = true;
+}
+
+bool Exit::confirmDeparture() {
+  if (!touching()) return false;
+  if (storesReturnPoint()) state.returnPoint = game.here();
+  return true;
+}
+
+}  // namespace vq

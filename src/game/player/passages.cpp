@@ -1,0 +1,248 @@
+#include "game/player/passages.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/core/controller.h"
+#include "game/core/fade.h"
+#include "game/core/markers.h"
+#include "game/core/room_setup.h"
+#include "game/player/animation.h"
+#include "game/player/input.h"
+#include "game/player/lift.h"
+
+namespace vq {
+namespace {
+
+constexpr Vec screenCentre{160, 90};
+
+struct Zoom {
+  Ticks from;
+  double perTick;
+};
+
+/// Something that happens part of the way through.
+struct Beat {
+  Ticks at;
+  std::vector<Sound> sounds = {};
+  double rumble = 0;
+  std::optional<Ticks> rumbleLength = {};  ///< Unset lasts until the passage ends.
+};
+
+struct Passage {
+  Sprite picture;
+  std::vector<Sound> sounds = {};
+  Sound loop = sndNothing;
+  std::optional<Zoom> zoom = {};
+  std::optional<Beat> beat = {};
+  std::optional<Ticks> length = {};  ///< Unset delivers at the last frame.
+  bool repeats = false;
+  double rate = 0.3;  ///< Frames a tick.
+  bool mirrored = false;
+  bool backward = false;
+  bool showsAI = false;        ///< Even in the prologue.
+  Sound cutOff = sndNothing;   ///< Stopped at the end, like the loop.
+  Sound landing = sndNothing;  ///< Played at the end.
+};
+
+Passage door(Sprite picture, Sound sound, Zoom zoom) {
+  return {.picture = picture, .sounds = {sound}, .zoom = zoom};
+}
+
+/// A close shot of a hand that sets something off.
+Passage handwork(Sprite picture, Sound sound) {
+  return {.picture = picture, .sounds = {sndGenericClothingShuffle3}, .beat = Beat{20_ticks, {sound}}};
+}
+
+Passage tunnel(bool mirrored) {
+  return {.picture = "sprDoorTunnel"_spr,
+          .sounds = {sndAgroRubbleSteps, sndGenericClothingShuffle3},
+          .mirrored = mirrored};
+}
+
+Passage towerLadder(bool down) {
+  return {.picture = "sprDoorLadderComms"_spr, .loop = sndDoorLadder1, .backward = down};
+}
+
+Passage colonyBDoor() { return door("sprDoorColB1"_spr, sndDoorColB1, {20_ticks, 0.1}); }
+
+std::vector<std::pair<Room, Passage>> doorPassages() {
+  using enum Room;
+  return {
+      {doorColAanim, door("sprDoorColA"_spr, sndDoorColA1, {20_ticks, 0.15})},
+      {doorAgro1, door("sprDoorAgro1"_spr, sndDoorColA1, {20_ticks, 0.15})},
+      {doorColB1, colonyBDoor()},
+      {doorCaves2, door("sprDoorCaves2"_spr, sndDoorColA1, {15_ticks, 0.1})},
+      {doorCaves3, door("sprDoorCaves3"_spr, sndDoorColA1, {15_ticks, 0.1})},
+      {doorCommsAnim, door("sprDoorComms"_spr, sndDoorColA1, {15_ticks, 0.1})},
+      {doorOutside1, door("sprDoorOutside1"_spr, sndAgroRubbleSteps, {0_ticks, 0.05})},
+      {doorLadderComms, towerLadder(false)},
+      {doorLadderDown, towerLadder(true)},
+      {doorTunnel, tunnel(false)},
+      {doorTunnel2, tunnel(true)},
+      {doorHatch1, {.picture = "sprDoorHatch1"_spr, .beat = Beat{15_ticks, {sndDoorHatch1}}}},
+      {doorDisk, handwork("sprDoorDisk"_spr, sndColB1termYes)},
+      {doorMachine02, handwork("sprDoorMachine02"_spr, sndAgroMachineButton)},
+      {doorPushButton, handwork("sprDoorPushButton"_spr, sndAgroMachineButton)},
+      {doorShipButton, handwork("sprDoorShipButton"_spr, sndAgroMachineButton)},
+      {doorTakeItem,
+       {.picture = "sprDoorTakeItem2"_spr,
+        .sounds = {sndGenericClothingShuffle3},
+        .beat = Beat{15_ticks, {sndPlayerTakeItem, sndPlayerTakeItem2}, 0.2},
+        .showsAI = true}},
+      {doorBridge, {.picture = "sprDoorBridge"_spr, .length = 90_ticks, .repeats = true}},
+      {doorTerminal,
+       {.picture = "sprDoorTerm01"_spr,
+        .sounds = {sndAgroMachineKeyboard},
+        .length = 45_ticks,
+        .repeats = true}},
+      {doorVoziPhoto,
+       {.picture = "sprDoorVoziPhoto"_spr,
+        .sounds = {sndGenericClothingShuffle3},
+        .length = 60_ticks,
+        .rate = 0.6}},
+      {doorSlide,
+       {.picture = "sprDoorSlide"_spr,
+        .sounds = {sndAgroRubbleSteps, sndGenericRubble7, sndSeismicRumble1},
+        .length = 70_ticks,
+        .repeats = true,
+        .rate = 0.5,
+        .showsAI = true,
+        .cutOff = sndSeismicRumble1,
+        .landing = sndGenericRubble2}},
+  };
+}
+
+/// Every ride is drawn going up, or to the right.
+Passage liftRide(LiftType type, bool down) {
+  Passage ride{.length = 60_ticks, .backward = down, .showsAI = true};
+  switch (type) {
+    case LiftType::ladder:
+      ride.picture = "sprCutLadder1"_spr;
+      ride.loop = sndDoorLadder1;
+      ride.repeats = true;
+      break;
+    case LiftType::monorail:
+      ride.picture = "sprDoorMonorail"_spr;
+      ride.sounds = {sndCavesMonorail};
+      ride.repeats = true;
+      ride.mirrored = std::exchange(ride.backward, false);
+      break;
+    default:
+      ride.picture = type == LiftType::tube ? "sprCutTube"_spr : "sprCutElev1"_spr;
+      ride.sounds = {sndDoorElev1};
+      ride.beat = Beat{.at = 20_ticks, .rumble = 0.25, .rumbleLength = 20_ticks};
+  }
+  return ride;
+}
+
+class objDoorPassage : public objDoorPar {
+ public:
+  objDoorPassage(Game& owner, Passage passage) : objDoorPar(owner), passage_(std::move(passage)) {}
+
+  void create() override {
+    state.hidePlayer = state.hideAI = state.cc_control = true;
+    position = screenCentre;
+    sprite = passage_.picture;
+    frameRate = perTick(passage_.rate);
+    for (const Sound sound : passage_.sounds) game.playEffect(sound);
+    game.mixer.loop(passage_.loop);
+    game.mixer.setGain(passage_.loop, game.options.SFXvol);
+    if (passage_.zoom) beforeZoom_.arm(passage_.zoom->from);
+    if (passage_.beat) after(passage_.beat->at, [this] { strike(*passage_.beat); });
+    if (passage_.length) deliver_.arm(*passage_.length);
+  }
+
+  void step() override {
+    if (passage_.zoom && !beforeZoom_.running()) scale += Vec{1, 1} * perTick(passage_.zoom->perTick);
+    if (!passage_.repeats && AnimationIsFinished(*this) && !deliver_.running()) deliver_.arm(1_ticks);
+  }
+
+  void draw(Draw& draw) override {
+    draw.sprite(sprite, position,
+                {.frame = passage_.backward ? frameCount() - 1 - std::floor(frame) : frame,
+                 .scale = {passage_.mirrored ? -scale.x : scale.x, scale.y},
+                 .alpha = 1});
+  }
+
+  void roomEnd() override {
+    state.hidePlayer = state.cc_control = false;
+    const bool metAI = state.whichDay != prologueDay || state.doorSlot(Way::front).room == Room::commsA1F;
+    if (passage_.showsAI || metAI) state.hideAI = false;
+    if (passage_.beat && passage_.beat->rumble > 0) stopVibration(game);
+    game.mixer.stop(passage_.loop);
+    game.mixer.stop(passage_.cutOff);
+    game.playEffect(passage_.landing);
+  }
+
+ private:
+  void strike(const Beat& beat) {
+    for (const Sound sound : beat.sounds) game.playEffect(sound);
+    if (beat.rumble > 0) scr_startRumble(game, beat.rumble, beat.rumbleLength);
+  }
+
+  Passage passage_;
+  Timer beforeZoom_{this};
+  Timer deliver_{this, [this] { game.goTo(state.doorSlot(state.whichWay)); }};
+};
+
+/// A passage that plays as a short scene, and leaves by a fade of its own.
+class FadingPassage : public Object {
+ public:
+  FadingPassage(Game& owner, Sprite picture, Sound sound, Destination destination, Key records = {})
+      : Object(owner), destination_(destination), records_(records) {
+    sprite = picture;
+    frameRate = perTick(0.3);
+    state.beginScene();
+    game.playEffect(sound);
+    after(30_ticks, [this] { leave_.start(); });
+  }
+
+  void step() override { AnimationIsFinished(*this); }
+  void roomEnd() override { state.endScene(); }
+
+ private:
+  void deliver() {
+    game.goTo(destination_);
+    progress.set(records_);
+  }
+
+  Destination destination_;
+  Key records_;
+  FadeCue leave_{this, game, [this] { deliver(); }};
+};
+
+void ride(RoomSetup& room) {
+  room.add<objDoorPassage>(
+      liftRide(static_cast<LiftType>(room.state.elevType), room.id() == Room::doorElevDown));
+}
+
+void rubble(RoomSetup& room) {
+  room.place<FadingPassage>(screenCentre, "sprDoorRubble"_spr, sndAgroRubbleSteps,
+                            room.state.doorSlot(room.state.whichWay));
+}
+
+void vines(RoomSetup& room) {
+  room.place<FadingPassage>(screenCentre, "sprDoorVine"_spr, sndAgroVineRecede, room.state.returnPoint,
+                            agr_machine02);
+}
+
+/// Colony block B's outer door, behind which the sounds of its second mission are swapped.
+void colonyBAirlock(RoomSetup& room) { room.add<objDoorPassage>(colonyBDoor()); }
+
+}  // namespace
+
+void addPassageRooms(Rooms& rooms) {
+  for (const auto& entry : doorPassages())
+    rooms.add(entry.first, [passage = entry.second](RoomSetup& room) { room.add<objDoorPassage>(passage); });
+  rooms.add(Room::doorElevUp, ride);
+  rooms.add(Room::doorElevDown, ride);
+  rooms.add(Room::doorRubble, rubble);
+  rooms.add(Room::doorVine, vines);
+  rooms.add(Room::doorColB2in, colonyBAirlock);
+  rooms.add(Room::doorColB2out, colonyBAirlock);
+}
+
+}  // namespace vq

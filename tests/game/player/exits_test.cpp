@@ -1,0 +1,287 @@
+#include "game/player/doors.h"
+#include "game/player/lift.h"
+#include "play.h"
+#include "runtime/error.h"
+
+namespace vq::test {
+namespace {
+
+using testing::EndsWith;
+
+class Exits : public Play {
+ protected:
+  static constexpr Vec landing{40, 50};
+  const Doorway doorway{Way::backRight, {nextRoom, landing}, "txt_elv_01"_txt};
+
+  void expectArrival(Room passage) {
+    ASSERT_GT(runUntilIn(passage, 200_frames), 0);
+    EXPECT_TRUE(state().hidePlayer);
+    ASSERT_GT(runUntilIn(nextRoom, 400_frames), 0);
+    EXPECT_EQ(player().position, landing);
+    EXPECT_TRUE(player().visible);
+    EXPECT_FALSE(state().cc_control);
+  }
+
+  void expectToStay() {
+    run(200_frames);
+    EXPECT_EQ(game().room(), testRoom);
+    EXPECT_FALSE(state().cc_control);
+  }
+
+  Exit& theExit() { return *game().world.find<Exit>(); }
+};
+
+TEST_F(Exits, ADoorLeavesFifteenTicksAfterTheSignal) {
+  Doorway toScene = doorway;
+  toScene.bringMeBack = true;
+  begin([&](RoomSetup& room) { openExit(room, zone, toScene); });
+  EXPECT_EQ(state().labelMe, text("txt_elv_01"_txt));
+  confirm();
+  EXPECT_TRUE(state().cc_control);
+  runUntil([&] { return findFade(game())->signalling(); });
+  run();
+  EXPECT_EQ(runUntilIn(Room::doorColAanim), 30);
+  runUntilIn(nextRoom);
+  EXPECT_EQ(state().playerDir, Facing::upRight);
+  EXPECT_EQ(state().returnPoint.room, testRoom);
+  EXPECT_EQ(state().returnPoint.point, start);
+  EXPECT_EQ(runUntil([&] { return !anyFade(game()); }), 9);
+}
+
+TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButton) {
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
+  tap(start);
+  run(40_frames);
+  tap(zone.centre());
+  run(10_frames);
+  EXPECT_FALSE(theExit().leaving());
+  tap(zone.centre());
+  expectArrival(Room::doorColAanim);
+}
+
+TEST_F(Exits, AnotherFadeOperatesNoExitAndSwallowsThePress) {
+  begin([&](RoomSetup& room) {
+    openExit(room, zone, doorway);
+    lockExit(room, zone, doorway, {.toUnlockMe = sys_permLock});
+    lift(room, zone, {.up = doorway.to});
+  });
+  startFade(game());
+  run(25_frames);
+  confirm();
+  expectToStay();
+}
+
+TEST_F(Exits, GatesShutOrRemoveAnOpenExit) {
+  state().whichDay = 5;
+  state().dayTime = DayTime::night;
+  const std::pair<Gates, bool> cases[] = {{{.dayTimeLock = DayTime::night, .dayLock = 16}, false},
+                                          {{.dayTimeLock = DayTime::waking}, true},
+                                          {{.lockTimes = {DayTime::night, DayTime::afterDate}}, true},
+                                          {{.dayLock = 5}, true}};
+  for (const auto& gated : cases) {
+    begin([&](RoomSetup& room) { openExit(room, zone, doorway, gated.first); });
+    EXPECT_EQ(theExit().locked(), gated.second);
+  }
+  EXPECT_THAT(state().labelMe, EndsWith(text("txt_unusable"_txt)));
+  confirm();
+  expectToStay();
+
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway, {.killIf = com_laptop}); });
+  EXPECT_FALSE(game().world.exists<Exit>());
+}
+
+TEST_F(Exits, ALockRefusesUntilItsKeyTurnsWithinTheVisit) {
+  const struct {
+    Lock lock;
+    Key key;
+    int shutAt;
+  } cases[] = {{{.toUnlockMe = com_laptop, .myCheckDS = com_panel}, com_laptop, 0},
+               {{.triggerLock = com_tr1}, com_tr1, 0},
+               {{.reverseLock = com_server}, com_server, 1}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.key.name());
+    progress().set(each.key, each.shutAt);
+    begin([&](RoomSetup& room) { lockExit(room, zone, doorway, each.lock); });
+    EXPECT_THAT(state().labelMe, EndsWith(" - " + text("txt_locked"_txt)));
+    confirm();
+    EXPECT_EQ(state().stringMe, text("txt_wts_lck1"_txt));
+    EXPECT_TRUE(playing(sndDoorLock_closed));
+    read();
+    expectToStay();
+
+    progress().set(each.key, 1 - each.shutAt);
+    confirm();
+    EXPECT_TRUE(playing(sndDoorLock_open));
+    expectArrival(Room::doorColAanim);
+    run(20_frames);
+  }
+  EXPECT_TRUE(progress().done(com_panel));
+}
+
+TEST_F(Exits, ASilentLockOnlySounds) {
+  begin(
+      [&](RoomSetup& room) { lockExit(room, zone, doorway, {.toUnlockMe = sys_permLock, .noText = true}); });
+  confirm();
+  EXPECT_TRUE(playing(sndTermNo));
+  EXPECT_EQ(state().textBox, TextBox::none);
+  EXPECT_FALSE(state().cc_control);
+}
+
+TEST_F(Exits, APasswordDoorHoldsThePlayerFromTheRightEntryOn) {
+  const auto door = [&](bool notReady) {
+    begin([&, notReady](RoomSetup& room) {
+      passwordExit(room, zone, doorway, {.globSet = com3_dr4F, .pwLock = "7", .notReady = notReady});
+    });
+    confirm();
+  };
+  door(true);
+  EXPECT_EQ(state().stringMe, text("txt_dr_notReady"_txt));
+  read();
+  expectToStay();
+
+  door(false);
+  answer('2');
+  expectToStay();
+  confirm();
+  answer('1');
+  run(60_ticks);
+  press(rt::keyOf('7'));
+  run(15_ticks);
+  press(rt::Key::enter);
+  run(2_frames);
+  hold(rt::Key::left);
+  runUntil([&] { return game().room() != testRoom || player().position != start; });
+  hold(rt::Key::left, false);
+  EXPECT_EQ(game().room(), Room::doorColAanim);
+  EXPECT_TRUE(progress().done(com3_dr4F));
+}
+
+TEST_F(Exits, VinesRecedeSendThePlayerBackAndThenLetThemThrough) {
+  begin([&](RoomSetup& room) {
+    obstacleExit(room, zone, doorway,
+                 {.toUnlockMe = com_laptop,
+                  .myDS = com_panel,
+                  .toolPage = "txt_dr_right"_txt,
+                  .animToUse = Room::doorVine,
+                  .animWay = Way::frontLeft});
+  });
+  confirm();
+  read();
+  expectToStay();
+
+  progress().set(com_laptop);
+  confirm();
+  EXPECT_EQ(state().stringMe, text("txt_dr_right"_txt));
+  read();
+  ASSERT_GT(runUntilIn(Room::doorVine), 0);
+  ASSERT_GT(runUntilIn(testRoom), 0);
+  EXPECT_EQ(player().position, start);
+  EXPECT_EQ(state().playerDir, Facing::downLeft);
+  EXPECT_TRUE(progress().done(agr_machine02));
+  read();
+  EXPECT_EQ(state().stringMe, text("txt_trigText"_txt));
+  EXPECT_EQ(progress()[com_panel], 2);
+
+  // A cleared obstacle does not hold the player, who may think better of it.
+  confirm();
+  player().placeAt({200, 100});
+  expectToStay();
+  player().placeAt(start);
+  confirm();
+  expectArrival(Room::doorColAanim);
+}
+
+TEST_F(Exits, AForcedDoorIsPassedAtOnce) {
+  progress().set(com_laptop);
+  begin([&](RoomSetup& room) {
+    obstacleExit(room, zone, doorway, {.toUnlockMe = com_laptop, .myDS = com_panel});
+  });
+  EXPECT_THAT(state().labelMe, EndsWith(" - " + text("txt_usable"_txt)));
+  confirm();
+  read();
+  expectArrival(Room::doorColAanim);
+  EXPECT_EQ(progress()[com_panel], 2);
+}
+
+TEST_F(Exits, ALiftRidesWhereTheAnswerSays) {
+  const Arrival there = doorway.to, elsewhere = Room::colAHallE;
+  const struct {
+    Lift settings;
+    char digit;
+    std::optional<Room> ride;
+  } cases[] = {
+      {{.up = there, .down = elsewhere}, '1', Room::doorElevUp},
+      {{.up = there, .down = there}, '3', {}},
+      {{.up = there}, '2', {}},
+      {{.elevType = LiftType::monorail, .up = elsewhere, .down = there}, '2', Room::doorElevDown},
+      {{.elevType = LiftType::ladder, .exitDir = Way::backRight, .down = there}, '1', Room::doorElevDown}};
+  for (const auto& each : cases) {
+    begin([&](RoomSetup& room) { lift(room, zone, each.settings); });
+    run(10_frames);
+    confirm();
+    answer(each.digit);
+    each.ride ? expectArrival(*each.ride) : expectToStay();
+  }
+  EXPECT_EQ(state().playerDir, Facing::downLeft);
+  EXPECT_FALSE(playing(sndDoorLadder1));
+}
+
+TEST_F(Exits, ALiftUnlockedDuringTheVisitRides) {
+  begin([&](RoomSetup& room) { lift(room, zone, {.up = doorway.to, .toUnlockMe = com_laptop}); });
+  confirm();
+  EXPECT_EQ(state().stringMe, text("txt_wts_lck1"_txt));
+  read();
+  expectToStay();
+  progress().set(com_laptop);
+  confirm();
+  answer('1');
+  expectArrival(Room::doorElevUp);
+}
+
+TEST_F(Exits, ThePassageFollowsTheMissionUnderWay) {
+  state().currentArea = Area::comms;
+  state().missions[{Site::mines, 2}] = MissionState::underWay;
+  EXPECT_EQ(scr_areaCheck(state()), Room::doorColAanim);
+  state().missions[{Site::comms, 1}] = MissionState::underWay;
+  EXPECT_EQ(scr_areaCheck(state()), Room::doorOutside1);
+  state().currentArea = Area::mines;
+  EXPECT_EQ(scr_areaCheck(state()), Room::doorCaves3);
+}
+
+TEST_F(Exits, EveryPassageDeliversAndHandsBackControl) {
+  state().whichDay = 1;
+  state().returnPoint = state().doorSlot(state().whichWay) = {nextRoom, landing};
+  begin();
+  for (int number = 0; number < countOf<Room>(); ++number) {
+    const auto passage = static_cast<Room>(number);
+    if (!nameOf(passage).starts_with("door")) continue;
+    SCOPED_TRACE(nameOf(passage));
+    player().placeAt(start);
+    game().goTo(passage);
+    expectArrival(passage);
+    EXPECT_FALSE(state().hideAI);
+    EXPECT_FALSE(state().titleScreen);
+    run(40_frames);
+  }
+}
+
+TEST_F(Exits, InThePrologueTheAIStaysHiddenUntilTheTower) {
+  state().doorSlot(state().whichWay) = {nextRoom, landing};
+  for (const Room front : {Room::colAhub, Room::commsA1F}) {
+    state().doorSlot(Way::front).room = front;
+    enter(Room::doorCommsAnim);
+    runUntilIn(nextRoom);
+    EXPECT_EQ(state().hideAI, front != Room::commsA1F);
+  }
+}
+
+TEST_F(Exits, EverySpotOfARoomIsAPlaceToStand) {
+  const rt::PlanInfo& plan = game().planOf(nextRoom);
+  ASSERT_FALSE(plan.spots.empty());
+  for (const auto& spot : plan.spots)
+    EXPECT_FALSE(plan.blocked(Arrival(nextRoom, spot.first.c_str()).resolve(game()).point)) << spot.first;
+  EXPECT_THROW(Arrival(nextRoom, "nowhere").resolve(game()), rt::FatalError);
+}
+
+}  // namespace
+}  // namespace vq::test

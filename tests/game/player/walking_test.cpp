@@ -1,0 +1,157 @@
+#include "game/player/floor.h"
+#include "play.h"
+
+namespace vq::test {
+namespace {
+
+class Walking : public Play {
+ protected:
+  void arrive() {
+    ASSERT_GT(runUntil([this] { return !player().onPath(); }, 600_frames), 0);
+  }
+  void holdPointer(bool down) { host.input.feed(rt::PointerEvent{rt::PointerButton::primary, down}); }
+};
+
+TEST_F(Walking, KeysMoveThePlayerWhoSlidesAlongAWall) {
+  begin([](RoomSetup& room) { room.place<objBlock>(Rect{110, 0, 10, 180}); });
+  hold(rt::Key::right);
+  hold(rt::keyOf('S'));
+  run();
+  EXPECT_EQ(player().position, (Vec{102, 102}));
+  EXPECT_EQ(player().sprite, "sprPlayerDownRight"_spr);
+  run(9_frames);
+  EXPECT_EQ(player().position, (Vec{108, 120}));
+}
+
+TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
+  begin();
+  host.input.feed(rt::PadNotice{0, true});
+  host.input.feed(rt::StickMoved{0, rt::PadAxis::horizontal, 0.2});
+  host.input.feed(rt::StickMoved{0, rt::PadAxis::vertical, -1});
+  run();
+  EXPECT_EQ(player().position, (Vec{100, 98}));
+  EXPECT_EQ(state().playerDir, Facing::up);
+}
+
+TEST_F(Walking, ThePlayerShrinksBetweenThePerspectiveLines) {
+  begin([](RoomSetup& room) {
+    room.place<objPersLine1>(Vec{0, 80});
+    room.place<objPersLine0>(Vec{0, 160});
+  });
+  for (const auto& [y, size] : {std::pair{80.0, 1.0}, {81, 0.4125}, {100, 0.65}, {130, 1}}) {
+    player().placeAt({100, y});
+    run();
+    EXPECT_NEAR(player().scale.x, size, rt::tolerance) << y;
+  }
+}
+
+TEST_F(Walking, AScanInputHeldIntoAWalkStartsNothing) {
+  begin();
+  hold(rt::Key::space);
+  hold(rt::Key::right);
+  run(5_frames);
+  EXPECT_EQ(state().scanPressed, ScanRequest::mayStart);
+  run();
+  hold(rt::Key::right, false);
+  run(10_frames);
+  EXPECT_EQ(state().scanPressed, ScanRequest::heldFromWalk);
+  hold(rt::Key::space, false);
+  run();
+  EXPECT_EQ(state().scanPressed, ScanRequest::none);
+}
+
+TEST_F(Walking, AHeldPointerAsksForAScanAndABlockedReleaseSwallowsNoClick) {
+  begin();
+  holdPointer(true);
+  run(19_frames);
+  EXPECT_EQ(state().scanPressed, ScanRequest::none);
+  run();
+  EXPECT_EQ(state().scanPressed, ScanRequest::mayStart);
+
+  state().cc_control = true;
+  holdPointer(false);
+  run();
+  state().cc_control = false;
+  tap({200, 100});
+  EXPECT_TRUE(player().onPath());
+}
+
+TEST_F(Walking, ATapLeadsRoundBlocksOrAsNearAsItCan) {
+  static constexpr Rect wall{120, 60, 20, 80};
+  begin([](RoomSetup& room) { room.place<objBlock>(wall); });
+  tap({180, 100});
+  runUntil([&] { return wall.contains(player().position) || !player().onPath(); });
+  EXPECT_EQ(player().position, (Vec{180, 100}));
+
+  tap({136, 102});
+  arrive();
+  EXPECT_EQ(player().position, (Vec{142, 102}));
+  run();
+  EXPECT_EQ(state().playerState, PlayerState::idle);
+}
+
+TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
+  begin([](RoomSetup& room) { room.place<objBlock>(Rect{120, 0, 8, 180}); });
+  tap({300, 100});
+  EXPECT_FALSE(player().onPath());
+  tap({150, 102});
+  arrive();
+  EXPECT_EQ(player().position, (Vec{118, 102}));
+}
+
+TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
+  begin();
+  tap({300, 100});
+  hold(rt::Key::up);
+  run();
+  EXPECT_FALSE(player().onPath());
+  hold(rt::Key::up, false);
+
+  tap({300, 100});
+  ASSERT_TRUE(player().onPath());
+  const Vec stopped = player().position;
+  state().cc_control = true;
+  run(5_frames);
+  EXPECT_EQ(player().position, stopped);
+}
+
+TEST_F(Walking, TheGridComesAfterAnyWaitAndFreesAPlayerInAWall) {
+  begin([](RoomSetup& room) {
+    room.place<objBlock>(Rect{60, 60, 48, 80});
+    room.state.cc_control = true;
+  });
+  run(7000_frames);
+  state().cc_control = false;
+  run(2_frames);
+  EXPECT_EQ(player().position.x, 110);
+
+  game().world.removeAll<objBlock>();
+  ForceMPGridRebuild(game());
+  run(2_frames);
+  tap({80, 100});
+  arrive();
+  EXPECT_EQ(player().position, (Vec{80, 100}));
+}
+
+TEST_F(Walking, HintsAreOfferedOnMissionsAndOnTheMorningOfTheStorm) {
+  const struct {
+    Area area;
+    int day;
+    DayTime time;
+    bool offered;
+  } cases[] = {{Area::mines, 2, DayTime::mission, true},
+               {Area::comms, -1, DayTime::mission, false},
+               {Area::home, 2, DayTime::mission, false},
+               {Area::home, 5, DayTime::waking, true},
+               {Area::home, 5, DayTime::morning, false}};
+  for (const auto& [area, day, time, offered] : cases) {
+    state().currentArea = area;
+    state().whichDay = day;
+    state().dayTime = time;
+    begin();
+    EXPECT_EQ(state().helpMe, offered) << day;
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
