@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/letterbox.h"
+
 namespace rt {
 
 /// An instance created during a pass first runs in the next one.
@@ -163,15 +165,17 @@ void World::moveCamera() {
 }
 
 Vec World::toRoom(Vec canvasPoint) const {
-  const Size canvas = host.picture.canvas;
-  return camera.position + Vec{canvasPoint.x * camera.size.width / canvas.width,
-                               canvasPoint.y * camera.size.height / canvas.height};
+  const Rect shown = letterbox(camera.size, host.picture.canvas);
+  const Vec inView = canvasPoint - shown.corner();
+  return camera.position +
+         Vec{inView.x * camera.size.width / shown.width, inView.y * camera.size.height / shown.height};
 }
 
 Vec World::toCanvas(Vec roomPoint) const {
-  const Size canvas = host.picture.canvas;
+  const Rect shown = letterbox(camera.size, host.picture.canvas);
   const Vec inView = roomPoint - camera.position;
-  return {inView.x * canvas.width / camera.size.width, inView.y * canvas.height / camera.size.height};
+  return shown.corner() +
+         Vec{inView.x * shown.width / camera.size.width, inView.y * shown.height / camera.size.height};
 }
 
 void World::drawFrame() {

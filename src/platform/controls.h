@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "platform/display.h"
+#include "platform/pads.h"
+#include "runtime/host.h"
+
+namespace platform {
+
+/// Keyboard, mouse, fingers and pads, and what happens to the window.
+class Controls {
+ public:
+  explicit Controls(const Display& display);
+
+  /// Gives the host all that has happened since the last call, and the pads what the game asks of them.
+  void exchange(rt::Host& host);
+
+ private:
+  void take(const SDL_Event& event, rt::Host& host);
+  void takeMouse(int x, int y, rt::Host& host) const;
+  void takeFinger(const SDL_TouchFingerEvent& event, rt::Host& host);
+
+  const Display& display_;
+  Pads pads_;
+  std::array<std::optional<SDL_FingerID>, rt::Input::pointerDevices> fingers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/gl.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "runtime/error.h"
+
+namespace platform::gl {
+namespace {
+
+GLuint generate(void (*make)(GLsizei, GLuint*)) {
+  GLuint name = 0;
+  make(1, &name);
+  return name;
+}
+
+std::string firstLineOfLog(GLuint object, void (*read)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+  char log[256] = "";
+  read(object, sizeof log, nullptr, log);
+  const std::string all = log;
+  return all.substr(0, all.find('\n'));
+}
+
+/// Returns what the compiler had to say.
+std::string attach(GLuint program, GLenum stage, std::string_view source) {
+  const Object shader(glCreateShader(stage), [](GLuint name) { glDeleteShader(name); });
+  const char* text = source.data();
+  const auto length = static_cast<GLint>(source.size());
+  glShaderSource(shader, 1, &text, &length);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  return firstLineOfLog(shader, glGetShaderInfoLog);
+}
+
+}  // namespace
+
+Texture::Texture(rt::Size extent)
+    : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }), size(extent) {
+  glBindTexture(GL_TEXTURE_2D, *this);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+}
+
+Texture::Texture(Image image) : Texture(image.size) {
+  for (Pixel& pixel : image.pixels) {
+    if (pixel.alpha == 255) continue;
+    const auto weighted = [&](int value) {
+      return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
+    };
+    pixel = {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+}
+
+Framebuffer::Framebuffer(rt::Size size)
+    : Object(generate(glGenFramebuffers), [](GLuint name) { glDeleteFramebuffers(1, &name); }),
+      texture(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, *this);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+Sampler::Sampler(GLint filter, GLint wrap)
+    : Object(generate(glGenSamplers), [](GLuint name) { glDeleteSamplers(1, &name); }) {
+  glSamplerParameteri(*this, GL_TEXTURE_MIN_FILTER, filter);
+  glSamplerParameteri(*this, GL_TEXTURE_MAG_FILTER, filter);
+  glSamplerParameteri(*this, GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, wrap);
+}
+
+Buffer::Buffer() : Object(generate(glGenBuffers), [](GLuint name) { glDeleteBuffers(1, &name); }) {}
+
+Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
+    : Object(glCreateProgram(), [](GLuint program) { glDeleteProgram(program); }) {
+  std::string complaint = attach(*this, GL_VERTEX_SHADER, vertexSource);
+  complaint += attach(*this, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(*this);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(*this, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  if (complaint.empty()) complaint = firstLineOfLog(*this, glGetProgramInfoLog);
+  throw rt::FatalError(fmt::format("The shader {} is damaged: {}", name, complaint));
+}
+
+GLint Program::uniform(std::string_view name) const {
+  return glGetUniformLocation(*this, std::string(name).c_str());
+}
+
+}  // namespace platform::gl

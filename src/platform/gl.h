@@ -1,0 +1,64 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string_view>
+
+#include "platform/image.h"
+
+// Owners of OpenGL objects. They need a current context from their start to their end.
+
+namespace platform::gl {
+
+/// Owns one object, which `release` deletes.
+class Object {
+ public:
+  Object(GLuint name, void (*release)(GLuint)) : name_(name), release_(release) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object() { release_(name_); }
+
+  operator GLuint() const { return name_; }
+
+ private:
+  GLuint name_;
+  void (*release_)(GLuint);
+};
+
+/// Its first row is the picture's top, and its colours are multiplied by their opacity.
+class Texture : public Object {
+ public:
+  explicit Texture(rt::Size extent);
+  explicit Texture(Image image);
+
+  const rt::Size size;
+};
+
+/// A texture that can be drawn into.
+class Framebuffer : public Object {
+ public:
+  explicit Framebuffer(rt::Size size);
+
+  const Texture texture;
+};
+
+class Sampler : public Object {
+ public:
+  Sampler(GLint filter, GLint wrap);
+};
+
+class Buffer : public Object {
+ public:
+  Buffer();
+};
+
+class Program : public Object {
+ public:
+  /// Throws FatalError with `name` and the compiler's complaint.
+  Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+
+  /// -1, which OpenGL ignores, when the program has no use for it.
+  GLint uniform(std::string_view name) const;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,47 @@
+#include "platform/image.h"
+
+#include <fmt/core.h>
+#include <png.h>
+
+#include <algorithm>
+
+#include "runtime/error.h"
+
+namespace platform {
+namespace {
+
+/// A header that claims more than any baked sheet has is damaged.
+constexpr png_uint_32 longestSide = 16384;
+
+}  // namespace
+
+Image Image::load(const std::filesystem::path& png) {
+  png_image header{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&header, png.c_str()) && header.width <= longestSide &&
+      header.height <= longestSide) {
+    header.format = PNG_FORMAT_RGBA;
+    Image image({static_cast<int>(header.width), static_cast<int>(header.height)});
+    if (png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr)) return image;
+  }
+  png_image_free(&header);
+  throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", png.string()));
+}
+
+void Image::save(const std::filesystem::path& png) const {
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = static_cast<png_uint_32>(size.width),
+                   .height = static_cast<png_uint_32>(size.height),
+                   .format = PNG_FORMAT_RGBA,
+                   .flags = PNG_IMAGE_FLAG_FAST};
+  if (!png_image_write_to_file(&header, png.c_str(), 0, pixels.data(), 0, nullptr))
+    throw std::runtime_error(fmt::format("{} cannot be written: {}.", png.string(), header.message));
+}
+
+void Image::paste(const Image& other, int left, int top) {
+  const int width = std::min(other.size.width, size.width - left);
+  for (int y = 0; y < std::min(other.size.height, size.height - top); ++y)
+    std::copy_n(&other.at(0, y), width, &at(left, top + y));
+}
+
+}  // namespace platform

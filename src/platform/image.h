@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace platform {
+
+struct Pixel {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  std::uint8_t alpha = 255;
+
+  rt::Colour colour() const { return {red, green, blue}; }
+};
+
+struct Image {
+  explicit Image(rt::Size extent, Pixel fill = {})
+      : size(extent), pixels(static_cast<std::size_t>(extent.width * extent.height), fill) {}
+
+  /// Throws FatalError naming a file that is missing or damaged.
+  static Image load(const std::filesystem::path& png);
+  /// Makes the folders too. Throws std::runtime_error when it cannot be written.
+  void save(const std::filesystem::path& png) const;
+
+  /// Copies the part of `other` that fits, with its corner at a point of this image.
+  void paste(const Image& other, int left, int top);
+
+  Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+  const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
+
+  rt::Size size;
+  std::vector<Pixel> pixels;  ///< Row by row from the top.
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "platform/batch.h"
+#include "platform/texture_cache.h"
+
+namespace platform {
+
+/// Turns draw commands into triangles.
+class Painter {
+ public:
+  explicit Painter(const rt::Catalog& catalog);
+
+  /// Draws into the window's framebuffer, which has the size `screen`.
+  void paint(const rt::Picture& picture, rt::Size screen);
+
+  const TextureCache& textures() const { return textures_; }
+
+ private:
+  /// Where drawing goes.
+  struct Target {
+    GLuint framebuffer = 0;
+    rt::Rect viewport;
+    rt::Rect shown;  ///< The commands' coordinates that fill the viewport.
+
+    rt::Vec toPixels(rt::Vec point) const;
+    bool shows(rt::Rect area) const { return area.overlaps(shown); }
+    Vertex vertex(rt::Vec pixel, rt::Vec uv, Pixel tint) const;
+  };
+
+  /// Corners in the order top left, top right, bottom right, bottom left of the source.
+  using Quad = std::array<rt::Vec, 4>;
+
+  Target targetOf(rt::Surface surface, rt::Vec corner = {});
+  void aimAt(const Target& target);
+  void runPass(const std::vector<rt::DrawCommand>& commands);
+
+  void draw(const rt::SpriteCommand& command);
+  void draw(const rt::RectCommand& command);
+  void draw(const rt::LineCommand& command);
+  void draw(const rt::EllipseCommand& command);
+  void draw(const rt::TextCommand& command);
+  void draw(const rt::TargetCommand& command);
+  void draw(const rt::SurfaceCommand& command);
+
+  /// An upright quad between two points, moved to whole pixels so that no texel is split.
+  Quad snapped(rt::Vec from, rt::Vec to) const;
+  Quad snapped(rt::Rect area) const { return snapped(area.corner(), {area.right(), area.bottom()}); }
+  void addQuad(const Material& material, const Quad& pixels, rt::Rect uv, Pixel tint);
+  GLuint sampler(bool smooth, bool repeat = false) const { return samplers_[smooth + 2u * repeat]; }
+  const gl::Program& prepare(const rt::ShaderPass& pass, bool smooth);
+
+  const rt::Catalog& catalog_;
+  TextureCache textures_;
+  Batch batch_;
+  const gl::Program flat_;
+  const gl::Program textured_;
+  const gl::Program evenEdged_;
+  const std::array<gl::Sampler, 4> samplers_;
+  std::map<std::uint32_t, gl::Program> shaders_;
+  Target pass_;
+  Target target_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/gl.h"
+#include "runtime/draw_list.h"
+
+namespace platform {
+
+/// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.
+class TextureCache {
+ public:
+  /// Enough for the interface, the player and the last dozen rooms.
+  static constexpr std::size_t budget = 12 << 20;
+
+  explicit TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {}
+
+  /// Throws FatalError when the file is missing or is not what the catalog describes.
+  const gl::Texture& sheet(const rt::SpriteInfo& sprite);
+  /// May change which framebuffer is bound.
+  const gl::Framebuffer& framebuffer(rt::Surface surface);
+  /// Null when nothing has been drawn into it.
+  const gl::Texture* contentOf(rt::Surface surface);
+
+  /// Drops the surfaces that this frame did not use, and the longest unused sheets over the budget.
+  void endFrame();
+  void dropSheets() { sheets_.clear(); }
+  std::size_t sheetBytes() const;
+
+ private:
+  template <typename Resource>
+  struct Entry {
+    std::unique_ptr<Resource> resource;
+    std::int64_t usedIn = 0;
+  };
+
+  std::filesystem::path assets_;
+  std::map<const rt::SpriteInfo*, Entry<gl::Texture>> sheets_;
+  std::map<int, Entry<gl::Framebuffer>> surfaces_;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,219 @@
+#include "platform/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/display.h"
+#include "platform/texture_cache.h"
+#include "runtime/error.h"
+#include "support/folders.h"
+
+namespace platform {
+namespace {
+
+using rt::Blend;
+using rt::Colour;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Colour red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, ground{100, 150, 200};
+
+MATCHER_P(Is, wanted, "") {
+  *result_listener << +arg.red << " " << +arg.green << " " << +arg.blue;
+  return std::abs(arg.red - wanted.red) <= 2 && std::abs(arg.green - wanted.green) <= 2 &&
+         std::abs(arg.blue - wanted.blue) <= 2;
+}
+
+/// A screen, a canvas and a view of 16 by 8, unless a test changes one.
+class Rendering : public testing::Test {
+ protected:
+  Rendering() { draw.beginWorld(); }
+
+  static rt::Catalog emptyCatalogIn(const support::TempFolder& folder) {
+    folder.write("catalog.txt", "end\n");
+    return rt::Catalog::load(folder.path());
+  }
+
+  rt::Sprite addSprite(const std::string& name, const Image& sheet, int frames = 1) {
+    sheet.save(assets / (name + ".png"));
+    return catalog.add(
+        rt::SpriteInfo{name, name + ".png", {sheet.size.width / frames, sheet.size.height}, frames, frames});
+  }
+
+  void fill(rt::Rect area, Colour colour) {
+    draw.colour = colour;
+    draw.rect(area);
+  }
+
+  Image shot() {
+    renderer.draw(picture);
+    return renderer.capture();
+  }
+
+  support::TempFolder assets;
+  rt::Catalog catalog = emptyCatalogIn(assets);
+  Display display = Display::headless({16, 8});
+  Renderer renderer{display, catalog};
+  rt::Picture picture{.view = {0, 0, 16, 8}, .canvas = {16, 8}};
+  rt::Draw draw{catalog, picture};
+};
+
+TEST_F(Rendering, BlendsShapesAndSpritesAlike) {
+  const struct {
+    Blend blend;
+    double alpha;
+    Colour result;
+  } cases[] = {{Blend::normal, 1, {200, 100, 0}},   {Blend::normal, 0.5, {150, 125, 100}},
+               {Blend::normal, 0, ground},          {Blend::add, 1, {255, 250, 200}},
+               {Blend::add, 0.25, {150, 175, 200}}, {Blend::multiply, 1, {78, 59, 0}},
+               {Blend::multiply, 0, {78, 59, 0}}};
+  Image dot({2, 1}, {200, 100, 0});
+  dot.at(1, 0).alpha = 0;
+  const rt::Sprite sprite = addSprite("dot", dot);
+
+  for (const auto& [blend, alpha, result] : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(blend) << " at " << alpha);
+    draw.beginWorld();
+    draw.blend = Blend::normal;
+    draw.alpha = 1;
+    fill(picture.view, ground);
+    draw.blend = blend;
+    draw.alpha = alpha;
+    fill({0, 0, 1, 1}, {200, 100, 0});
+    draw.sprite(sprite, {4, 0});
+    const Image image = shot();
+    EXPECT_THAT(image.at(0, 0), Is(result));
+    EXPECT_THAT(image.at(4, 0), Is(result));
+    EXPECT_THAT(image.at(5, 0), Is(ground)) << "under a clear texel";
+  }
+}
+
+TEST_F(Rendering, PlacesFramesMirroredTurnedAndBetweenPixels) {
+  Image sheet({4, 1}, {0, 0, 255});
+  sheet.at(2, 0) = {255, 0, 0};
+  sheet.at(3, 0) = {0, 255, 0};
+  const rt::Sprite sprite = addSprite("pair", sheet, 2);
+  picture.view.x = 100;
+  draw.sprite(sprite, {100.5, 0}, {.frame = 1});
+  draw.sprite(sprite, {108, 2}, {.frame = 1, .scale = {-1, 1}});
+  draw.sprite(sprite, {112, 6}, {.frame = 1, .angle = 90});
+
+  const Image image = shot();
+  EXPECT_THAT(image.at(0, 0), Is(rt::black)) << "the frame beside it must not bleed in";
+  for (const auto& [first, second] : {std::pair(image.at(1, 0), image.at(2, 0)),
+                                      {image.at(7, 2), image.at(6, 2)},
+                                      {image.at(12, 5), image.at(12, 4)}}) {
+    EXPECT_THAT(first, Is(red));
+    EXPECT_THAT(second, Is(green));
+  }
+}
+
+TEST_F(Rendering, LetterboxesTheCanvasAndShakesOnlyTheOverlay) {
+  picture = {.view = {0, 0, 2, 2}, .canvas = {80, 80}, .overlayOffset = {0, 10}};
+  fill({0, 0, 2, 1}, red);
+  draw.beginOverlay();
+  fill({-100, 60, 300, 10}, green);
+
+  const Image image = shot();
+  EXPECT_THAT(image.at(4, 0), Is(red));
+  EXPECT_THAT(image.at(11, 3), Is(red));
+  EXPECT_THAT(image.at(4, 6), Is(rt::black));
+  EXPECT_THAT(image.at(4, 7), Is(green));
+  for (const int x : {3, 12})
+    for (const int y : {0, 7}) EXPECT_THAT(image.at(x, y), Is(rt::black));
+}
+
+TEST_F(Rendering, ShadesAnEllipseFromItsCentreAndDrawsLines) {
+  draw.ellipse({-3.5, -3.5, 8, 8}, red, blue);
+  draw.colour = green;
+  draw.line({8, 3}, {12, 3}, 2);
+
+  const Image image = shot();
+  EXPECT_THAT(image.at(0, 0), Is(red));
+  EXPECT_THAT(image.at(2, 0), Is(Colour{128, 0, 128}));
+  EXPECT_THAT(image.at(3, 3), Is(rt::black));
+  EXPECT_THAT(image.at(8, 2), Is(green));
+  EXPECT_THAT(image.at(11, 3), Is(green));
+  EXPECT_THAT(image.at(11, 4), Is(rt::black));
+}
+
+TEST_F(Rendering, RunsTheWorldPictureThroughAShaderIntoASurface) {
+  assets.write("shaders/mix.frag", R"(#version 300 es
+    precision highp float;
+    in vec2 uv;
+    out vec4 colour;
+    uniform sampler2D picture, pattern;
+    uniform float share;
+    uniform vec3 lift;
+    void main() { colour = vec4(share * texture(picture, uv).r, texture(pattern, uv + 1.0).g, lift.z, 1.0); })");
+  Image pattern({2, 1});
+  pattern.at(0, 0).green = 255;
+  const rt::Surface buffer{1, {16, 8}};
+  fill({0, 0, 16, 4}, red);
+  picture.presentWorld = false;
+  draw.beginOverlay();
+  draw.target(buffer);
+  draw.surface(picture.worldSurface(), {0, 0, 8, 8},
+               rt::ShaderPass{rt::Shader("mix"),
+                              {{"share", {0.5}}, {"lift", {0, 0, 1}}},
+                              {{"pattern", addSprite("pattern", pattern), true}}});
+  draw.target({});
+  fill({12, 0, 4, 8}, ground);
+  draw.surface(buffer, {0, 0, 16, 8});
+
+  const Image image = shot();
+  EXPECT_THAT(image.at(0, 0), Is(Colour{128, 255, 255}));
+  EXPECT_THAT(image.at(7, 7), Is(blue));
+  EXPECT_THAT(image.at(9, 0), Is(rt::black)) << "the world picture is not presented";
+  EXPECT_THAT(image.at(13, 0), Is(ground)) << "a surface starts clear";
+}
+
+TEST_F(Rendering, HoldsNoMoreSheetsThanItsBudgetAndLoadsThemAgain) {
+  const rt::Sprite first = addSprite("first", Image({1, 1}, {255, 0, 0}));
+  draw.sprite(first, {});
+  shot();
+  for (int room = 0; room < 8; ++room) {
+    draw.beginWorld();
+    draw.sprite(addSprite(std::to_string(room), Image({1024, 512})), {});
+    shot();
+    EXPECT_LE(renderer.sheetBytes(), TextureCache::budget);
+  }
+  draw.sprite(first, {});
+  EXPECT_THAT(shot().at(0, 0), Is(red));
+}
+
+TEST_F(Rendering, NamesWhatIsMissingOrDamaged) {
+  const auto fails = [&](const char* name) {
+    EXPECT_THAT([&] { shot(); }, ThrowsMessage<rt::FatalError>(HasSubstr(name)));
+    draw.beginWorld();
+    draw.beginOverlay();
+  };
+  draw.sprite(addSprite("cut", Image({4, 4})), {});
+  assets.write("cut.png", assets.read("cut.png").substr(0, 50));
+  fails("cut.png");
+
+  draw.sprite(addSprite("swapped", Image({4, 4})), {});
+  Image({2, 2}).save(assets / "swapped.png");
+  fails("swapped.png");
+
+  assets.write("shaders/broken.frag", "#version 300 es\nvoid main() {");
+  for (const char* name : {"broken", "absent"}) {
+    draw.surface(picture.worldSurface(), picture.view, rt::ShaderPass{rt::Shader(name)});
+    fails(name);
+  }
+}
+
+TEST(GameShaders, AllCompile) {
+  const rt::Catalog catalog = rt::Catalog::load(support::bakedFolder());
+  const Display display = Display::headless({16, 8});
+  Renderer renderer(display, catalog);
+  for (const auto& file : std::filesystem::directory_iterator(support::bakedFolder() / "shaders")) {
+    const std::string name = file.path().stem();
+    rt::Picture picture;
+    picture.overlay = {
+        rt::SurfaceCommand{picture.worldSurface(), {}, true, rt::ShaderPass{rt::Shader(name)}}};
+    EXPECT_NO_THROW(renderer.draw(picture));
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "gallery/visit.h"
+
+namespace gallery {
+
+/// The display that floor plans are drawn on.
+inline constexpr rt::Size planScreen{2048, 1536};
+
+struct FloorPlan {
+  rt::Picture picture;
+  rt::Size used;  ///< Of the canvas, from its top left corner.
+};
+
+/// The whole of the visited room: walls in red, spots in blue, what the player can use or set off in
+/// yellow, and arrival points in green, or in magenta where they are off the floor.
+FloorPlan floorPlanOf(Visit& visit, const std::vector<vq::Destination>& arrivals);
+
+}  // namespace gallery

@@ -1,0 +1,150 @@
+#include "gallery/occasion.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+
+#include "game/player/player.h"
+#include "game/text/language.h"
+
+namespace gallery {
+namespace {
+
+using namespace vq;
+using enum DayTime;
+
+constexpr int daysInAct = 5;
+
+/// One order in which the story can be played: the mission of each day from the first.
+constexpr std::optional<Mission> calendar[] = {{{Site::comms, 0}},
+                                               {{Site::mines, 0}},
+                                               {{Site::colonyB, 0}},
+                                               {{Site::domes, 0}},
+                                               {},
+                                               {{Site::comms, 1}},
+                                               {{Site::mines, 1}},
+                                               {{Site::colonyB, 1}},
+                                               {{Site::domes, 1}},
+                                               {{Site::terraforming, 0}},
+                                               {{Site::comms, 2}},
+                                               {{Site::mines, 2}},
+                                               {{Site::domes, 2}},
+                                               {{Site::colonyB, 2}},
+                                               {},
+                                               {{Site::rift, 0}}};
+
+struct Occasion {
+  const char* rooms;  ///< An extended shell pattern, blind to case.
+  int day;
+  DayTime time = mission;
+};
+
+/// The first that matches.
+constexpr Occasion occasions[] = {{"?(cut)comms2*", 6},
+                                  {"?(cut)comms3*", 11},
+                                  {"comms*", 1},
+                                  {"?(cut)cav?(e|es)2*", 7},
+                                  {"?(cut)cav?(e|es)3*", 12},
+                                  {"?(cut)cav*", 2},
+                                  {"?(cut)colB2*", 8},
+                                  {"?(cut)colB3*", 14},
+                                  {"?(cut)colB*", 3},
+                                  {"?(cut)agro?(Mach|Analyzer)2*", 9},
+                                  {"?(cut)agro?(Mach)3*", 13},
+                                  {"?(cut)agro*", 4},
+                                  {"terra*", 10},
+                                  {"*rift*", 16},
+                                  {"dateWin01*", 1, night},
+                                  {"dateVozi01*", 2, night},
+                                  {"dateVovera01*", 3, night},
+                                  {"dateRizodu01*", 4, night},
+                                  {"dateWin02*", 6, night},
+                                  {"dateVozi02*", 7, night},
+                                  {"dateVovera02*", 8, night},
+                                  {"dateRizodu02*", 9, night},
+                                  {"?(cut)dateWin*", 11, night},
+                                  {"dateVozi*", 12, night},
+                                  {"dateRizodu*", 13, night},
+                                  {"?(cut)dateVovera*", 14, night},
+                                  {"megadate01*", 5, night},
+                                  {"megadate02*", 10, night},
+                                  {"megadate03*", 15, night},
+                                  {"@(goodbye|dateEnd|cutEnd|cut_day16|titleEnd|titleThe)*", 16, night},
+                                  {"*@(_act4|_end)", 16, morning},
+                                  {"cut_day05*", 5, morning},
+                                  {"cut_day10*", 10, evening},
+                                  {"cut_day15*", 15, morning},
+                                  {"*_act2", 6, morning},
+                                  {"@(intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
+                                  {"@(holoSim|cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
+                                  {"@(cutShuttle|cutMission|door)*", 1},
+                                  {"*", 1, morning}};
+
+const Occasion& occasionOf(Room room) {
+  const std::string name(nameOf(room));
+  return *std::ranges::find_if(occasions, [&](const Occasion& occasion) {
+    return fnmatch(occasion.rooms, name.c_str(), FNM_EXTMATCH | FNM_CASEFOLD) == 0;
+  });
+}
+
+std::optional<Mission> missionOn(int day) { return day >= 1 ? calendar[day - 1] : std::nullopt; }
+
+MissionState stateAt(DayTime time) {
+  if (time < mission) return MissionState::notStarted;
+  if (time == mission) return MissionState::underWay;
+  if (time == back) return MissionState::broughtHome;
+  return time < afterDate ? MissionState::synced : MissionState::dated;
+}
+
+void setStory(State& state, Room room, const Request& request) {
+  const Occasion& occasion = occasionOf(room);
+  state.whichDay = request.day.value_or(occasion.day);
+  state.dayTime = request.time.value_or(occasion.time);
+  state.whichAct = (state.whichDay + daysInAct - 1) / daysInAct;
+  for (int day = 1; day < state.whichDay; ++day)
+    if (const auto past = missionOn(day)) state.missions[*past] = MissionState::dated;
+
+  if (const auto today = request.mission ? request.mission : missionOn(state.whichDay)) {
+    state.missions[*today] = stateAt(state.dayTime);
+    state.lastMission = today->site;
+    if (state.dayTime == mission && today->site != Site::rift)
+      state.currentArea = static_cast<Area>(indexOf(Area::comms) + indexOf(today->site));
+    if (today->site <= Site::domes) state.whoDate = static_cast<Partner>(today->site);
+  }
+  state.whoDate = request.partner.value_or(state.whoDate);
+}
+
+/// Free floor near the middle of the floor.
+Vec standingPlace(const rt::PlanInfo& plan) {
+  constexpr int cellSize = 8;
+  Vec sum;
+  for (int y = 0; y < plan.size.height; ++y)
+    for (int x = 0; x < plan.size.width; ++x)
+      if (plan.floor[static_cast<std::size_t>(y * plan.size.width + x)]) sum += Vec{1. * x, 1. * y};
+  const Vec middle = sum * (1 / std::max<double>(std::ranges::count(plan.floor, true), 1));
+  rt::PathGrid grid(plan.size, cellSize);
+  grid.blockWalls(plan);
+  return grid.nearestFree(middle).value_or(middle);
+}
+
+}  // namespace
+
+void sendTo(Game& game, Room room, const Request& request) {
+  State& state = game.state;
+  setStory(state, room, request);
+  for (const auto& [key, value] : request.keys) game.progress.set(key, value);
+  state.language = request.language;
+  state.pauseReady = true;
+  buildTexts(game);
+
+  const rt::Plan own = game.content.rooms[room].plan;
+  const rt::Plan name = own ? own : game.host.catalog.findPlan(nameOf(room));
+  if (!name) return game.goTo(room);
+  const rt::PlanInfo& plan = game.host.catalog[name];
+  if (plan.floor.empty()) return game.goTo(room);
+  state.endScene();
+  game.ensure<objPlayer>();
+  game.goTo({room, request.at ? *request.at : standingPlace(plan)});
+}
+
+}  // namespace gallery
