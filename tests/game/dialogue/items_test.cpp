@@ -1,0 +1,160 @@
+#include "fixture.h"
+#include "game/dialogue/hotspot.h"
+#include "game/dialogue/item.h"
+#include "game/dialogue/scan_item.h"
+
+namespace vq::test {
+namespace {
+
+class Things : public Dialogue {
+ protected:
+  void use() {
+    run(16_ticks);
+    press(xKey);
+  }
+
+  /// Holds the scanner on until the meter is empty, and returns the frames that it ran.
+  int scan() {
+    hold(scanKey);
+    runUntil([this] { return state().scanning == Scan::running; }, 10_frames);
+    const int frames = 1 + runUntil([this] { return state().scanning == Scan::complete; }, 100_frames);
+    hold(scanKey, false);
+    return frames;
+  }
+};
+
+TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
+  visit(
+      [](RoomSetup& room) { item(room, here, {.key = com_tarp1, .table = plain, .allowItem = com_lamp1}); });
+  const auto read = [this] {
+    use();
+    return readOn(*this).size();
+  };
+  run();
+  EXPECT_TRUE(shows("Crate"));
+  EXPECT_EQ(read(), 2);
+  EXPECT_EQ(progress()[com_tarp1], 2);
+  progress().set(com_lamp1);
+  EXPECT_EQ(read(), 2);
+  EXPECT_EQ(read(), 1);
+
+  press(xKey);
+  EXPECT_FALSE(box()) << "a press just after a text opens nothing";
+}
+
+TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
+  const auto room = [](RoomSetup& setup) {
+    item(setup, here, {.key = com_tarp1, .table = plain, .takeMe = true, .trackCount = qtyMeds});
+  };
+  blank(Room::cutTakeItem);
+  visit(room);
+  use();
+  readOn(*this);
+  EXPECT_TRUE(state().cc_control);
+  ASSERT_GT(runUntilIn(Room::cutTakeItem, 60_ticks), 0);
+  EXPECT_EQ(progress()[qtyMeds], 1);
+  EXPECT_EQ(state().returnPoint.room, testRoom);
+  EXPECT_EQ(state().returnPoint.point, here.centre());
+
+  visit(room);
+  EXPECT_FALSE(game().world.exists<objIntItem>());
+}
+
+TEST_F(Things, GatesRemoveOrSilenceAThing) {
+  visit([](RoomSetup& room) {
+    item(room, here, {.key = com_tarp1, .table = plain, .killIf = com_lamp1});
+    scanItem(room, here, {.key = com_book1, .table = plain, .disableIf = com_lamp1, .hideMe = true});
+  });
+  use();
+  EXPECT_FALSE(game().world.exists<objIntItem>());
+  EXPECT_FALSE(game().world.find<objScanItem>()->visible);
+  EXPECT_FALSE(state().labelOn);
+}
+
+TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
+  constexpr Mission mission{Site::comms, 0};
+  state().currentArea = Area::comms;
+  state().missions[mission] = MissionState::underWay;
+  state().missionItems[mission] = 2;
+  const auto partsPages = [this](Key key) {
+    visit([key](RoomSetup& room) {
+      scanItem(room, here, {.key = key, .find = Find::questItem, .table = plain, .first = [](Talk& t) {
+                              t.all().partsLeft();
+                            }});
+    });
+    run();
+    EXPECT_TRUE(shows("???"));
+    EXPECT_EQ(scan(), Frames(25_ticks).count);
+    EXPECT_TRUE(playing(sndScanSecondItem));
+    EXPECT_EQ(runUntil([this] { return box(); }), Frames(8_ticks).count);
+    return readOn(*this).size();
+  };
+  EXPECT_EQ(partsPages(com_conduit), 3);
+  EXPECT_EQ(partsPages(com_laptop), 2) << "the last part has no count to give";
+  EXPECT_EQ(state().missionItems[mission], 0);
+}
+
+TEST_F(Things, AScanCutShortLeavesNothingBehind) {
+  const std::function<void()> interruptions[] = {[this] { hold(scanKey, false); },
+                                                 [this] { game().player->position = elsewhere; },
+                                                 [this] { visit([](RoomSetup&) {}); }};
+  for (const auto& interrupt : interruptions) {
+    visit([](RoomSetup& room) { scanItem(room, here, {.key = com_tarp1, .table = plain}); });
+    hold(scanKey);
+    run(23_ticks);
+    ASSERT_EQ(state().scanning, Scan::running);
+    interrupt();
+    run(2_frames);
+    EXPECT_EQ(state().scanning, Scan::none);
+    EXPECT_EQ(state().scanVal, 100);
+    EXPECT_FALSE(playing(sndScan));
+    EXPECT_FALSE(progress().touched(com_tarp1));
+    hold(scanKey, false);
+    run(5_ticks);
+  }
+}
+
+TEST_F(Things, OfTwoItemsInReachOneOwnsTheScan) {
+  visit([](RoomSetup& room) {
+    for (const Key key : {com_tarp1, com_book1})
+      scanItem(room, here, {.key = key, .find = Find::bodyItem, .table = plain});
+  });
+  for (const int bodies : {1, 2}) {
+    EXPECT_EQ(scan(), Frames(25_ticks).count);
+    readOn(*this);
+    EXPECT_EQ(state().bodyCount, bodies);
+    EXPECT_EQ(progress()[com_tarp1] + progress()[com_book1], bodies);
+  }
+}
+
+TEST_F(Things, AScannedItemIsReadAgainOnlyIfItAllows) {
+  progress().set(com_tarp1, 2);
+  for (const bool lookAgain : {false, true}) {
+    visit([=](RoomSetup& room) {
+      scanItem(room, here, {.key = com_tarp1, .table = plain, .lookAgain = lookAgain});
+    });
+    use();
+    EXPECT_TRUE(shows("Crate"));
+    EXPECT_EQ(readOn(*this), lookAgain ? Pages{"Still a crate."} : Pages{});
+  }
+}
+
+TEST_F(Things, AHotspotLeavesOnlyOnItsOwnPress) {
+  blank(Room::cutTakeItem);
+  visit([](RoomSetup& room) {
+    hotspot(room, here, {.label = plain, .whichRoom = Room::cutTakeItem, .bringMeBack = true});
+  });
+  speak(plain);
+  readOn(*this);
+  startFade(game());
+  press(xKey);
+  EXPECT_EQ(runUntilIn(Room::cutTakeItem, 60_ticks), -1);
+
+  use();
+  EXPECT_TRUE(state().cc_control);
+  EXPECT_NEAR(runUntilIn(Room::cutTakeItem), Frames(25_ticks).count, 1);
+  EXPECT_EQ(state().returnPoint.room, testRoom);
+}
+
+}  // namespace
+}  // namespace vq::test

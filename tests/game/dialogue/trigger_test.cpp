@@ -1,0 +1,157 @@
+#include "game/dialogue/trigger.h"
+
+#include "fixture.h"
+#include "game/dialogue/hint.h"
+
+namespace vq::test {
+namespace {
+
+class Triggers : public Dialogue {
+ protected:
+  template <typename What>
+  Pages walkInto(What what, const std::vector<Choice>& choices = {}) {
+    visit([what](RoomSetup& room) { trigger(room, here, what); });
+    return readOn(*this, choices);
+  }
+
+  void at(int day, DayTime time) {
+    state().whichDay = day;
+    state().dayTime = time;
+  }
+};
+
+TEST_F(Triggers, FireOnceAndOnlyThroughTheirGates) {
+  at(3, DayTime::evening);
+  const std::pair<TriggerSettings, bool> cases[] = {
+      {{.key = com_tr1, .table = plain, .myDay = 4}, false},
+      {{.key = com_tr1, .table = plain, .myDayTime = DayTime::night}, false},
+      {{.key = com_tr1, .table = plain, .killIf = com_lamp1}, false},
+      {{.key = com_tr1, .table = plain, .dontSet = true}, true},
+      {{.key = com_tr1, .table = plain, .myDay = 3, .myDayTime = DayTime::evening}, true},
+      {{.key = com_tr1, .table = plain}, false}};
+  for (const auto& [settings, fires] : cases) {
+    EXPECT_EQ(walkInto(settings).size(), fires ? 2 : 0);
+    EXPECT_FALSE(game().world.exists<objTriggerVert1>());
+  }
+}
+
+TEST_F(Triggers, ASpawnedOneFollowsThePlayerUntilItCanSpeak) {
+  speak(plain, [](Talker& talker) { talker.stopPlayer = false; });
+  spawnTrigger(game(), objTrigDoneCom);
+  spawnTrigger(game(), objTrigDoneCom);
+  game().player->position = elsewhere;
+  readOn(*this);
+  run(3_ticks);
+  EXPECT_TRUE(playing(sndScanDone));
+  EXPECT_THAT(readOn(*this), ElementsAre(game().texts["txt_com_foundall"_txt]));
+  EXPECT_TRUE(progress().done(com_trDone));
+  EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
+}
+
+TEST_F(Triggers, TheHologramChoiceTurnsItsPagesUntilSomeoneIsChosen) {
+  const std::pair<std::vector<Choice>, int> cases[] = {
+      {{square}, 1}, {{circle, square}, 4}, {{circle, triangle}, 5}, {{circle, circle, triangle}, 2}};
+  at(5, DayTime::night);
+  for (auto [choices, value] : cases) {
+    progress().set(cla_tr14, 0);
+    choices.insert(choices.begin(), {triangle, square});
+    walkInto(objTrigColAPlayerRoom, choices);
+    EXPECT_EQ(state().textBox, TextBox::none);
+    EXPECT_EQ(progress()[cla_tr14], value);
+  }
+}
+
+TEST_F(Triggers, TheHomeScheduleFollowsTheClock) {
+  struct Case {
+    NamedTrigger where;
+    int day;
+    DayTime time;
+    std::size_t pages;
+    Key recorded;
+  };
+  const Case cases[] = {{objTrigColAPlayerRoom, 1, DayTime::waking, 4, cla_tr1},
+                        {objTrigColAPlayerRoom, 1, DayTime::evening, 0, {}},
+                        {objTrigColAPlayerRoom, 4, DayTime::night, 4, {}},
+                        {objTrigColAPlayerRoom, 4, DayTime::night, 4, {}},
+                        {objTrigColAMission, 1, DayTime::back, 1, cla_trMR01},
+                        {objTrigColAMission, 5, DayTime::back, 0, {}},
+                        {objTrigColAtrMess, 2, DayTime::morning, 6, cla_trMess01},
+                        {objTrigColAhallF, 16, DayTime::waking, 4, cla_tr29},
+                        {objTrigColAhallF, 16, DayTime::morning, 11, cla_tr30},
+                        {objTrigColAtr30, 16, DayTime::morning, 0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "day " << c.day << ", " << c.recorded.name());
+    at(c.day, c.time);
+    EXPECT_EQ(walkInto(c.where, {circle, circle, circle}).size(), c.pages);
+    EXPECT_EQ(progress().done(c.recorded), static_cast<bool>(c.recorded));
+  }
+  at(2, DayTime::waking);
+  state().aiStatus = AiStatus::busy;
+  EXPECT_THAT(walkInto(objTrigColAPlayerRoom), ElementsAre());
+}
+
+TEST_F(Triggers, EveryTalkAtHomeHasItsWords) {
+  std::vector<std::string> complaints;
+  host.log.sink = [&](std::string_view line) {
+    if (line.starts_with("Missing text")) complaints.emplace_back(line);
+  };
+  at(1, DayTime::morning);
+  for (const NamedTrigger named :
+       {objTrigColAPlayerRoom, objTrigColAMission, objTrigColAhallF, objTrigColAtr1, objTrigColAtrMess,
+        objTrigColAtr26, objTrigColAtr1501, objTrigColAtr30})
+    for (const TriggerSettings& settings : talksOf(game(), named)) {
+      Talker& talker = game().spawn<Talker>();
+      talker.globSet = settings.key;
+      talker.table = settings.table;
+      talker.first = settings.first;
+      const Talk talk = talker.talk();
+      for (std::size_t block = 0; block < settings.emotes.size(); ++block)
+        EXPECT_TRUE(talk.blocks.at(block).asks()) << settings.key.name();
+    }
+  host.log.sink = {};
+  EXPECT_THAT(complaints, ElementsAre());
+}
+
+TEST_F(Triggers, TheControlsAreExplainedForTheInputInUse) {
+  const Pages shown = walkInto(objTrigComTr5, {square});
+  EXPECT_EQ(shown.back(), game().texts.at("obj_com_tr5"_txt, Cell{4, 3}));
+}
+
+TEST_F(Triggers, HintsFollowTheMission) {
+  state().currentArea = Area::comms;
+  state().missions[{Site::comms, 1}] = MissionState::underWay;
+  visit([](RoomSetup&) {});
+  const auto hint = [this](Key newlyDone) {
+    progress().set(newlyDone);
+    state().helpMe = true;
+    run();
+    click({180, 180});
+    return readOn(*this);
+  };
+  constexpr TextName table = "obj_help_trComms2"_txt;
+  EXPECT_EQ(hint({}), cells(*this, table, {{1, 0}}));
+  EXPECT_EQ(hint(com2_tr3), cells(*this, table, {{1, 1}}));
+  EXPECT_EQ(hint(com2_tr4), cells(*this, table, {{1, 5}}));
+  EXPECT_THAT(hint(com2_tr7), ElementsAre(testing::HasSubstr("four"), testing::_));
+  EXPECT_THAT(hint(com2_trDone), ElementsAre(game().texts["obj_help_done2"_txt], testing::_));
+  EXPECT_EQ(hint(com2_tr12).size(), 1);
+  EXPECT_FALSE(state().cc_control);
+}
+
+TEST_F(Triggers, OnlyASaveFromMidMissionBringsAReminder) {
+  content.rooms.replace(Room::agroA7, [](RoomSetup& room) {
+    room.game.ensure<objPlayer>().placeAt(here.centre());
+    trigger(room, here, objTrigLoadRemind);
+  });
+  state().gameLoaded = GameLoaded::resuming;
+  const std::pair<Checkpoint, std::size_t> cases[] = {
+      {Checkpoint::missionStart, 0}, {Checkpoint::midMission, 2}, {Checkpoint::midMission, 0}};
+  for (const auto& [checkpoint, pageCount] : cases) {
+    state().checkSave = checkpoint;
+    enter(Room::agroA7);
+    EXPECT_EQ(readOn(*this).size(), pageCount);
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
