@@ -2,6 +2,7 @@
 
 #include "game/core/boot.h"
 #include "game/player/passages.h"
+#include "game/story/rooms.h"
 
 namespace vq {
 
@@ -9,6 +10,7 @@ Content loadContent(const std::string& assetFolder) {
   Content content{.rooms = {}, .texts = TextLibrary::load(assetFolder + "/text")};
   Rooms& rooms = content.rooms;
   addBootRooms(rooms);
+  addStoryRooms(rooms);
   addPassageRooms(rooms);
   return content;
 }

@@ -6,6 +6,8 @@
 #include "game/player/input.h"
 #include "game/player/player.h"
 #include "game/presentation/fog.h"
+#include "game/story/goals.h"
+#include "game/story/loader.h"
 #include "game/text/language.h"
 
 namespace vq {
@@ -48,6 +50,7 @@ void objCTRL::roomStart() {
     state.burnAlpha = State::burnAlphaMax;
     state.hideFilter = false;
   }
+  checkGoalsAtRoomStart(game);
   buildGrid.arm(4_frames);
 }
 
@@ -76,9 +79,13 @@ void objCTRL::step() {
   }
   capRumble();
   readFullscreenKey();
+  checkGoals(game);
 }
 
-void objCTRL::roomEnd() { game.pathGrid.reset(); }
+void objCTRL::roomEnd() {
+  checkGoalsAtRoomEnd(game);
+  game.pathGrid.reset();
+}
 
 void objCTRL::preparePad() {
   for (int slot = 0; slot < rt::Input::padSlots && !initPad_; ++slot) {
@@ -90,7 +97,7 @@ void objCTRL::preparePad() {
 
 void objCTRL::gatePause() {
   const bool idle = !state.showSaveUI && !state.showLoadUI && state.nowSaving == Saving::idle &&
-                    !state.nowLoading && !anyFade(game);
+                    !state.nowLoading && !anyFade(game) && !world.exists<objAudMissCTRL>();
   state.canPause = idle && state.pauseReady && state.pauseTimeout != PauseTimeout::running;
   if (idle && !endPauseHold.running() && !state.guiOn && state.pauseTimeout == PauseTimeout::waiting) {
     state.pauseTimeout = PauseTimeout::running;

@@ -1,0 +1,247 @@
+#include "game/story/loader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "game/core/room_setup.h"
+#include "game/player/player.h"
+#include "game/story/evening.h"
+#include "game/story/missions.h"
+
+namespace vq {
+namespace {
+
+constexpr int homeSounds = 1;
+constexpr int firstDateSounds = 14;
+constexpr int sharedSounds = 19;
+constexpr int bootSounds = 23;
+constexpr int prologueSounds = 24;
+constexpr int lastActSounds = 27;
+
+int soundsOf(Site site, int column = 0) { return infoOf({site, column}).missionAudio; }
+
+bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::doorColB2out; }
+
+/// Its loader has sound groups to swap.
+bool isBuildingFlush(Room room) {
+  return room == Room::cutCave3flush || room == Room::cutCave3outFlush || room == Room::cutAgro3flush ||
+         room == Room::cutAgro3outFlush;
+}
+
+void fadeIn(Game& game, Sound sound, double volume) {
+  game.mixer.loop(sound);
+  game.mixer.setGain(sound, 0);
+  game.mixer.setGain(sound, volume, 1000);
+}
+
+}  // namespace
+
+void objAudMissCTRL::create() {
+  state.beginScene();
+  state.showLoadUI = true;
+  game.host.picture.flushTextures = true;
+  const bool resumes = game.room() == Room::loadColA || game.room() == Room::loadMission;
+  if (resumes && state.gameLoaded == GameLoaded::waiting && !game.player) game.spawnAt<objPlayer>({180, 90});
+
+  const auto route = [this](Room room, std::optional<Vec> point = {}) {
+    whichRoom_ = room;
+    whereTo_ = point;
+  };
+  switch (game.room()) {
+    case Room::loadStart: route(Room::saveWarn); break;
+    case Room::unloadColA: route(Room::loadColA); break;
+    case Room::loadColA: chooseHomeRoute(); break;
+    case Room::loadMission: chooseMissionRoute(); break;
+    case Room::loadIntro: route(Room::cutAIaccess1, Vec{144, 176}); break;
+    case Room::loadIntroAfter: route(Room::loadIntroAfter2, Vec{160, 176}); break;
+    case Room::loadIntroAfter2: route(Room::aiRoom, Vec{160, 176}); break;
+    case Room::endDump: route(Room::saveReset); break;
+    default: break;
+  }
+  after(17_ticks, [this] { startSwap(); });
+}
+
+void objAudMissCTRL::chooseHomeRoute() {
+  const auto route = [this](Destination destination, Way way) {
+    whichRoom_ = destination.room;
+    whereTo_ = destination.point;
+    state.whichWay = way;
+  };
+  const Checkpoint kind = state.checkPoint;
+  const bool missionOver = kind == Checkpoint::missionDone || kind == Checkpoint::home;
+  if (state.gameLoaded != GameLoaded::waiting)
+    route(shuttleBay, state.whichWay);
+  else if (kind == Checkpoint::afterDate)
+    route(state.whichCheck, Way::right);
+  else if (missionOver && state.dayTime == DayTime::back && state.whichAct < 4)
+    route(shuttleBay, Way::left);
+  else if (missionOver && state.dayTime == DayTime::evening && state.whichAct == 4)
+    route({Room::aiRoom_act4, {156, 200}}, Way::front);
+  else if (kind == Checkpoint::home && state.dayTime > DayTime::evening)
+    route({state.whichAct == 1 ? Room::colAHallF : Room::colAHallF_act2, {156, 156}}, Way::right);
+  else
+    route(bedside, Way::frontLeft);
+}
+
+void objAudMissCTRL::chooseMissionRoute() {
+  Destination destination = state.whichMis;
+  const auto mission = state.missionIn(MissionState::underWay);
+  if (state.gameLoaded >= GameLoaded::waiting) {
+    if (state.checkPoint == Checkpoint::missionDone && state.dayTime == DayTime::mission) {
+      destination = state.whichCheck;
+      state.whichWay = Way::front;
+    } else if (mission && state.checkPoint == Checkpoint::midMission) {
+      destination = {infoOf(*mission).missionCP2, state.whichCheck.point};
+    } else if (mission) {
+      destination.room = infoOf(*mission).start.room;
+    }
+  }
+  whichRoom_ = destination.room;
+  whereTo_ = destination.point;
+}
+
+objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
+  switch (game.room()) {
+    case Room::loadStart:
+    case Room::saveReset: return {.load = {bootSounds, sharedSounds}};
+    case Room::loadColA:
+    case Room::unloadColA: return groupsOfHome();
+    case Room::loadMission:
+      if (state.whichDay == lastDay) return {{soundsOf(Site::rift), sharedSounds}, {homeSounds}};
+      if (const auto mission = state.missionIn(MissionState::underWay))
+        return {{infoOf(*mission).missionAudio}, {homeSounds}};
+      return {.unload = {homeSounds}};
+    case Room::loadIntro: return {{prologueSounds}, {homeSounds}};
+    case Room::loadIntroAfter: return {.unload = {prologueSounds}};
+    case Room::loadIntroAfter2:
+    case Room::cutDateEnd: return {.load = {homeSounds}};
+    case Room::cutDateStart: return {{firstDateSounds + static_cast<int>(state.whoDate)}, {homeSounds}};
+    case Room::doorColB2out: return {{sharedSounds}, {soundsOf(Site::colonyB, 1)}};
+    case Room::cutColB3flush: return {{sharedSounds}, {soundsOf(Site::colonyB, 2)}};
+    case Room::cutAgro3outFlush: return {{sharedSounds}, {soundsOf(Site::domes, 2)}};
+    case Room::cutCave3outFlush: return {{sharedSounds}, {soundsOf(Site::mines, 2)}};
+    case Room::doorColB2in:
+    case Room::cutCave3flush:
+    case Room::cutAgro3flush: return {.unload = {sharedSounds}};
+    case Room::endDump: return {.unload = {homeSounds, lastActSounds}};
+    default: return {};
+  }
+}
+
+objAudMissCTRL::Swap objAudMissCTRL::groupsOfHome() const {
+  if (state.whichDay == prologueDay) return {.load = {homeSounds, prologueSounds}};
+  Swap swap{.load = {homeSounds}};
+  if (state.whichAct == 4) swap.load.push_back(lastActSounds);
+  for (const MissionInfo& info : allMissions()) {
+    const MissionState now = state.missions[info.mission];
+    if (state.whichDay < lastDay && (now == MissionState::underWay || now == MissionState::broughtHome))
+      swap.unload = {info.missionAudio};
+  }
+  return swap;
+}
+
+void objAudMissCTRL::startSwap() {
+  swap_ = groupsOfRoom();
+  std::erase_if(swap_.load, [this](int group) { return !game.mixer.groupHasSounds(group); });
+  game.log("objAudMissCTRL in {}: loading [{}], unloading [{}]", nameOf(game.room()),
+           fmt::join(swap_.load, ", "), fmt::join(swap_.unload, ", "));
+  for (const int group : swap_.unload)
+    if (game.mixer.groupLoaded(group)) game.mixer.unloadGroup(group);
+  for (const int group : swap_.load)
+    if (!game.mixer.groupLoaded(group)) game.mixer.loadGroup(group);
+  phase_ = Phase::swapping;
+}
+
+bool objAudMissCTRL::swapped() const {
+  const auto loaded = [this](int group) { return game.mixer.groupLoaded(group); };
+  return std::ranges::all_of(swap_.load, loaded) && std::ranges::none_of(swap_.unload, loaded);
+}
+
+void objAudMissCTRL::step() {
+  if (phase_ == Phase::swapping && swapped()) handOn();
+}
+
+void objAudMissCTRL::handOn() {
+  phase_ = Phase::handedOn;
+  if (isPassage(game.room()) || world.exists<objFlushMe>()) return;
+  after(4_ticks, [this] { state.showLoadUI = false; });
+  if (game.room() != Room::cutDateStart) return after(2_ticks, [this] { leave_.start(); });
+  for (auto* chooser : world.all<objCTRLwhichDate>()) chooser->open.arm(2_ticks);
+}
+
+void objAudMissCTRL::leave() {
+  if (!whichRoom_) return;
+  if (state.gameLoaded == GameLoaded::waiting) resumeSounds();
+  whereTo_ ? game.goTo({*whichRoom_, *whereTo_}) : game.goTo(*whichRoom_);
+}
+
+void objAudMissCTRL::resumeSounds() {
+  if (game.room() == Room::loadColA && state.checkPoint == Checkpoint::afterDate) {
+    fadeIn(game, state.currentAmb[0], game.options.SFXvol);
+    if (state.whichDay == stormDay - 1) fadeIn(game, sndColB1gustingWind, game.options.SFXvol);
+  }
+  if (game.room() == Room::loadMission) {
+    if (state.checkPoint == Checkpoint::midMission)
+      fadeIn(game, state.currentMusic[0], game.options.musicVol);
+    state.gameLoaded = GameLoaded::resuming;
+  }
+}
+
+void objAudMissCTRL::draw(Draw& draw) {
+  if (!whichRoom_ || !game.content.rooms.has(*whichRoom_)) return;
+  // Drawn unseen, so that the textures are there before the first frame that shows them.
+  for (const rt::Layer& layer : game.planOf(*whichRoom_).layers) draw.sprite(layer.image, {}, {.alpha = 0});
+}
+
+void objAudMissCTRL::roomEnd() {
+  const Room room = game.room();
+  if (room == Room::loadColA || room == Room::loadMission) {
+    const bool keepHidden = state.whichDay >= lastDay && state.hideAI;
+    state.endScene();
+    state.hideAI = keepHidden;
+    state.aiAlpha = 1;
+    if (state.gameLoaded >= GameLoaded::waiting) state.gameLoaded = GameLoaded::nothing;
+  }
+  if (room == Room::loadIntroAfter2) state.cc_control = state.titleScreen = state.hidePlayer = false;
+  if (isPassage(room) || isBuildingFlush(room)) state.endScene();
+  // Whoever ended the room, the loading mark must not outlive it.
+  state.showLoadUI = false;
+}
+
+void objFlushMe::create() {
+  state.cc_control = state.showLoadUI = true;
+  world.removeAll<objFadeOut>();
+  ready_.arm(game.room() == Room::cutCave1flush ? 20_ticks : 30_ticks);
+  after(4_ticks, [this] {
+    if (!world.exists<objAudMissCTRL>()) game.host.picture.flushTextures = true;
+  });
+}
+
+void objFlushMe::fadeWhenLoaded() {
+  const auto* loader = world.find<objAudMissCTRL>();
+  if (loader && !loader->handedOn()) return ready_.arm(2_ticks);
+  leave_.start(game.room() == Room::cutFlushWhite ? FadeColour::white : FadeColour::black);
+}
+
+void addLoadingRooms(Rooms& rooms) {
+  for (const Room room : {Room::loadStart, Room::unloadColA, Room::loadColA, Room::loadMission,
+                          Room::loadIntro, Room::loadIntroAfter, Room::loadIntroAfter2, Room::endDump})
+    rooms.add(room, [](RoomSetup& setup) { setup.add<objAudMissCTRL>(); });
+
+  constexpr std::pair<Room, Room> flushRoutes[] = {
+      {Room::loadColAflush, Room::unloadColA},      {Room::loadMissFlush, Room::loadMission},
+      {Room::loadDateFlushPre, Room::cutDateStart}, {Room::loadDateFlushPost, Room::cutDateEnd},
+      {Room::cutColAflush, Room::loadColA},         {Room::cutColB1flush, Room::colB1entrance},
+      {Room::cutCave1flush, Room::cav1admin},       {Room::cutCave3flush, Room::caves3entrance},
+      {Room::cutCave3outFlush, Room::caves3start},  {Room::cutAgro3flush, Room::agro3hub},
+      {Room::cutAgro3outFlush, Room::agro3start},   {Room::cutColB3flush, Room::colB3start},
+      {Room::cutFlushWhite, Room::comms2OutC3},     {Room::cutEndQuibri00, Room::cutEndQuibri01}};
+  for (const auto& [room, next] : flushRoutes)
+    rooms.add(room, [next = next](RoomSetup& setup) {
+      setup.add<objFlushMe>(next);
+      if (isBuildingFlush(setup.id()) || setup.id() == Room::cutColB3flush) setup.add<objAudMissCTRL>();
+    });
+}
+
+}  // namespace vq

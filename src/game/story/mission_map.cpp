@@ -1,0 +1,237 @@
+#include "game/story/mission_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "game/player/glyphs.h"
+#include "game/presentation/props.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/story/missions.h"
+#include "runtime/text_layout.h"
+
+namespace vq {
+namespace {
+
+constexpr MapCell domes{-1, 0, {67, 80}, Site::domes};
+constexpr MapCell home{0, 0, {141, 60}, {}};
+constexpr MapCell comms{1, 0, {264, 34}, Site::comms};
+constexpr MapCell fields{-1, 1, {87, 133}, Site::terraforming};
+constexpr MapCell mines{0, 1, {176, 102}, Site::mines};
+constexpr MapCell rift{1, 1, {224, 109}, Site::rift};
+constexpr MapCell colonyB(int column) { return {column, 1, {268, 130}, Site::colonyB}; }
+
+constexpr MapCell everyDay[] = {domes, home, comms, fields, mines, colonyB(1)};
+constexpr MapCell onTheLastDay[] = {domes, home, comms, fields, mines, rift, colonyB(2)};
+
+/// How far from a marker the pointer still picks it, along either axis.
+constexpr double reach = 48;
+
+constexpr TextName departureLabels[siteCount][missionColumns] = {
+    {"txt_mis_comm1"_txt, "txt_mis_comm2"_txt, "txt_mis_comm3"_txt},
+    {"txt_mis_cav1"_txt, "txt_mis_cav2"_txt, "txt_mis_cav3"_txt},
+    {"txt_mis_clb1"_txt, "txt_mis_clb2"_txt, "txt_mis_clb3"_txt},
+    {"txt_mis_agr1"_txt, "txt_mis_agr2"_txt, "txt_mis_agr3"_txt},
+    {"txt_mis_ter"_txt},
+    {"txt_mis_rft"_txt}};
+
+bool isOpen(Site site, const State& state) {
+  const int day = state.whichDay;
+  if (site == Site::rift) return true;
+  if (site == Site::terraforming) return day == terraformingDay;
+  if (day == terraformingDay || day == lastDay) return false;
+  if (site == Site::comms) return true;
+  return !state.demoMode && day != 1 && !(site == Site::colonyB && day >= 11 && day <= 13);
+}
+
+void stopPlaying(Game& game, std::size_t layers) {
+  for (std::size_t layer = 0; layer < layers; ++layer) {
+    game.mixer.stop(game.state.currentMusic[layer]);
+    game.mixer.stop(game.state.currentAmb[layer]);
+  }
+}
+
+bool confirmKeyPressed(const Game& game) {
+  return (keysAllowed(game.state) && (game.input[menuKey].pressed || game.input[xKey].pressed)) ||
+         (padAllowed(game.state) && game.pad()[game.state.xButton].pressed);
+}
+
+}  // namespace
+
+Area MapCell::area() const { return site ? areaOf(*site) : Area::home; }
+
+std::span<const MapCell> mapCells(int day) {
+  if (day == lastDay) return onTheLastDay;
+  return everyDay;
+}
+
+MapOffer offerOf(const MapCell& cell, const State& state) {
+  constexpr MapOffer closed{"txt_mis_inaccess"_txt};
+  const bool atHome = state.currentArea == Area::home;
+  if (!cell.site) return {atHome ? "txt_mis_cla2"_txt : "txt_mis_cla1"_txt, true, true};
+  if (!isOpen(*cell.site, state)) return closed;
+
+  const Mission mission = missionAt(*cell.site, state.whichAct);
+  const bool fresh = state.missions[mission] == MissionState::notStarted;
+  if (state.underWay(mission)) return {"txt_mis_O"_txt, true, true};
+  if (state.currentArea == cell.area()) return {"txt_mis_O"_txt, false, fresh};
+  if (!atHome) return closed;
+  if (!fresh) return {"txt_mis_done"_txt};
+  return {departureLabels[indexOf(mission.site)][mission.column], true, true};
+}
+
+void objMissionCursor::create() {
+  const auto cells = mapCells(state.whichDay);
+  const auto here = std::ranges::find(cells, state.currentArea, &MapCell::area);
+  cell_ = here == cells.end() ? &cells.back() : &*here;
+  sprite = "sprMissionCursor"_spr;
+  frameRate = perTick(0.3);
+  depth = -10;
+  lastPointer_ = game.input.pointer().position;
+  applyCellRules();
+
+  if (state.whichDay == lastDay) game.spawnAt<objDust1>({224, 108});
+  stopPlaying(game, state.currentMusic.size());
+  after(15_ticks, [this] { stopPlaying(game, 1); });
+}
+
+void objMissionCursor::applyCellRules() {
+  position = cell_->marker;
+  const bool open = cell_->site && isOpen(*cell_->site, state);
+  // The prologue has no missions: an open marker goes on offering what the last one did.
+  if (state.whichAct > 0 || !open) offer_ = offerOf(*cell_, state);
+  if (!cell_->site) state.whichMis = shuttleBay;
+  if (!open) return;
+  chosen_ = missionAt(*cell_->site, state.whichAct);
+  state.whichMis = infoOf(chosen_).start;
+}
+
+void objMissionCursor::step() {
+  applyCellRules();
+  const MapCell* before = cell_;
+  const Push push = readDirections();
+  if (!leave_.pending()) {
+    followPointer();
+    if (push.right) moveBy(1, 0);
+    if (push.left) moveBy(-1, 0);
+    if (push.up) moveBy(0, -1);
+    if (push.down) moveBy(0, 1);
+  }
+  lastPointer_ = game.input.pointer().position;
+
+  const bool confirm = confirmPressed();
+  const bool back = backPressed();
+  if (steering() || anyFade(game)) return;
+  if (confirm && offer_.canPress && cell_ == before)
+    close(cell_->area() != state.currentArea);
+  else if (back && !state.guiOn)
+    close(false);
+}
+
+objMissionCursor::Push objMissionCursor::readStick() {
+  const double x = game.pad().axis(rt::PadAxis::horizontal);
+  const double y = game.pad().axis(rt::PadAxis::vertical);
+  const Push now{x > 0.5, x < -0.5, y<-0.5, y> 0.5};
+  const Push was = std::exchange(stickHeld_, now);
+  return {now.right && !was.right, now.left && !was.left, now.up && !was.up, now.down && !was.down};
+}
+
+objMissionCursor::Push objMissionCursor::readDirections() {
+  const Push stick = readStick();
+  const auto pushed = [this](KeyPair keys, rt::PadButton button, bool byStick) {
+    return (keysAllowed(state) && keys.pressed(game.input)) ||
+           (padAllowed(state) && (byStick || game.pad()[button].pressed));
+  };
+  return {pushed(rightKey, rt::PadButton::right, stick.right),
+          pushed(leftKey, rt::PadButton::left, stick.left), pushed(upKey, rt::PadButton::up, stick.up),
+          pushed(downKey, rt::PadButton::down, stick.down)};
+}
+
+void objMissionCursor::followPointer() {
+  if (game.build.console() || game.input.pointer().position == lastPointer_) return;
+  const Vec point = world.toRoom(game.input.pointer().position);
+  const auto distance = [point](const MapCell& cell) {
+    return std::hypot(cell.marker.x - point.x, cell.marker.y - point.y);
+  };
+  const MapCell& nearest = *std::ranges::min_element(mapCells(state.whichDay), {}, distance);
+  if (std::abs(nearest.marker.x - point.x) <= reach && std::abs(nearest.marker.y - point.y) <= reach)
+    moveTo(nearest);
+}
+
+void objMissionCursor::moveBy(int columns, int rows) {
+  for (const MapCell& cell : mapCells(state.whichDay))
+    if (cell.column == cell_->column + columns && cell.row == cell_->row + rows) return moveTo(cell);
+}
+
+void objMissionCursor::moveTo(const MapCell& cell) {
+  if (&cell == cell_) return;
+  cell_ = &cell;
+  position = cell.marker;
+  scr_keySound(game);
+}
+
+bool objMissionCursor::confirmPressed() {
+  const bool tapsCount = keysAllowed(state) || state.forceInputOR == InputOverride::touch;
+  const bool onCursor =
+      CheckForTap(game) != Tap::none && bounds().contains(world.toRoom(game.input.pointer().position));
+  return (tapsCount && onCursor && taps_.tap(game.host.milliseconds)) || confirmKeyPressed(game);
+}
+
+bool objMissionCursor::backPressed() {
+  return std::exchange(tappedBackButton_, false) || (keysAllowed(state) && game.input[cancelKey].pressed) ||
+         (padAllowed(state) && game.pad()[state.crButton].pressed);
+}
+
+/// A thumb on the d-pad together with an arrow key is taken for a slip.
+bool objMissionCursor::steering() const {
+  using rt::PadButton;
+  const rt::Pad& pad = game.pad();
+  const bool arrow = std::ranges::any_of(std::array{upKey, rightKey, downKey, leftKey},
+                                         [this](KeyPair keys) { return game.input[keys.first].pressed; });
+  return (pad[PadButton::up].held || pad[PadButton::right].held || pad[PadButton::down].held) &&
+         (pad[PadButton::left].held || arrow);
+}
+
+void objMissionCursor::close(bool fly) {
+  flying_ = fly;
+  game.playEffect(fly ? sndTermYes : sndTermNo);
+  leave_.start();
+}
+
+void objMissionCursor::leave() {
+  if (!flying_) return game.goTo(state.returnPoint);
+  const bool fromHome = state.currentArea == Area::home;
+  if (fromHome) state.missions[chosen_] = MissionState::underWay;
+  game.goTo({fromHome ? Room::cutShuttle1a : Room::cutShuttle1, {128, 90}});
+}
+
+void objMissionUI::create() {
+  sprite = "sprMissionBG"_spr;
+  depth = 10;
+  state.cc_control = state.hidePlayer = true;
+  if (state.whichDay < lastDay) state.hideAI = false;
+  after(15_ticks, [this] { state.terminal = Terminal::open; });
+}
+
+void objMissionUI::step() {
+  if (confirmKeyPressed(game)) pressed_.arm(4_ticks);
+}
+
+void objMissionUI::drawOverlay(Draw& draw) {
+  const auto* cursor = world.find<objMissionCursor>();
+  if (!cursor) return;
+  const std::string label = game.texts[cursor->offer().label];
+  draw.font = state.diag_font;
+  draw.alpha = 1;
+  const double width = std::max(22 * rt::countCharacters(label), draw.textWidth(label));
+  const Rect box{State::guiTL, state.guiBL - 56.0, width + 2, 56};
+  draw.colour = rt::black;
+  draw.rect(box);
+  draw.colour = rt::white;
+  draw.outline(box, 2);
+  draw.text(label, box.corner() + Vec{7, 7});
+  if (cursor->offer().usable && !CheckIfInputIsTouch(game))
+    drawGlyph(draw, state, entSpr, {box.right() + 62, box.centre().y}, pressed_.running());
+}
+
+}  // namespace vq

@@ -1,0 +1,22 @@
+#include "game/story/rooms.h"
+
+#include "game/core/room_setup.h"
+#include "game/story/clock.h"
+#include "game/story/loader.h"
+#include "game/story/mission_map.h"
+
+namespace vq {
+
+void addStoryRooms(Rooms& rooms) {
+  addLoadingRooms(rooms);
+  rooms.add(Room::missionSelect, [](RoomSetup& room) {
+    room.add<objMissionUI>();
+    room.add<objMissionCursor>();
+  });
+  rooms.add(Room::cutDayCount, [](RoomSetup& room) {
+    room.add<objDayCount>();
+    room.add<objWhichAct>();
+  });
+}
+
+}  // namespace vq

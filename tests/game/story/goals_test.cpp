@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "game/dialogue/trigger.h"
+#include "game/player/player.h"
+#include "game/text/language.h"
+#include "support/stage.h"
+
+namespace vq::test {
+namespace {
+
+class GoalsTest : public testing::Test, public Stage {
+ protected:
+  void begin(Mission mission, Room room = testRoom) {
+    state().missions[mission] = MissionState::underWay;
+    content.rooms.replace(room, [](RoomSetup& setup) { setup.game.ensure<objPlayer>(); });
+    enter(room);
+  }
+
+  void find(std::initializer_list<Key> keys) {
+    for (const Key key : keys) progress().set(key);
+    run(2_frames);
+  }
+
+  void readUntil(Key key) {
+    for (int presses = 0; presses < 60 && !progress().done(key); ++presses) {
+      run(20_frames);
+      press(xKey);
+    }
+  }
+};
+
+TEST_F(GoalsTest, CountsThePartsDownToTheDoneTrigger) {
+  const Mission comms{Site::comms};
+  begin(comms);
+  for (const auto& [left, words] :
+       {std::pair{4, "four more communication parts "}, {1, "one more communication part "}}) {
+    state().missionItems[comms] = left;
+    run();
+    EXPECT_EQ(remainingParts(game(), PartsSentence::txt_mis_com1),
+              fmt::format("Now we only need {}from this area.", words));
+    EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
+  }
+  state().missionItems[comms] = 0;
+  readUntil(com_trDone);
+  run(30_ticks);
+  EXPECT_TRUE(progress().done(com_trDone));
+  EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
+}
+
+TEST_F(GoalsTest, TheMinesAreDoneAfterBothTheLogsAndTheBodies) {
+  begin({Site::mines});
+  find({cav_voziLog01, cav_voziLog02, cav_voziLog03});
+  readUntil(cav_trDone1);
+  EXPECT_TRUE(progress().done(cav_tr13));
+  EXPECT_FALSE(progress().done(cav_trDone1));
+  find({cav_mayaBody, cav_carlottaBody});
+  readUntil(cav_trDone1);
+  EXPECT_TRUE(progress().done(cav_trDone1));
+}
+
+TEST_F(GoalsTest, TheServersWantExactlyTheirPattern) {
+  begin({Site::colonyB}, Room::colB1serv3);
+  find({clb_server01, clb_server02, clb_server03, clb_server06});
+  EXPECT_FALSE(progress().done(clb_serv3Done));
+  progress().set(clb_server01, 0);
+  run();
+  EXPECT_TRUE(progress().done(clb_serv3Done));
+}
+
+}  // namespace
+}  // namespace vq::test
