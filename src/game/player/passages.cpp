@@ -12,6 +12,7 @@
 #include "game/player/animation.h"
 #include "game/player/input.h"
 #include "game/player/lift.h"
+#include "game/story/loader.h"
 
 namespace vq {
 namespace {
@@ -230,7 +231,10 @@ void vines(RoomSetup& room) {
 }
 
 /// Colony block B's outer door, behind which the sounds of its second mission are swapped.
-void colonyBAirlock(RoomSetup& room) { room.add<objDoorPassage>(colonyBDoor()); }
+void colonyBAirlock(RoomSetup& room) {
+  room.add<objDoorPassage>(colonyBDoor());
+  room.add<objAudMissCTRL>();
+}
 
 }  // namespace
 

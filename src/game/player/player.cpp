@@ -11,6 +11,7 @@
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/tap_button.h"
+#include "game/story/missions.h"
 
 namespace vq {
 namespace {
@@ -98,7 +99,7 @@ bool hintsOffered(Game& game) {
   if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
     return false;
   if (state.currentArea == Area::home) return state.whichDay == stormDay && state.dayTime == DayTime::waking;
-  return state.dayTime == DayTime::mission && state.whichDay > 0;
+  return state.dayTime == DayTime::mission && state.whichDay > 0 && !game.world.exists<objMissionStart>();
 }
 
 }  // namespace
