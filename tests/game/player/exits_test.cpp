@@ -118,6 +118,18 @@ TEST_F(Exits, ALockRefusesUntilItsKeyTurnsWithinTheVisit) {
   EXPECT_TRUE(progress().done(com_panel));
 }
 
+TEST_F(Exits, APadOpensALevelExitOnceItsKeyIsSet) {
+  host.input.feed(rt::PadNotice{0, true});
+  begin([&](RoomSetup& room) { levelExit(room, zone, doorway, com_laptop); });
+  press(rt::PadButton::face1);
+  EXPECT_EQ(state().textBox, TextBox::open);
+  read();
+  expectToStay();
+  progress().set(com_laptop);
+  press(rt::PadButton::face1);
+  expectArrival(Room::doorColAanim);
+}
+
 TEST_F(Exits, ASilentLockOnlySounds) {
   begin(
       [&](RoomSetup& room) { lockExit(room, zone, doorway, {.toUnlockMe = sys_permLock, .noText = true}); });

@@ -149,7 +149,11 @@ TEST_F(Walking, HintsAreOfferedOnMissionsAndOnTheMorningOfTheStorm) {
     state().whichDay = day;
     state().dayTime = time;
     begin();
-    EXPECT_EQ(state().helpMe, offered) << day;
+    press(helpKey);
+    run(10_ticks);
+    EXPECT_EQ(state().textBox == TextBox::open, offered) << day;
+    read();
+    run(20_ticks);
   }
 }
 
