@@ -105,11 +105,7 @@ Script says(TextName text) {
 }
 
 TextName tableOf(const Game& game, Key key, std::string_view prefix) {
-  if (!key) return {};
-  const std::string name = std::string(prefix) += key.name();
-  const TextName table = game.texts.find(name);
-  if (!table) game.log("Missing text {}", name);
-  return table;
+  return game.texts.find(std::string(prefix) += key.name());
 }
 
 }  // namespace vq

@@ -106,7 +106,7 @@ Script pages(std::vector<int> columns, int ofBlock = 1);
 Script page(int row, int column);
 Script says(TextName text);
 
-/// The table named after a key: `obj_com_tr1` for `com_tr1`. Unset, and logged, when there is none.
+/// The table named after a key: `obj_com_tr1` for `com_tr1`. Unset when there is none.
 TextName tableOf(const Game& game, Key key, std::string_view prefix = "obj_");
 
 }  // namespace vq

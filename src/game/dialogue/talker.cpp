@@ -19,8 +19,11 @@ Talk Talker::talk() {
   Talk written(game, table ? table : tableOf(game, globSet));
   compose(written);
   std::erase_if(written.blocks, [](const Block& block) { return block.pages.empty(); });
-  // A text that is missing still opens and closes, so that whatever waits for it goes on.
-  if (written.blocks.empty()) written.say(std::string());
+  if (written.blocks.empty()) {
+    // It still opens and closes, so that whatever waits for it goes on.
+    game.log("Missing text for the key '{}'", globSet.name());
+    written.say(std::string());
+  }
   for (std::size_t i = 0; !rereading_ && i < std::min(emotes.size(), written.blocks.size()); ++i) {
     auto& [square, triangle, circle] = written.blocks[i].answers;
     square.emote = emotes[i].square;
