@@ -130,8 +130,12 @@ void Painter::aimAt(const Target& target) {
 
 void Painter::runPass(const std::vector<rt::DrawCommand>& commands) {
   pass_ = target_;
-  for (const rt::DrawCommand& command : commands)
-    if (!leavesNoMark(command)) std::visit([this](const auto& which) { draw(which); }, command);
+  for (const rt::DrawCommand& command : commands) {
+    if (!leavesNoMark(command))
+      std::visit([this](const auto& which) { draw(which); }, command);
+    else if (const auto* unseen = std::get_if<rt::SpriteCommand>(&command))
+      textures_.sheet(catalog_[unseen->sprite]);  // This is how a loading screen readies a picture.
+  }
   draw(rt::TargetCommand{});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/player/exit.h"
 #include "game/player/floor.h"
 #include "runtime/error.h"
 
@@ -89,12 +90,24 @@ FloorPlan floorPlanOf(Visit& visit, const std::vector<Destination>& arrivals) {
     marker.outline(area, spotColour);
     marker.label(name, area.corner(), spotColour);
   }
-  for (const rt::Instance* hotspot : game.world.all<rt::Instance>())
-    if (hotspot->mask) marker.outline(hotspot->bounds(), hotspotColour);
+  for (const Talker* hotspot : game.world.all<Talker>()) marker.outline(hotspot->bounds(), hotspotColour);
   for (const auto& [to, point] : arrivals)
     if (to == game.room())
       marker.fill(Rect{point.x, point.y}.grown(2), blockedAt(game, point) ? strayColour : arrivalColour, 1);
   return plan;
+}
+
+std::vector<Destination> allArrivals(const rt::Catalog& catalog, const Content& content) {
+  std::vector<Destination> arrivals;
+  const Request plain;
+  for (const auto& [room, definition] : content.rooms.all()) try {
+      Visit visit(catalog, content, room, plain);
+      for (const Exit* exit : visit.game().world.all<Exit>())
+        for (const Arrival& arrival : exit->destinations()) arrivals.push_back(arrival.resolve(visit.game()));
+    } catch (const rt::FatalError&) {
+      // A broken room is reported when it is itself asked for.
+    }
+  return arrivals;
 }
 
 }  // namespace gallery

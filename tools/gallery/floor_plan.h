@@ -18,4 +18,7 @@ struct FloorPlan {
 /// yellow, and arrival points in green, or in magenta where they are off the floor.
 FloorPlan floorPlanOf(Visit& visit, const std::vector<vq::Destination>& arrivals);
 
+/// Where the exits of every room lead.
+std::vector<vq::Destination> allArrivals(const rt::Catalog& catalog, const vq::Content& content);
+
 }  // namespace gallery

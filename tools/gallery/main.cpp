@@ -31,6 +31,7 @@ class Studio {
   /// Returns whether every room could be shown.
   bool showAll() {
     const std::vector<vq::Room> rooms = request_.roomsAmong(content_.rooms);
+    if (request_.plan) arrivals_ = allArrivals(catalog_, content_);
     bool sound = true;
     for (const vq::Room room : rooms) sound &= show(room);
     sheets_.finish();

@@ -137,10 +137,7 @@ void sendTo(Game& game, Room room, const Request& request) {
   state.pauseReady = true;
   buildTexts(game);
 
-  const rt::Plan own = game.content.rooms[room].plan;
-  const rt::Plan name = own ? own : game.host.catalog.findPlan(nameOf(room));
-  if (!name) return game.goTo(room);
-  const rt::PlanInfo& plan = game.host.catalog[name];
+  const rt::PlanInfo& plan = game.planOf(room);
   if (plan.floor.empty()) return game.goTo(room);
   state.endScene();
   game.ensure<objPlayer>();
