@@ -3,6 +3,8 @@
 #include "game/core/boot.h"
 #include "game/player/passages.h"
 #include "game/story/rooms.h"
+#include "game/save/save_rooms.h"
+#include "game/ui/title.h"
 
 namespace vq {
 
@@ -12,6 +14,8 @@ Content loadContent(const std::string& assetFolder) {
   addBootRooms(rooms);
   addStoryRooms(rooms);
   addPassageRooms(rooms);
+  addSaveRooms(rooms);
+  addTitleRoom(rooms);
   return content;
 }
 

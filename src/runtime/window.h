@@ -24,6 +24,9 @@ struct Window {
     std::vector<std::string> screenshots;  ///< Paths of PNG files to write from this frame.
   } requests;
 
+  /// Whether the player can be taken to be looking.
+  bool attended() const { return focused && !suspended; }
+
   void setFullscreen(bool on) {
     fullscreen = on;
     requests.mode = true;

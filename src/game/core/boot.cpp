@@ -5,7 +5,12 @@
 #include "game/core/room_setup.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/label_strip.h"
+#include "game/save/indicator.h"
+#include "game/save/options_file.h"
+#include "game/save/save_manager.h"
 #include "game/text/language.h"
+#include "game/ui/menu_controller.h"
+#include "game/ui/pause.h"
 
 namespace vq {
 namespace {
@@ -23,6 +28,7 @@ void setUpDisplay(Game& game) {
 
 /// The controllers that are always there.
 void CreateGameObjects(Game& game) {
+  game.ensure<obj_ui_menuController>();
   game.ensure<objAIFaceBox>();
   game.ensure<objItemLabel>();
 }
@@ -59,13 +65,20 @@ class objQuitGame : public Object {
   objQuitGame(Game& owner, Game::Exit how) : Object(owner) {
     game.host.picture.flushTextures = true;
     state.rumble = false;
-    after(30_ticks, [this, how] { game.exit = how; });
+    after(30_ticks, [this, how] {
+      if (how == Game::Exit::quit) return quitWhenSaved(game);
+      game.exit = how;
+    });
   }
 };
 
 void setup(RoomSetup& room) {
   room.add<objCTRL>();
   room.add<objInit>();
+  room.add<objOptLoader>();
+  room.add<objPSSaver>();
+  room.add<objGUISaveLoad>();
+  room.add<objGUIpause>();
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "game/presentation/fog.h"
 #include "game/story/goals.h"
 #include "game/story/loader.h"
+#include "game/save/save_manager.h"
 #include "game/text/language.h"
+#include "game/ui/display.h"
+#include "game/ui/menu_controller.h"
+#include "game/ui/window_mode.h"
 
 namespace vq {
-
-bool managesWindow(Game& game) { return game.build.target == Target::desktop; }
 
 void stopVibration(Game& game) {
   game.state.rumble = false;
@@ -52,6 +54,7 @@ void objCTRL::roomStart() {
   }
   checkGoalsAtRoomStart(game);
   buildGrid.arm(4_frames);
+  UpdateCameraForDisplay(game);
 }
 
 void objCTRL::showPlayerForRoom() {
@@ -63,11 +66,10 @@ void objCTRL::showPlayerForRoom() {
 }
 
 void objCTRL::beginStep() {
-  if (game.host.window.focused && !game.host.window.suspended) scr_inputCheck(game);
+  if (game.host.window.attended()) scr_inputCheck(game);
 }
 
 void objCTRL::step() {
-  if (game.host.window.closeRequested) game.exit = Game::Exit::quit;
   if (game.room() == Room::saveWarn) preparePad();
   gatePause();
   if (state.optSaveCooldown > 0) --state.optSaveCooldown;
@@ -117,14 +119,14 @@ void objCTRL::capRumble() {
 
 void objCTRL::readFullscreenKey() {
   if (!game.input[rt::Key::f4].pressed || !managesWindow(game)) return;
-  const bool toFullscreen = game.options.winMode == WindowMode::windowed;
-  game.options.winMode = toFullscreen ? WindowMode::fullscreen : WindowMode::windowed;
-  game.host.window.setFullscreen(toFullscreen);
+  toggleWindowMode(game);
+  menus(game).MenuUpdateArrowTextValues();
   trackWindow.arm(1_ticks);
 }
 
 void objCTRL::trackWindowMode() {
   if (managesWindow(game)) {
+    if (!menus(game).showing(Menu::Canvas_OptionsMain)) scr_winMode(game);
     trackWindow.arm(15_ticks);
   }
   state.optLoaded = OptionsLoaded::inPlace;

@@ -43,7 +43,4 @@ class objCTRL : public Object {
   int rumbleTime_ = 0;
 };
 
-/// Whether the player may choose between a window and the full screen.
-bool managesWindow(Game& game);
-
 }  // namespace vq

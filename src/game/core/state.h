@@ -210,6 +210,7 @@ struct SystemState {
 
   std::array<int, 25> trophies{};
   bool trophyInit = false;
+  bool bigPicture = false;  ///< The store's client runs in its full-screen mode for televisions.
   double DS4sound = 1;
   int scrn_num = 1;
 
@@ -219,6 +220,7 @@ struct SystemState {
   bool debugAlwaysRun = false;
   bool debugShowControlObjects = false;
   bool debugShowTestButtons = false;
+  bool debugMissionMenuOpen = false;
   bool forceMobileUI = false;
   bool allowForceMobile = false;
   bool hideForceInputOption = true;

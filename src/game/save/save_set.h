@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/game.h"
+
+// The files of the save group, taken together.
+
+namespace vq {
+
+inline constexpr const char* mainFile = "kdx_save_main.sav";
+inline constexpr const char* itemFile = "kdx_save_dsitemcheck.sav";
+inline constexpr const char* triggerFile = "kdx_save_dstriggercheck.sav";
+inline constexpr const char* optionsFile = "kdx_options.ini";
+
+/// Hands a request for the game's save group to the store, and returns its id.
+int submit(Game& game, rt::SaveRequest::Kind kind, rt::SaveFiles files);
+/// Empty for a file that is not there.
+std::string_view textIn(const rt::SaveFiles& files, const std::string& name);
+
+/// The three files of the saved game, with no content: what to read or to move.
+rt::SaveFiles gameFileNames();
+/// All four files, for the game as it is now, saved as a checkpoint of this kind.
+rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind);
+
+/// A game as loading the files would leave it. Nothing has been applied yet.
+struct SavedGame {
+  State state;
+  Passcodes passcodes;
+  Progress progress;
+  std::string damage;  ///< What is wrong with the files; empty when they can be used.
+
+  bool damaged() const { return !damage.empty(); }
+  bool resumable() const { return !damaged() && state.checkSave != Checkpoint::noSave; }
+};
+
+SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files);
+
+}  // namespace vq
