@@ -7,9 +7,6 @@
 namespace vq {
 namespace {
 
-constexpr int stormDay = 5;
-constexpr int lastDay = 16;
-constexpr int lastAct = 4;
 constexpr Vec eveningHallPoint{177, 154};
 
 struct AreaStart {

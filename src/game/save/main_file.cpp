@@ -7,8 +7,6 @@
 namespace vq {
 namespace {
 
-constexpr int lastDay = 16;
-constexpr int lastAct = 4;
 constexpr int lastLiftKind = 4;
 constexpr int megaDates = 3;
 constexpr int largestCount = 9999;
@@ -126,7 +124,7 @@ class MainFile {
   void time() {
     fields.section("Time");
     fields.whole("dayTime", state.dayTime, DayTime::waking, DayTime::afterDate);
-    fields.whole("whichDay", state.whichDay, -1, lastDay);
+    fields.whole("whichDay", state.whichDay, prologueDay, lastDay);
     fields.whole("whichAct", state.whichAct, 0, lastAct);
     count("whichMission", state.whichMission);
     id("whichDate", state.whichDate);

@@ -9,6 +9,7 @@
 #include "game/core/room_setup.h"
 #include "game/save/indicator.h"
 #include "game/save/save_manager.h"
+#include "game/story/loader.h"
 #include "game/text/language.h"
 #include "game/ui/cards.h"
 #include "game/ui/display.h"
@@ -158,7 +159,10 @@ class objGUIsaveReset : public Object {
 void addSaveRooms(Rooms& rooms) {
   rooms.add(Room::saveWarn, [](RoomSetup& room) { room.add<objSaveWarn>(); });
   rooms.add(Room::saveCheck, [](RoomSetup& room) { room.add<objSaveCheck>(); });
-  rooms.add(Room::saveReset, [](RoomSetup& room) { room.add<objGUIsaveReset>(); });
+  rooms.add(Room::saveReset, [](RoomSetup& room) {
+    room.add<objAudMissCTRL>();
+    room.add<objGUIsaveReset>();
+  });
 }
 
 }  // namespace vq
