@@ -17,7 +17,7 @@ namespace {
 constexpr int pieceFrames = 8192;
 constexpr int pieces = 6;
 
-/// A stopped voice is turned down first, as cutting a wave off clicks.
+/// A voice is turned down before it stops or pauses, as cutting a wave off clicks.
 constexpr int fadeOutFrames = 3;
 
 constexpr float loudestGain = 4;
@@ -62,7 +62,10 @@ class Speakers::Voice {
 
   bool paused = false;
 
-  void setGain(double gain) { alSourcef(source_, AL_GAIN, static_cast<float>(gain)); }
+  void setGain(double gain) {
+    gain_ = gain;
+    alSourcef(source_, AL_GAIN, static_cast<float>(gain * presence_ / fadeOutFrames));
+  }
 
   void stop() {
     setGain(0);
@@ -82,7 +85,7 @@ class Speakers::Voice {
     for (ALint played = property(AL_BUFFERS_PROCESSED); played > 0; --played)
       alSourceUnqueueBuffers(source_, 1, &spare_.emplace_back());
     if (!drained_ && !spare_.empty()) queuePiece();
-    if (playing && paused) alSourcePause(source_);
+    if (playing) followPause();
     if (!playing && !paused && !over()) due.push_back(source_);
   }
 
@@ -91,6 +94,13 @@ class Speakers::Voice {
     ALint value = 0;
     alGetSourcei(source_, name, &value);
     return value;
+  }
+
+  void followPause() {
+    if (paused && presence_ == 0) return alSourcePause(source_);
+    if (!paused && presence_ == fadeOutFrames) return;
+    presence_ += paused ? -1 : 1;
+    setGain(gain_);
   }
 
   void queuePiece() {
@@ -108,6 +118,8 @@ class Speakers::Voice {
   ALuint source_ = 0;
   std::array<ALuint, pieces> buffers_{};
   std::vector<ALuint> spare_;
+  double gain_ = 1;
+  int presence_ = fadeOutFrames;  ///< Falls to 0 on the way into a pause, and rises after it.
   bool drained_ = false;
   std::optional<int> framesLeft_;
 };

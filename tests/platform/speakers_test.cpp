@@ -99,10 +99,10 @@ TEST_F(Playback, APausedSoundGoesOnWhereItWas) {
   mixer.play(tone);
   run(20);
   mixer.pauseAll();
-  run(1);
+  run(3);
   EXPECT_EQ(peak(run(60)), 0);
   mixer.resumeAll();
-  run(8);
+  run(5);
   EXPECT_NEAR(peak(run(1)), amplitude, 0.01);
   run(2);
   EXPECT_EQ(peak(run(5)), 0);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "gallery/contact_sheets.h"
+#include "gallery/exhibits.h"
 #include "gallery/floor_plan.h"
 #include "game/content.h"
 #include "game/core/fade.h"
@@ -36,6 +37,17 @@ class Studio {
     for (const vq::Room room : rooms) sound &= show(room);
     sheets_.finish();
     return sound;
+  }
+
+  void showEffects() {
+    vq::Content staged = contentOf(catalog_);
+    for (const Exhibit& exhibit : exhibits()) {
+      staged.rooms.replace(exhibit.room, exhibit.setUp, exhibit.backdrop);
+      Visit visit(catalog_, staged, exhibit.room, request_);
+      for (int frame = 1; frame < exhibit.frames; ++frame) visit.runFrame();
+      shoot(visit.picture(), request_.size, exhibit.name);
+    }
+    sheets_.finish();
   }
 
  private:
@@ -111,7 +123,9 @@ class Studio {
 
 int main(int argc, char** argv) try {
   const auto request = gallery::Request::parse({argv + 1, argv + argc});
-  return gallery::Studio(request).showAll() ? EXIT_SUCCESS : EXIT_FAILURE;
+  gallery::Studio studio(request);
+  if (request.effects) studio.showEffects();
+  return request.effects || studio.showAll() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "gallery: {}\n", failure.what());
   return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/player/player.h"
+#include "game/presentation/fog.h"
 #include "game/text/language.h"
 
 namespace gallery {
@@ -136,6 +137,8 @@ void sendTo(Game& game, Room room, const Request& request) {
   state.language = request.language;
   state.pauseReady = true;
   buildTexts(game);
+  game.ensure<objFogBurn>();
+  game.ensure<objFogDodge>();
 
   const rt::PlanInfo& plan = game.planOf(room);
   if (plan.floor.empty()) return game.goTo(room);

@@ -15,6 +15,7 @@ Starts each room in a fitting story state and writes DIR/ROOM.png, and contact s
 A ROOM may be a pattern such as 'comms*'. Without any, all rooms are shown.
 
   --plan             the whole room, with its walls, spots, hotspots and arrival points
+  --effects          in place of rooms: the weather, lights, particles and screen filters
   --size WxH         of the window (1280x720)
   --day N            -1 to 16
   --time WHEN        waking, morning, mission, back, evening, night or afterDate
@@ -124,6 +125,8 @@ Request Request::parse(std::span<char*> arguments) {
     const std::string word = arguments[i];
     if (word == "--plan")
       request.plan = true;
+    else if (word == "--effects")
+      request.effects = true;
     else if (!word.starts_with("--"))
       request.patterns.push_back(word);
     else if (++i < arguments.size())

@@ -16,6 +16,7 @@ struct Request {
   std::vector<std::string> patterns;
   rt::Size size{1280, 720};
   bool plan = false;
+  bool effects = false;
 
   std::optional<int> day;
   std::optional<vq::DayTime> time;

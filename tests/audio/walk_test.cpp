@@ -1,0 +1,99 @@
+// Listens to the real game through the real output.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/presentation/sound/helpers.h"
+#include "platform/speakers.h"
+#include "support/folders.h"
+#include "support/stage.h"
+
+namespace vq::test {
+namespace {
+
+class Walk : public testing::Test, public Stage {
+ protected:
+  struct Heard {
+    double level = 0;     ///< The root of the mean square.
+    double sharpest = 0;  ///< The sharpest corner in the wave. A click is one.
+  };
+
+  Walk() {
+    content.rooms.replace(Room::aiRoom, [](RoomSetup& room) { scr_colABGM(room.add<objSoundBGM>()); });
+    content.rooms.replace(Room::colAShip, [](RoomSetup& room) {
+      room.add<objSoundBGM>().loop({.useSound = sndShipHum, .thisRoomSFX = true});
+      room.add<objSoundVol>().hold({.useSound = sndBGMColA, .vol = 0.3, .channel = Channel::music});
+    });
+    content.rooms.replace(Room::colAHallE, [](RoomSetup&) {});
+    content.rooms.replace(Room::cutAIaccess1,
+                          [](RoomSetup& room) { scr_colAstopBGM(room.add<objSoundStop>()); });
+    // Out of the first room, which would go on to the logo.
+    game().goTo(Room::colAHallE);
+    state().endScene();
+    state().pauseReady = true;
+    listen(1_frames);
+  }
+
+  Heard listen(Frames time) {
+    constexpr int samplesPerFrame = platform::Speakers::loopbackRate / rt::framesPerSecond;
+    Heard heard;
+    for (int frame = 0; frame < time.count; ++frame) {
+      run();
+      speakers_.play(host.mixer.commands());
+      const std::vector<float> both = speakers_.listen(samplesPerFrame);
+      for (std::size_t left = 0; left < both.size(); left += 2) {
+        heard.level += both[left] * both[left];
+        heard.sharpest = std::max(heard.sharpest, std::abs(both[left] - 2 * last_ + beforeLast_));
+        beforeLast_ = std::exchange(last_, both[left]);
+      }
+    }
+    heard.level = std::sqrt(heard.level / (time.count * samplesPerFrame));
+    return heard;
+  }
+
+  Heard walkInto(Room room) {
+    game().goTo(room);
+    return listen(2_ticks);
+  }
+
+ private:
+  platform::Speakers speakers_{support::bakedFolder(), platform::Speakers::Output::loopback};
+  double last_ = 0;
+  double beforeLast_ = 0;
+};
+
+/// Cutting the theme off makes a corner several times as sharp as this.
+constexpr double clickSharpness = 0.008;
+
+TEST_F(Walk, MusicAndAmbienceFollowThePlayerWithoutAClick) {
+  EXPECT_LT(walkInto(Room::aiRoom).sharpest, clickSharpness);
+  const double withTheme = listen(120_ticks).level;
+  EXPECT_GT(withTheme, 0.02);
+  for (const Room room :
+       {Room::colAShip, Room::colAHallE, Room::aiRoom, Room::colAShip, Room::cutAIaccess1}) {
+    const Heard change = walkInto(room);
+    EXPECT_LT(change.sharpest, clickSharpness) << nameOf(room);
+    EXPECT_GT(change.level, 0.005) << nameOf(room);
+    listen(70_ticks);
+  }
+  const double ambienceAlone = listen(60_ticks).level;
+  EXPECT_GT(ambienceAlone, 0.005);
+  EXPECT_LT(ambienceAlone, withTheme * 0.7);
+}
+
+TEST_F(Walk, APauseFallsSilentAndComesBackWithoutAClick) {
+  walkInto(Room::aiRoom);
+  for (int pause = 0; pause < 4; ++pause) {
+    EXPECT_GT(listen(50_ticks).level, 0.01);
+    host.mixer.pauseAll();
+    EXPECT_LT(listen(5_ticks).sharpest, clickSharpness);
+    EXPECT_LT(listen(10_ticks).level, 0.0001);
+    host.mixer.resumeAll();
+    EXPECT_LT(listen(2_ticks).sharpest, clickSharpness);
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
