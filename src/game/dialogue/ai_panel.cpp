@@ -12,6 +12,8 @@ namespace {
 constexpr Rect frameArea = Rect::between({State::guiTL, State::guiTL}, {304, State::guiBM + 1});
 constexpr Rect buttonArea = Rect::between({State::guiTL, State::guiTL}, {304, 302});
 constexpr Vec faceCentre{186, 183};
+/// The rings' frames are two degrees apart, and they turn by one degree a tick.
+constexpr double ringRate = perTick(0.5);
 
 // The frames of the two sprites.
 enum class Eyes { open, halfShut, shut, happy, sad, surprised, stern, curious, doubtful };
@@ -62,8 +64,7 @@ void objAIFace::step() { ++age_; }
 
 void objAIFace::drawOverlay(Draw& draw) {
   if (!panelShown(state)) return;
-  // The rings' frames are two degrees apart, and they turn by one degree a tick.
-  const double turn = age_ * perTick(0.5);
+  const double turn = age_ * ringRate;
   const auto drawRings = [&](Sprite outer, Sprite inner) {
     drawIcon(draw, outer, faceCentre, -turn);
     drawIcon(draw, inner, faceCentre, turn);
@@ -125,6 +126,18 @@ void objAIFaceBox::drawOverlay(Draw& draw) {
   drawPanel(draw, onMe() ? "sprPanelHover"_spr : "sprPanel"_spr, frameArea);
   if (onMe()) drawIcon(draw, "spr_ui_questionIcon_gamepad"_spr, {buttonArea.right(), buttonArea.bottom()});
   draw.alpha = 1;
+}
+
+objAIInTitle::objAIInTitle(Game& owner) : Object(owner) {
+  sprite = "sprAIInside"_spr;
+  scale = {8, 8};
+  alpha = 0.15;
+  frameRate = ringRate;
+}
+
+void objAIInTitle::drawOverlay(Draw& draw) {
+  position = Vec{0.65, 0.5} * world.camera.size.height;
+  drawSelf(draw);
 }
 
 }  // namespace vq

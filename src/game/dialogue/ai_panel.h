@@ -39,4 +39,13 @@ class objAIFaceBox : public Object {
   void drawOverlay(Draw& draw) override;
 };
 
+/// The inner ring, huge and faint, turning in a corner of the title screen.
+class objAIInTitle : public Object {
+ public:
+  explicit objAIInTitle(Game& owner);
+
+  void draw(Draw&) override {}
+  void drawOverlay(Draw& draw) override;
+};
+
 }  // namespace vq

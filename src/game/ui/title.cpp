@@ -4,6 +4,7 @@
 
 #include "game/core/fade.h"
 #include "game/core/room_setup.h"
+#include "game/dialogue/ai_panel.h"
 #include "game/presentation/background.h"
 #include "game/presentation/fog.h"
 #include "game/presentation/sound/room_sound.h"
@@ -136,6 +137,7 @@ void objTitleMain::roomEnd() {
 void addTitleRoom(Rooms& rooms) {
   rooms.add(Room::titleNew, [](RoomSetup& room) {
     room.add<objBGCTRL>();
+    room.add<objAIInTitle>();
     room.add<objTitleMain>();
   });
 }

@@ -95,9 +95,10 @@ TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
 }
 
 TEST_F(Things, AScanCutShortLeavesNothingBehind) {
-  const std::function<void()> interruptions[] = {[this] { hold(scanKey, false); },
-                                                 [this] { game().player->position = elsewhere; },
-                                                 [this] { visit([](RoomSetup&) {}); }};
+  const std::function<void()> interruptions[] = {
+      [this] { hold(scanKey, false); }, [this] { game().player->position = elsewhere; },
+      [this] { visit([](RoomSetup&) {}); }, [this] { press(pauseKey); }};
+  state().pauseReady = true;
   for (const auto& interrupt : interruptions) {
     visit([](RoomSetup& room) { scanItem(room, here, {.key = com_tarp1, .table = plain}); });
     hold(scanKey);

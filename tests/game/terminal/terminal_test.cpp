@@ -75,7 +75,7 @@ TEST_F(Keyboard, ARightPasswordCannotBeCancelledOrWalkedAwayFrom) {
 TEST_F(Keyboard, CancellingGivesControlBackAndDoesNotPause) {
   state().pauseReady = true;
   open(TerminalKind::password);
-  run(30_ticks);
+  ASSERT_GE(runUntil([this] { return state().canPause; }), 0);
   press(cancelKey);
   run(5_ticks);
   EXPECT_EQ(state().terminal, Terminal::closed);
