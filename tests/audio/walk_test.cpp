@@ -53,6 +53,11 @@ class Walk : public testing::Test, public Stage {
     return heard;
   }
 
+  void pressPause() {
+    hold(pauseKey);
+    hold(pauseKey, false);
+  }
+
   Heard walkInto(Room room) {
     game().goTo(room);
     return listen(2_ticks);
@@ -87,11 +92,11 @@ TEST_F(Walk, APauseFallsSilentAndComesBackWithoutAClick) {
   walkInto(Room::aiRoom);
   for (int pause = 0; pause < 4; ++pause) {
     EXPECT_GT(listen(50_ticks).level, 0.01);
-    host.mixer.pauseAll();
+    pressPause();
     EXPECT_LT(listen(5_ticks).sharpest, clickSharpness);
     EXPECT_LT(listen(10_ticks).level, 0.0001);
-    host.mixer.resumeAll();
-    EXPECT_LT(listen(2_ticks).sharpest, clickSharpness);
+    pressPause();
+    EXPECT_LT(listen(5_ticks).sharpest, clickSharpness);
   }
 }
 

@@ -26,9 +26,7 @@ objParEnviron::objParEnviron(Game& owner, Sprite picture, std::optional<Cue> cue
 
 void objParEnviron::step() {
   trackDepthSimply(game, *this);
-  // The rates do not land on every whole frame, so the cue is the step that reaches it.
-  if (!cue_ || playNow_ || rt::less(frame, cue_->onFrame) || !rt::less(frame - frameRate, cue_->onFrame))
-    return;
+  if (!cue_ || playNow_ || !rt::equal(frame, cue_->onFrame)) return;
   playNow_ = true;
   after(cue_->sounds.size() > 1 ? 4_ticks : 2_ticks, [this] { sound(); });
 }

@@ -11,7 +11,7 @@ namespace vq {
 class objParEnviron : public Scenery {
  public:
   struct Cue {
-    int onFrame;
+    int onFrame;                    ///< An animation that steps over it stays silent.
     std::span<const Sound> sounds;  ///< One is picked each time.
   };
 

@@ -13,6 +13,12 @@ namespace vq::test {
 /// A stage on which any room can be emptied and filled, with a look at what is drawn and heard.
 class Scene : public testing::Test, public Stage {
  protected:
+  /// Waits for the boot's loading of the options, which would switch the filter and vibration off.
+  Scene() {
+    runUntil([this] { return state().optLoaded != OptionsLoaded::notYet; });
+    game().options = {};
+  }
+
   rt::Mixer& mixer = host.mixer;
 
   void visit(

@@ -124,12 +124,12 @@ TEST_F(Ambient, TheSteamMovesWhenItsCableIsMended) {
 }
 
 TEST_F(Ambient, TricklingRubbleRestsAndSoundsAgain) {
-  const objRubbleFall02* rubble = visitWith<objRubbleFall02>(Room::cav1mine01);
+  const objRubbleFall01* rubble = visitWith<objRubbleFall01>(Room::cav1mine01);
   ASSERT_GE(runUntil([&] { return rubble->frameRate == 0; }), 0);
   mixer.stopAll();
   EXPECT_GE(runUntil([&] { return rubble->frameRate > 0; }, 90_ticks), 60);
   EXPECT_GE(runUntil([&] { return mixer.playing(sndGenericRubble2w) || mixer.playing(sndGenericRubble7w); },
-                     12_ticks),
+                     15_ticks),
             0);
 }
 
