@@ -121,9 +121,12 @@ class Oven {
     const int count = std::ssize(frames);
     Image sheet({columns * size.width, (count + columns - 1) / columns * size.height});
     Image allFrames(size);
+    std::map<std::string, Image> drawn;  // An idle loop holds each of its few poses for many frames.
     for (int frame = 0; frame < count; ++frame) {
-      Image image = rasterise(frames[frame], art_.palette());
-      if (mirrored) image = image.mirrored();
+      const auto [entry, isNew] = drawn.try_emplace(frames[frame].fingerprint(), size);
+      Image& image = entry->second;
+      if (isNew) image = rasterise(frames[frame], art_.palette());
+      if (isNew && mirrored) image = image.mirrored();
       sheet.draw(image, frame % columns * size.width, frame / columns * size.height);
       allFrames.draw(image, 0, 0);
     }
