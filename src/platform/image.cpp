@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/error.h"
 
@@ -14,18 +15,6 @@ namespace {
 constexpr png_uint_32 longestSide = 16384;
 
 }  // namespace
-
-Image Image::load(const std::filesystem::path& png) {
-  png_image header{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_file(&header, png.c_str()) && header.width <= longestSide &&
-      header.height <= longestSide) {
-    header.format = PNG_FORMAT_RGBA;
-    Image image({static_cast<int>(header.width), static_cast<int>(header.height)});
-    if (png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr)) return image;
-  }
-  png_image_free(&header);
-  throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", png.string()));
-}
 
 void Image::save(const std::filesystem::path& png) const {
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
@@ -42,6 +31,34 @@ void Image::paste(const Image& other, int left, int top) {
   const int width = std::min(other.size.width, size.width - left);
   for (int y = 0; y < std::min(other.size.height, size.height - top); ++y)
     std::copy_n(&other.at(0, y), width, &at(left, top + y));
+}
+
+PackedImage::PackedImage(const std::filesystem::path& png) {
+  png_image header{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&header, png.c_str()) && header.width <= longestSide &&
+      header.height <= longestSide) {
+    size_ = {static_cast<int>(header.width), static_cast<int>(header.height)};
+    if (header.format & PNG_FORMAT_FLAG_COLORMAP) palette_.resize(PNG_MAX_PALETTE_LENGTH);
+    header.format = palette_.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP;
+    data_.resize(PNG_IMAGE_SIZE(header));
+    if (png_image_finish_read(&header, nullptr, data_.data(), 0, palette_.data())) return;
+  }
+  png_image_free(&header);
+  throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", png.string()));
+}
+
+Image PackedImage::cut(int left, int top, rt::Size part) const {
+  Image image(part);
+  for (int y = 0; y < part.height; ++y) {
+    const auto first = static_cast<std::size_t>((top + y) * size_.width + left);
+    Pixel* row = &image.at(0, y);
+    if (palette_.empty())
+      std::memcpy(static_cast<void*>(row), &data_[first * sizeof(Pixel)], part.width * sizeof(Pixel));
+    else
+      std::transform(&data_[first], &data_[first] + part.width, row,
+                     [&](int index) { return palette_[index]; });
+  }
+  return image;
 }
 
 }  // namespace platform

@@ -21,8 +21,6 @@ struct Image {
   explicit Image(rt::Size extent, Pixel fill = {})
       : size(extent), pixels(static_cast<std::size_t>(extent.width * extent.height), fill) {}
 
-  /// Throws FatalError naming a file that is missing or damaged.
-  static Image load(const std::filesystem::path& png);
   /// Makes the folders too. Throws std::runtime_error when it cannot be written.
   void save(const std::filesystem::path& png) const;
 
@@ -34,6 +32,25 @@ struct Image {
 
   rt::Size size;
   std::vector<Pixel> pixels;  ///< Row by row from the top.
+};
+
+/// A PNG in memory. One with a palette stays at a byte to the pixel.
+class PackedImage {
+ public:
+  /// Throws FatalError naming a file that is missing or damaged.
+  explicit PackedImage(const std::filesystem::path& png);
+
+  rt::Size size() const { return size_; }
+  std::size_t bytes() const { return data_.size(); }
+
+  /// The part must lie inside the picture.
+  Image cut(int left, int top, rt::Size part) const;
+  Image whole() const { return cut(0, 0, size_); }
+
+ private:
+  rt::Size size_;
+  std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
+  std::vector<std::uint8_t> data_;
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ void saveScreenshots(const Renderer& renderer, rt::Host& host) {
 void run(rt::Host& host, const std::string& title, rt::Sprite icon, const std::function<bool()>& runFrame) {
   const std::filesystem::path assets = host.catalog.folder();
   Display display = Display::open(title);
-  display.setIcon(Image::load(assets / host.catalog[icon].file));
+  display.setIcon(PackedImage(assets / host.catalog[icon].file).whole());
   Renderer renderer(display, host.catalog);
   Controls controls(display);
   Speakers speakers(assets);

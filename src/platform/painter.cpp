@@ -155,11 +155,8 @@ void Painter::draw(const rt::SpriteCommand& command) {
     for (Vec& corner : quad)
       corner = target_.toPixels(command.position + across * corner.x + down * corner.y);
   }
-  const gl::Texture& sheet = textures_.sheet(sprite);
-  const int column = command.frame % sprite.columns, row = command.frame / sprite.columns;
-  const Rect source = areaOf(sprite.size, {1. * column * sprite.size.width, 1. * row * sprite.size.height});
-  addQuad({textured_, sheet, sampler(false), mixOf(command.paint)}, quad, shareOf(sheet, source),
-          tintOf(command.paint));
+  addQuad({textured_, textures_.sheet(sprite).frame(command.frame), sampler(false), mixOf(command.paint)},
+          quad, wholeTexture, tintOf(command.paint));
 }
 
 void Painter::draw(const rt::RectCommand& command) {
@@ -193,7 +190,7 @@ void Painter::draw(const rt::EllipseCommand& command) {
 
 void Painter::draw(const rt::TextCommand& command) {
   const rt::FontInfo& font = catalog_[command.font];
-  const gl::Texture& sheet = textures_.sheet(catalog_[font.sheet]);
+  const gl::Texture& sheet = textures_.sheet(catalog_[font.sheet]).frame(0);
   const Pixel tint = tintOf(command.paint);
   for (const auto& [source, area] : rt::placeGlyphs(font, command)) {
     if (!target_.shows(area)) continue;
@@ -261,7 +258,7 @@ const gl::Program& Painter::prepare(const rt::ShaderPass& pass, bool smooth) {
     (values.size() == 3 ? glUniform3fv : glUniform1fv)(program.uniform(name), 1, values.data());
   GLuint unit = 0;
   for (const rt::Sampler& input : pass.samplers) {
-    const GLuint sheet = textures_.sheet(catalog_[input.picture]);
+    const GLuint sheet = textures_.sheet(catalog_[input.picture]).frame(0);
     glActiveTexture(GL_TEXTURE0 + ++unit);
     glBindTexture(GL_TEXTURE_2D, sheet);
     glActiveTexture(GL_TEXTURE0);

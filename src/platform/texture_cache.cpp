@@ -1,6 +1,7 @@
 #include "platform/texture_cache.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -8,17 +9,35 @@
 
 namespace platform {
 
-const gl::Texture& TextureCache::sheet(const rt::SpriteInfo& sprite) {
+Sheet::Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
+    : sprite_(sprite), image_(assets / sprite.file) {
+  const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
+  if (image_.size() != rt::Size{sprite.columns * sprite.size.width, rows * sprite.size.height})
+    throw rt::FatalError(fmt::format("The picture {} has the wrong size.", (assets / sprite.file).string()));
+}
+
+const gl::Texture& Sheet::frame(int index) {
+  const rt::Size size = sprite_.size;
+  if (!frames_.contains(index))
+    frames_.try_emplace(
+        index, image_.cut(index % sprite_.columns * size.width, index / sprite_.columns * size.height, size));
+  return frames_.at(index);
+}
+
+std::size_t Sheet::bytes() const {
+  return image_.bytes() + frames_.size() * sizeof(Pixel) * sprite_.size.width * sprite_.size.height;
+}
+
+TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
+  // Left to itself the allocator raises this limit, and then keeps the memory of dropped sheets.
+  constexpr int leastBlockToGiveBack = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, leastBlockToGiveBack);
+}
+
+Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   auto found = sheets_.find(&sprite);
-  if (found == sheets_.end()) {
-    const std::filesystem::path file = assets_ / sprite.file;
-    Image image = Image::load(file);
-    const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
-    if (image.size != rt::Size{sprite.columns * sprite.size.width, rows * sprite.size.height})
-      throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file.string()));
-    found =
-        sheets_.emplace(&sprite, Entry<gl::Texture>{std::make_unique<gl::Texture>(std::move(image))}).first;
-  }
+  if (found == sheets_.end())
+    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(assets_, sprite)}).first;
   found->second.usedIn = frame_;
   return *found->second.resource;
 }
@@ -51,9 +70,7 @@ void TextureCache::endFrame() {
 
 std::size_t TextureCache::sheetBytes() const {
   std::size_t bytes = 0;
-  for (const auto& [sprite, entry] : sheets_)
-    bytes +=
-        sizeof(Pixel) * static_cast<std::size_t>(entry.resource->size.width * entry.resource->size.height);
+  for (const auto& [sprite, entry] : sheets_) bytes += entry.resource->bytes();
   return bytes;
 }
 

@@ -9,16 +9,31 @@
 
 namespace platform {
 
+/// A sprite's frames. Each becomes a texture when it is first drawn, which spreads the cost of a
+/// full-screen animation over its length.
+class Sheet {
+ public:
+  /// Throws FatalError when the file is missing or is not what the catalog describes.
+  Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
+
+  const gl::Texture& frame(int index);
+  std::size_t bytes() const;
+
+ private:
+  const rt::SpriteInfo& sprite_;
+  PackedImage image_;
+  std::map<int, gl::Texture> frames_;
+};
+
 /// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.
 class TextureCache {
  public:
   /// Enough for the interface, the player and the last dozen rooms.
-  static constexpr std::size_t budget = 12 << 20;
+  static constexpr std::size_t budget = 16 << 20;
 
-  explicit TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {}
+  explicit TextureCache(std::filesystem::path assets);
 
-  /// Throws FatalError when the file is missing or is not what the catalog describes.
-  const gl::Texture& sheet(const rt::SpriteInfo& sprite);
+  Sheet& sheet(const rt::SpriteInfo& sprite);
   /// May change which framebuffer is bound.
   const gl::Framebuffer& framebuffer(rt::Surface surface);
   /// Null when nothing has been drawn into it.
@@ -37,7 +52,7 @@ class TextureCache {
   };
 
   std::filesystem::path assets_;
-  std::map<const rt::SpriteInfo*, Entry<gl::Texture>> sheets_;
+  std::map<const rt::SpriteInfo*, Entry<Sheet>> sheets_;
   std::map<int, Entry<gl::Framebuffer>> surfaces_;
   std::int64_t frame_ = 0;
 };

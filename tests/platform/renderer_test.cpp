@@ -171,7 +171,7 @@ TEST_F(Rendering, HoldsNoMoreSheetsThanItsBudgetAndLoadsThemAgain) {
   const rt::Sprite first = addSprite("first", Image({1, 1}, {255, 0, 0}));
   draw.sprite(first, {});
   shot();
-  for (int room = 0; room < 8; ++room) {
+  for (int room = 0; room < 6; ++room) {
     draw.beginWorld();
     draw.sprite(addSprite(std::to_string(room), Image({1024, 512})), {});
     shot();

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
+#include "runtime/error.h"
 
 namespace gallery {
 namespace {
@@ -81,11 +82,17 @@ class Studio {
   /// A room that ends by itself is shown as it was before it faded.
   void showStill(Visit& visit, vq::Room room) {
     rt::Picture last = visit.picture();
-    visit.play([&](int) {
-      const bool there = visit.game().room() == room || !request_.presses.empty();
-      if (there && !anyFade(visit.game())) last = visit.picture();
-      return there;
-    });
+    try {
+      visit.play([&](int) {
+        const bool there = visit.game().room() == room || !request_.presses.empty();
+        if (there && !anyFade(visit.game())) last = visit.picture();
+        return there;
+      });
+    } catch (const rt::FatalError&) {
+      // The fault may lie with the room that comes next.
+      shoot(last, request_.size, nameOf(room));
+      throw;
+    }
     shoot(last, request_.size, nameOf(room));
   }
 
