@@ -5,6 +5,7 @@
 #include "game/story/rooms.h"
 #include "game/save/save_rooms.h"
 #include "game/ui/title.h"
+#include "game/world/home/home.h"
 
 namespace vq {
 
@@ -16,6 +17,7 @@ Content loadContent(const std::string& assetFolder) {
   addPassageRooms(rooms);
   addSaveRooms(rooms);
   addTitleRoom(rooms);
+  addHomeRooms(rooms);
   return content;
 }
 

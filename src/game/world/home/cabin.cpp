@@ -1,0 +1,91 @@
+#include "game/dialogue/hotspot.h"
+#include "game/dialogue/item.h"
+#include "game/dialogue/scan_item.h"
+#include "game/dialogue/trigger.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/save/checkpoint.h"
+#include "game/story/ai_flash.h"
+#include "game/story/clock.h"
+#include "game/story/evening.h"
+#include "game/world/home/dressing.h"
+#include "game/world/home/rooms.h"
+#include "game/world/home/ways.h"
+
+namespace vq::home {
+namespace {
+
+using enum DayTime;
+
+void bed(RoomSetup& room) {
+  const State& state = room.state;
+  if (state.dayTime == afterDate)
+    hotspot(room, "bed", {.label = "txt_nit_sleep02"_txt, .whichRoom = Room::cutBedAfterDate});
+  else if (at(state, stormDay, evening))
+    hotspot(room, "bed", {.label = "txt_nit_sleep03"_txt, .whichRoom = Room::cut_day05_afterCheck02});
+  else if (state.dayTime == evening)
+    hotspot(room, "bed",
+            {.label = state.whichDay < lastDay ? "txt_nit_sleep01"_txt : "txt_nit_sleep03"_txt,
+             .whichRoom = Room::cutBedtime1});
+}
+
+void message(RoomSetup& room) {
+  hotspot(room, "terminal", {.label = "txt_clb_term02"_txt, .whichRoom = Room::msgStart, .bringMeBack = true});
+  fitting(room, "screen", "sprColAterminalMail"_spr, wallDepth - 1);
+  glow(room, "screen", {.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::teal});
+}
+
+void furniture(RoomSetup& room, bool terminalFree) {
+  const Script wholeText = [](Talk& talk) { talk.all(); };
+  if (room.state.dayTime < evening) scanItem(room, "bed", {.key = cla_myBed, .again = wholeText});
+  if (terminalFree) scanItem(room, "terminal", {.key = cla_myTerminal, .again = wholeText});
+  scanItem(room, "bookshelf", {.key = cla_myBookshelf, .again = wholeText});
+  scanItem(room, "desk", {.key = cla_myDesk, .again = wholeText});
+  item(room, "couch", {.key = cla_myCouch, .again = wholeText});
+}
+
+/// The drone has laid them out on the floor, which is the only place that it knows.
+void crewCards(RoomSetup& room) {
+  item(room, "card-radove", {.key = cla_cardRadove, .sprite = "sprColAcardRadove"_spr, .takeMe = true});
+  item(room, "card-vozi", {.key = cla_cardVozi, .sprite = "sprColAcardVozi"_spr, .takeMe = true});
+  item(room, "card-vovera", {.key = cla_cardVovera, .sprite = "sprColAcardVovera"_spr, .takeMe = true});
+  item(room, "card-rizodu", {.key = cla_cardRizodu, .sprite = "sprColAcardRizodu"_spr, .takeMe = true});
+}
+
+void sound(RoomSetup& room) {
+  State& state = room.state;
+  auto& sounds = room.add<objSoundBGM>();
+  if (state.whichDay == stormDay && !afterDark(state)) {
+    state.currentAmb[0] = sndAmbColA1;
+    sounds.theme(sndColB1ServerRackHumm2).loop({.useSound = sndAmbColA1, .channel = Channel::music});
+  } else {
+    scr_colABGM(sounds);
+  }
+}
+
+}  // namespace
+
+void cabin(RoomSetup& room) {
+  State& state = room.state;
+  state.titleScreen = state.hideAI = false;
+  room.add<objShowHide>();
+  room.add<objAIFlash>();
+  room.add<objCTRLcheckpoint>();
+  room.add<objMsgCTRL>();
+
+  openExit(room, "hall-door", {Way::front, {quartersHallOfAct(state), {256, 90}}, "txt_clb_dr_qtr"_txt});
+  trigger(room, "bedside", objTrigColAPlayerRoom);
+  bed(room);
+  const bool post = state.hasMsg && !room.touched(msg_radove_01);
+  if (post) message(room);
+  if (state.whichDay != stormDay && aiOnHand(state)) furniture(room, !post);
+  if (state.whichDay == stormDay && afterDark(state)) crewCards(room);
+
+  sound(room);
+  leak(room, "drip");
+  dustInDaylight(room, "dust");
+  daylight(room, "window");
+  glow(room, "lamp", {.size = {64, 48}, .a1 = afterDark(state) ? 0.4 : 0.15, .colourTint = Tint::yellow});
+  nightLamps(room, {"screen"}, Tint::teal);
+}
+
+}  // namespace vq::home

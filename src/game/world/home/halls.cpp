@@ -1,0 +1,105 @@
+#include "game/dialogue/trigger.h"
+#include "game/presentation/props.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/save/checkpoint.h"
+#include "game/story/ai_flash.h"
+#include "game/world/home/dressing.h"
+#include "game/world/home/rooms.h"
+#include "game/world/home/ways.h"
+
+namespace vq::home {
+namespace {
+
+using enum DayTime;
+
+void chamberDoor(RoomSetup& room) {
+  const State& state = room.state;
+  const Room chamber = at(state, lastDay, evening) ? Room::holoSim_act4 : Room::holoSim;
+  const Doorway doorway{Way::left, {chamber, {336, 137}}, "txt_clb_dr_holo"_txt};
+
+  bool open = state.dayTime == night && state.whichDay != prologueDay;
+  if (state.whichDay == lastDay) open = state.dayTime == waking || state.dayTime == evening;
+  if (state.whichDay == stormDay) open = state.dayTime <= night;
+
+  if (state.whichDay == stormDay && state.dayTime < mission)
+    lockExit(room, "holo-door", doorway, awaiting(cla_shuttle02, "txt_clb_dr_holo_lck1"_txt));
+  else
+    openExit(room, "holo-door", doorway, {.shut = !open});
+
+  const Colour tint = open || state.whichDay == stormDay ? Tint::teal : Tint::pink;
+  glow(room, "access-light", {.size = {24, 24}, .a1 = 0.7, .colourTint = tint});
+  glow(room, "holo-glow", {.size = {96, 32}, .a1 = 0.4, .colourTint = tint});
+}
+
+/// The lamp over the chamber's door.
+Sprite accessLight(const State& state) {
+  const bool green = state.whichDay != prologueDay &&
+                     (state.dayTime == night || inspecting(state) ||
+                      (state.whichDay == lastDay && state.dayTime != morning));
+  return green ? "sprAccessLightG"_spr : "sprAccessLightR"_spr;
+}
+
+}  // namespace
+
+void quartersHall(RoomSetup& room) {
+  const State& state = room.state;
+  const bool stormed = room.id() == Room::colAHallE_act2;
+  const Doorway toCabin{Way::back, {Room::colAPlayerRoom, {80, 184}}, "txt_clb_dr_plr"_txt};
+
+  openExit(room, "hub-door",
+           {Way::left, {stormed ? Room::colAhub_act2 : Room::colAhub, {440, 176}}, "txt_clb_dr_hub"_txt});
+  if (state.whichDay == stormDay)
+    lockExit(room, "cabin-door", toCabin, awaiting(cla_holosim02, "txt_clb_dr_day05_lck1"_txt));
+  else
+    openExit(room, "cabin-door", toCabin);
+  if (state.whichDay >= firstDay) {
+    openExit(room, "mess-door", {Way::back, {Room::colAmessHall, {82, 152}}, "txt_cla_dr_mess"_txt});
+    glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = Tint::yellow, .flicker = !stormed});
+  }
+
+  if (stormed) {
+    trigger(room, "stairs", {.key = cla_tr12, .stopPlayer = false, .myDay = stormDay, .myDayTime = waking});
+    if (state.whichDay == shipDay && room.done(cla_tr26)) trigger(room, "stairs", objTrigColAtr1501);
+    fitting(room, "sparks", "sprColAsparks"_spr);
+    glow(room, "sparks", {.size = {128, 128}, .a1 = 0.3, .colourTint = Tint::teal, .flicker = true});
+  }
+
+  room.place<objHallEPanel>("panel");
+  leak(room, "drip");
+  dustInDaylight(room, "dust");
+  daylight(room, "window-glow");
+  glow(room, "cabin-lamp", {.size = {24, 16}, .a1 = 0.4, .colourTint = Tint::yellow});
+  nightLamps(room, {"hub-sign", "mess-sign", "night-light", "cabin-window"});
+}
+
+void commandHall(RoomSetup& room) {
+  State& state = room.state;
+  const bool noFlight = state.whichDay == stormDay || state.whichDay == shipDay;
+
+  openExit(room, "hub-door", {Way::back, {hubOfAct(state), {256, 180}}, "txt_clb_dr_hub"_txt},
+           {.shut = state.whichDay == lastDay && state.dayTime < mission});
+  openExit(room, "bay-door", {Way::front, {Room::colAMission, {160, 48}}, "txt_clb_dr_msn"_txt},
+           {.dayTimeLock = noFlight ? waking : morning});
+  chamberDoor(room);
+
+  trigger(room, "crossing",
+          {.key = cla_tr5,
+           .emotes = {{AiEmote::happy, AiEmote::goodLuck, AiEmote::sad}},
+           .myDay = firstDay,
+           .myDayTime = night});
+  trigger(room, "crossing", objTrigColAhallF);
+  room.add<objAIFlash>();
+  room.add<objCTRLcheckpoint>();
+  // A game that is resumed here has passed no room that starts the ambience.
+  if (state.dayTime == afterDate) scr_colABGM(room.add<objSoundBGM>());
+
+  fitting(room, "access-light", accessLight(state));
+  glow(room, "map-glow", {.size = {112, 56}, .a1 = afterDark(state) ? 0.4 : 0.25, .colourTint = Tint::teal});
+  glow(room, "desk", {.size = {24, 16}, .a1 = 0.4, .colourTint = Tint::teal});
+  nightLamps(room, {"hub-sign", "bay-left", "bay-right"});
+
+  // The last inspection ends the day's work.
+  if (inspecting(state) && room.done(cla_holosim02)) state.dayTime = evening;
+}
+
+}  // namespace vq::home

@@ -1,0 +1,93 @@
+#include "game/dialogue/hotspot.h"
+#include "game/dialogue/scan_item.h"
+#include "game/presentation/depth.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/world/home/dressing.h"
+#include "game/world/home/readings.h"
+#include "game/world/home/rooms.h"
+#include "game/world/home/ways.h"
+
+namespace vq::home {
+namespace {
+
+using enum DayTime;
+
+/// The days on which the chamber keeps no ordinary hours.
+bool disrupted(const State& state) { return state.whichDay == stormDay || state.whichDay == lastDay; }
+
+void chair(RoomSetup& room) {
+  const State& state = room.state;
+  const bool ready = state.whichDay == lastDay ? state.dayTime == waking || room.id() == Room::holoSim_act4
+                                               : state.dayTime == night;
+  if (ready)
+    hotspot(room, "chair", {.label = "txt_clb_date1"_txt, .whichRoom = Room::cutHoloSim});
+  else if (inspecting(state))
+    inspection(room, "chair", cla_holosim02);
+  else if (!disrupted(state))
+    hotspot(room, "chair", {.label = "txt_clb_holoCPU"_txt});
+}
+
+void sound(RoomSetup& room) {
+  State& state = room.state;
+  if (!disrupted(state)) scr_colABGM(room.add<objSoundBGM>());
+  objSoundBGM& tone = roomTone(room, sndAMBholosim);
+  if (at(state, stormEve, afterDate)) {
+    state.currentAmb[2] = sndColB1gustingWind;
+    tone.loop({.useSound = sndColB1gustingWind, .channel = Channel::music});
+  }
+  room.add<objSoundStop>().stop(sndShipHum);
+}
+
+/// The simulator's test figure, which bobs three pixels.
+class objHadrel : public Scenery {
+ public:
+  explicit objHadrel(Game& owner) : Scenery(owner, "sprHadrel"_spr) { frameRate = perTick(0.7); }
+
+  void create() override { bob_.arm(pause); }
+
+ private:
+  static constexpr Ticks pause = 6_ticks;
+  static constexpr std::array moves{1, 1, 1, 0, -1, -1, -1};
+
+  void bob() {
+    position.y += moves[next_++ % moves.size()];
+    bob_.arm(pause);
+  }
+
+  std::size_t next_ = 0;
+  Timer bob_{this, [this] { bob(); }};
+};
+
+const Glow projectorBeam{.size = {16, 24}, .a1 = 0.3, .colourTint = Tint::yellow, .pulseTo = Vec{64, 96}};
+
+}  // namespace
+
+void holoChamber(RoomSetup& room) {
+  const State& state = room.state;
+  const bool last = state.whichDay == lastDay;
+  openExit(room, "hall-door", {Way::right, {commandHallOfAct(state), {156, 156}}, "txt_clb_dr_holoex"_txt},
+           {.shut = last && state.dayTime != morning});
+  chair(room);
+  sound(room);
+
+  room.show("records", !last || state.dayTime == waking);
+  glow(room, "pad-glow", projectorBeam);
+  glow(room, "chair-glow", {.size = {48, 24}, .a1 = 0.4});
+}
+
+void controlRoom(RoomSetup& room) {
+  openExit(room, "hall-door", backToQuarters(room.state));
+  room.place<objHadrel>("figure");
+  scanItem(room, "plinth", {.key = spe_hadrel01, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
+
+  room.state.currentAmb[1] = sndAMBholosim;
+  room.add<objSoundBGM>()
+      .loop({.useSound = sndBGMserverRoom, .channel = Channel::music, .thisRoomSFX = true})
+      .loop({.useSound = sndAMBholosim, .channel = Channel::music});
+  room.add<objSoundVol>().hold({.useSound = sndBGMColA, .vol = 0, .channel = Channel::music});
+
+  glow(room, "beam", {.size = {196, 196}, .a1 = 0.2, .colourTint = Tint::teal});
+  glow(room, "beam", projectorBeam);
+}
+
+}  // namespace vq::home

@@ -1,0 +1,351 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game/dialogue/hotspot.h"
+#include "game/player/exit.h"
+#include "game/player/floor.h"
+#include "game/player/player.h"
+#include "game/world/home/gazette.h"
+#include "support/reader.h"
+
+namespace vq::test {
+namespace {
+
+using enum Room;
+using enum DayTime;
+using enum Choice;
+using testing::ElementsAre;
+
+/// A player who gets about the base on foot, and reads whatever is said on the way.
+class Home : public testing::Test, protected Stage {
+ protected:
+  Home() {
+    run(8_frames);
+    game().ensure<objPlayer>();
+  }
+
+  void setClock(int day, DayTime time) {
+    state().whichDay = day;
+    state().dayTime = time;
+    state().whichAct = day < 1 ? 0 : day < stormDay ? 1 : day <= terraformingDay ? 2 : 3;
+    if (day == lastDay && time >= back) state().whichAct = 4;
+  }
+
+  void standIn(Destination place) {
+    game().player->position = place.point;
+    enter(place.room);
+    run(8_frames);
+  }
+
+  void begin(int day, DayTime time, Destination place) {
+    setClock(day, time);
+    standIn(place);
+  }
+
+  /// The first answer, unless `answers` says otherwise.
+  void listen(std::vector<Choice> answers = {}) {
+    answers.resize(answers.size() + 8, square);
+    readOn(*this, answers);
+    run(20_ticks);
+  }
+
+  Interactable* find(TextName label) {
+    for (Interactable* thing : game().world.all<Interactable>())
+      if (thing->name() == game().texts.at(label, {0, 0})) return thing;
+    return nullptr;
+  }
+
+  /// A way to where the player touches it; empty if there is none.
+  std::vector<Vec> wayTo(const rt::Instance& thing) {
+    const Rect zone = thing.bounds();
+    const rt::PathGrid& grid = *game().pathGrid;
+    const Vec feet = game().player->position;
+    const Vec start = grid.nearestFree(feet).value();
+    const Vec goal = grid.nearestReachable(start, zone.centre()).value();
+    Rect body = game().player->bounds();
+    body.x += goal.x - feet.x;
+    body.y += goal.y - feet.y;
+    return body.overlaps(zone) ? grid.findPath(start, goal).value() : std::vector<Vec>{};
+  }
+
+  void use(TextName label) {
+    const Interactable* thing = find(label);
+    ASSERT_TRUE(thing) << game().texts.at(label, {0, 0}) << " in " << nameOf(game().room());
+    for (const Vec step : wayTo(*thing)) {
+      game().player->position = step;
+      run(2_frames);
+      if (state().textBox != TextBox::none) listen();
+    }
+    run(4_frames);
+    press(xKey);
+  }
+
+  void go(TextName label, Room to) {
+    use(label);
+    ASSERT_GE(runUntilIn(to, 900_frames), 0) << nameOf(to) << " from " << nameOf(game().room());
+    run(15_ticks);
+  }
+
+  void read(TextName label) {
+    use(label);
+    listen();
+  }
+
+  void expectRefusal(TextName label, TextName page) {
+    use(label);
+    EXPECT_THAT(readOn(*this), ElementsAre(game().texts[page]));
+    run(20_ticks);
+  }
+
+  std::set<Room> openWays() {
+    std::set<Room> rooms;
+    for (const Exit* exit : game().world.all<Exit>())
+      if (!exit->locked()) rooms.insert(exit->destinations().front().room);
+    for (const objItemHotspot* spot : game().world.all<objItemHotspot>())
+      if (spot->whichRoom()) rooms.insert(*spot->whichRoom());
+    return rooms;
+  }
+};
+
+constexpr Destination mosaic(Room hub) { return {hub, {256, 180}}; }
+
+TEST_F(Home, TheFirstDayLeadsFromBedToShuttleToDateAndBackToBed) {
+  for (const Room scene : {cut_day01_morn, missionSelect, cutSyncCheck, cutBedtime1, cutHoloSim, cutBedAfterDate})
+    blank(scene);
+
+  begin(1, waking, bedside);
+  listen();
+  go("txt_clb_dr_qtr"_txt, colAHallE);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_ai"_txt, aiRoom);
+  go("txt_clb_core0m"_txt, cut_day01_morn);
+
+  begin(1, morning, state().returnPoint);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_hlF"_txt, colAHallF);
+  go("txt_clb_dr_msn"_txt, colAMission);
+  go("txt_clb_msnslct"_txt, missionSelect);
+
+  begin(1, back, shuttleBay);
+  go("txt_clb_dr_hlF"_txt, colAHallF);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_ai"_txt, aiRoom);
+  go("txt_clb_core02"_txt, cutSyncCheck);
+
+  begin(1, evening, state().returnPoint);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_qtr"_txt, colAHallE);
+  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
+  EXPECT_NE(state().aiStatus, AiStatus::available);
+  go("txt_nit_sleep01"_txt, cutBedtime1);
+
+  state().aiStatus = AiStatus::available;
+  begin(1, night, bedside);
+  go("txt_clb_dr_qtr"_txt, colAHallE);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_hlF"_txt, colAHallF);
+  go("txt_clb_dr_holo"_txt, holoSim);
+  go("txt_clb_date1"_txt, cutHoloSim);
+
+  begin(1, afterDate, {holoSim, {288, 128}});
+  go("txt_clb_dr_holoex"_txt, colAHallF);
+  EXPECT_EQ(state().checkPoint, Checkpoint::afterDate);
+  go("txt_clb_dr_hub"_txt, colAhub);
+  go("txt_clb_dr_qtr"_txt, colAHallE);
+  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
+  go("txt_nit_sleep02"_txt, cutBedAfterDate);
+
+  for (const Key talk : {cla_tr1, cla_tr2, cla_trMR01, cla_tr3, cla_tr4, cla_tr5})
+    EXPECT_TRUE(progress().done(talk)) << talk.name();
+}
+
+TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
+  blank(cut_day05_afterCheck02);
+  begin(stormDay, waking, bedside);
+  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
+  expectRefusal("txt_clb_dr_plr"_txt, "txt_clb_dr_day05_lck1"_txt);
+  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  expectRefusal("txt_clb_dr_ai"_txt, "txt_clb_dr_ai_lck1"_txt);
+  expectRefusal("txt_clb_dr_hlF"_txt, "txt_clb_dr_hlF_lck1"_txt);
+
+  go("txt_clb_dr_ship"_txt, colAShip);
+  read("obj_cla_ship02"_txt);
+  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  go("txt_clb_dr_hlF"_txt, colAHallF_act2);
+  expectRefusal("txt_clb_dr_holo"_txt, "txt_clb_dr_holo_lck1"_txt);
+
+  go("txt_clb_dr_msn"_txt, colAMission);
+  read("obj_cla_shuttle02"_txt);
+  go("txt_clb_dr_hlF"_txt, colAHallF_act2);
+  go("txt_clb_dr_holo"_txt, holoSim);
+  read("obj_cla_holosim02"_txt);
+  go("txt_clb_dr_holoex"_txt, colAHallF_act2);
+  EXPECT_EQ(state().dayTime, evening);
+
+  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
+  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
+  go("txt_nit_sleep03"_txt, cut_day05_afterCheck02);
+  EXPECT_TRUE(progress().allDone({cla_tr11, cla_tr12, cla_tr13}));
+}
+
+TEST_F(Home, TheShipTalkBooksAPartnerAndBringsOnTheEvening) {
+  begin(shipDay, morning, mosaic(colAhub_act2));
+  expectRefusal("txt_clb_dr_hlF"_txt, "txt_clb_dr_day15_lck1"_txt);
+  go("txt_clb_dr_ship"_txt, colAShip);
+  go("obj_cla_ship01"_txt, cut_day15_ship);
+  const Vec steps = state().returnPoint.point;
+
+  readOn(*this, {square, triangle, circle, square, circle, circle, circle, triangle});
+  ASSERT_GE(runUntilIn(colAShip), 0);
+  EXPECT_EQ(progress()[cla_ship03], 5);
+  EXPECT_EQ(game().player->position, steps);
+  listen();
+  EXPECT_THAT(openWays(), ElementsAre(colAhub_act2));
+
+  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  EXPECT_EQ(state().dayTime, evening);
+  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
+  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
+  EXPECT_TRUE(progress().done(cla_trDay15_01));
+}
+
+TEST_F(Home, EachMomentOpensItsOwnWays) {
+  struct Case {
+    int day;
+    DayTime time;
+    Room room;
+    std::set<Room> open;
+    Ending ending = Ending::vornal;
+  };
+  const Case cases[] = {
+      {prologueDay, mission, colAhub, {colAHallF, aiRoom}},
+      {prologueDay, night, colAHallF, {colAhub}},
+      {0, evening, colAhub, {colAHallE, aiRoom}},
+      {0, evening, colAHallE, {colAhub, colAPlayerRoom}},
+      {2, waking, colAhub, {colAHallE, aiRoom}},
+      {2, back, colAHallF, {colAhub}},
+      {2, back, holoSim, {colAHallF}},
+      {2, night, colAhub, {colAHallE, colAHallF}},
+      {2, night, colAPlayerRoom, {colAHallE}},
+      {stormDay, evening, colAhub_act2, {colAHallE_act2}},
+      {stormDay, night, colAHallF_act2, {colAhub_act2, holoSim}},
+      {stormDay, afterDate, colAHallF_act2, {colAhub_act2}},
+      {7, waking, colAhub_act2, {colAHallE_act2, colAHallF_act2, aiRoom}},
+      {shipDay, waking, colAhub_act2, {colAHallE_act2, aiRoom}},
+      {shipDay, morning, colAhub_act2, {colAHallE_act2, colAShip}},
+      {lastDay, waking, colAhub_act2, {colAHallE_act2, colAHallF_act2}},
+      {lastDay, waking, colAHallF_act2, {holoSim}},
+      {lastDay, waking, holoSim, {cutHoloSim}},
+      {lastDay, morning, holoSim, {colAHallF_act2}},
+      {lastDay, morning, colAHallF_act2, {colAMission}},
+      {lastDay, back, colAHallF_act2, {colAhub_act4}},
+      {lastDay, back, colAhub_act4, {aiRoom_act4}},
+      {lastDay, back, aiRoom_act4, {}},
+      {lastDay, evening, aiRoom_act4, {colAhub_act4}},
+      {lastDay, evening, colAhub_act4, {colAShip_act4}},
+      {lastDay, evening, colAShip_act4, {cutEndVornal01}},
+      {lastDay, evening, colAhub_act4, {colAHallF_act2}, Ending::quibri},
+      {lastDay, evening, colAHallF_act2, {colAhub_act4, holoSim_act4}, Ending::quibri},
+      {lastDay, evening, holoSim_act4, {cutHoloSim}, Ending::quibri},
+  };
+  for (const Case& moment : cases) {
+    state().whichEnd = moment.ending;
+    begin(moment.day, moment.time, {moment.room, {}});
+    EXPECT_EQ(openWays(), moment.open)
+        << nameOf(moment.room) << " on day " << moment.day << " at " << static_cast<int>(moment.time);
+  }
+}
+
+TEST_F(Home, EverythingIsInReachAndNothingOverlaps) {
+  const Destination arrivals[] = {
+      bedside,                    {colAPlayerRoom, {80, 184}}, shuttleBay,
+      {colAMission, {160, 48}},   {colAhub, {440, 176}},       {colAhub_act2, {64, 176}},
+      {colAhub_act4, {256, 124}}, {colAHallE, {362, 134}},     {colAHallE_act2, {353, 142}},
+      {colAHallF, {177, 154}},    {colAHallF_act2, {256, 90}}, {aiRoom, {160, 176}},
+      {aiRoom_act4, {156, 200}},  {holoSim, {288, 128}},       {holoSim_act4, {336, 137}},
+      {colAShip, {473, 128}},     {colAShip_act4, {473, 128}}, {colAShip_end, {282, 256}},
+      {colAmessHall, {82, 152}},  {hdlRoom, {192, 136}}};
+  const std::pair<int, DayTime> moments[] = {
+      {messageDay, morning}, {stormDay, waking}, {stormDay, afterDate}, {shipDay, morning}};
+  for (const auto& [day, time] : moments) {
+    for (const Destination& arrival : arrivals) {
+      SCOPED_TRACE(fmt::format("{} on day {}", nameOf(arrival.room), day));
+      begin(day, time, arrival);
+      EXPECT_FALSE(blockedAt(game(), arrival.point));
+      const auto things = game().world.all<Interactable>();
+      for (const Interactable* thing : things) {
+        EXPECT_FALSE(wayTo(*thing).empty()) << thing->name();
+        EXPECT_EQ(std::ranges::count_if(things, [&](auto* other) { return other->overlaps(*thing); }), 1)
+            << thing->name();
+      }
+      dropText(game());
+    }
+  }
+}
+
+TEST_F(Home, TheMessageTakesOverTheTerminalOnlyOnItsDayAndUntilItIsRead) {
+  const Destination door{colAPlayerRoom, {80, 184}};
+  blank(msgStart);
+  begin(messageDay, morning, door);
+  EXPECT_FALSE(find("obj_cla_myTerminal"_txt));
+  go("txt_clb_term02"_txt, msgStart);
+  EXPECT_EQ(state().returnPoint.room, colAPlayerRoom);
+
+  progress().set(msg_radove_01);
+  begin(messageDay, evening, door);
+  EXPECT_FALSE(find("txt_clb_term02"_txt));
+
+  progress().set(msg_radove_01, 0);
+  begin(messageDay + 1, morning, door);
+  EXPECT_FALSE(find("txt_clb_term02"_txt));
+  EXPECT_TRUE(find("obj_cla_myTerminal"_txt));
+}
+
+TEST_F(Home, NothingCanBeExaminedWhileTheAiIsAway) {
+  begin(shipDay, waking, bedside);
+  EXPECT_THAT(game().world.all<Interactable>(), ElementsAre(find("txt_clb_dr_qtr"_txt)));
+  begin(2, evening, {colAmessHall, {82, 152}});
+  EXPECT_THAT(game().world.all<Interactable>(), ElementsAre(find("txt_clb_dr_qtr"_txt)));
+}
+
+TEST_F(Home, TheGazetteFollowsTheLastDateAndItsFinds) {
+  struct Case {
+    int day;
+    Partner partner;
+    std::vector<std::pair<Key, int>> keys;
+    int row;
+    std::vector<int> columns;
+  };
+  const Case cases[] = {
+      {1, Partner::vozi, {}, 1, {0}},
+      {3, Partner::radove, {{com_pages1, 1}, {com_pages3, 1}}, 1, {1, 2, 4}},
+      {stormDay, Partner::vovera, {{qtySchematics, 2}}, 3, {1, 2, 3, 4}},
+      {6, Partner::vozi, {}, 5, {1, 5}},
+      {10, Partner::rizodu, {{agr2_labCoat01, 1}}, 7, {1, 2, 3, 4}},
+      {11, Partner::radove, {}, 10, {1, 2, 3, 4}},
+      {12, Partner::vozi, {{dat_vozi03_01, 1}}, 14, {1, 2, 4}},
+      {15, Partner::vozi, {{dat_vozi03_01, 3}}, 14, {1, 2, 3, 4}},
+      {lastDay, Partner::vovera, {}, 15, {1}},
+  };
+  constexpr TextName table = "obj_cla_messScreen02"_txt;
+  for (const Case& edition : cases) {
+    setClock(edition.day, morning);
+    state().whoDate = edition.partner;
+    progress() = {};
+    for (const auto& [key, value] : edition.keys) progress().set(key, value);
+
+    Talk talk(game(), table);
+    home::gazette(talk);
+    Pages printed;
+    Pages wanted;
+    for (const Line& page : talk.blocks.at(0).pages) printed.push_back(page.text);
+    for (const int column : edition.columns) wanted.push_back(game().texts.at(table, {edition.row, column}));
+    EXPECT_EQ(printed, wanted) << "day " << edition.day;
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
