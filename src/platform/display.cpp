@@ -23,6 +23,19 @@ std::string visibleDrivers() {
                      SDL_getenv("WAYLAND_DISPLAY") ? "wayland," : "");
 }
 
+void centre(SDL_Window* window, rt::Size size, int screen) {
+  SDL_SetWindowSize(window, size.width, size.height);
+  const auto middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(screen));
+  SDL_SetWindowPosition(window, middle, middle);
+}
+
+/// On a bare X server nobody grants the full screen, though SDL draws as if it had been.
+bool mayLackWindowManager(SDL_Window* window) {
+  int titleBar = 0;
+  SDL_GetWindowBordersSize(window, &titleBar, nullptr, nullptr, nullptr);
+  return titleBar == 0 && SDL_GetCurrentVideoDriver() == std::string_view("x11");
+}
+
 }  // namespace
 
 /// The leak sanitizer asks this. Graphics drivers keep memory to the end, and are unloaded before it
@@ -103,14 +116,13 @@ void Display::reconcile(rt::Window& state) {
   const int screen = std::max(SDL_GetWindowDisplayIndex(window), 0);
   if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(screen, &mode) == 0) state.display = {mode.w, mode.h};
 
-  if (std::exchange(state.requests.mode, false))
-    SDL_SetWindowFullscreen(window, state.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (std::exchange(state.requests.mode, false)) setFullscreen(state.fullscreen, screen);
   if (std::exchange(state.requests.size, false)) {
     // The size may come from a file that was written at a larger screen.
-    SDL_SetWindowSize(window, std::max(std::min(state.size.width, state.display.width), leastSize.width),
-                      std::max(std::min(state.size.height, state.display.height), leastSize.height));
-    const auto middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(screen));
-    SDL_SetWindowPosition(window, middle, middle);
+    centre(window,
+           {std::max(std::min(state.size.width, state.display.width), leastSize.width),
+            std::max(std::min(state.size.height, state.display.height), leastSize.height)},
+           screen);
   }
 
   int x = 0, y = 0;
@@ -118,6 +130,17 @@ void Display::reconcile(rt::Window& state) {
   state.position = {1. * x, 1. * y};
   state.size = size();
   state.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Display::setFullscreen(bool on, int screen) {
+  SDL_Window* window = window_.get();
+  if (SDL_Rect bounds;
+      on && !ownSize_ && mayLackWindowManager(window) && SDL_GetDisplayBounds(screen, &bounds) == 0) {
+    ownSize_ = size();
+    centre(window, {bounds.w, bounds.h}, screen);
+  }
+  SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on && ownSize_) centre(window, *std::exchange(ownSize_, std::nullopt), screen);
 }
 
 void Display::present() { SDL_GL_SwapWindow(window_.get()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/image.h"
@@ -35,6 +36,7 @@ class Display {
   };
 
   Display(const std::string& title, rt::Size size, bool shown);
+  void setFullscreen(bool on, int screen);
 
   /// Shuts SDL down when all else has gone.
   struct Video {
@@ -43,6 +45,7 @@ class Display {
   } video_;
   std::unique_ptr<SDL_Window, Close> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
+  std::optional<rt::Size> ownSize_;  ///< What the window had before it was stretched over the screen by hand.
 };
 
 }  // namespace platform
