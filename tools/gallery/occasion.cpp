@@ -136,6 +136,7 @@ void sendTo(Game& game, Room room, const Request& request) {
   for (const auto& [key, value] : request.keys) game.progress.set(key, value);
   state.language = request.language;
   state.pauseReady = true;
+  state.aiAlpha = 1;
   buildTexts(game);
   game.ensure<objFogBurn>();
   game.ensure<objFogDodge>();

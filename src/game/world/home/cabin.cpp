@@ -84,7 +84,8 @@ void cabin(RoomSetup& room) {
   leak(room, "drip");
   dustInDaylight(room, "dust");
   daylight(room, "window");
-  glow(room, "lamp", {.size = {64, 48}, .a1 = afterDark(state) ? 0.4 : 0.15, .colourTint = Tint::yellow});
+  porchLight(room, "hall-door");
+  glow(room, "lamp", {.size = {128, 88}, .a1 = afterDark(state) ? 0.5 : 0.1, .colourTint = amber});
   nightLamps(room, {"screen"}, Tint::teal);
 }
 

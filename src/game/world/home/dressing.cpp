@@ -55,6 +55,10 @@ void dustInDaylight(RoomSetup& room, Where where) {
   if (!afterDark(room.state)) room.place<objDust1>(where);
 }
 
+void porchLight(RoomSetup& room, Where where) {
+  if (afterDark(room.state)) glow(room, where, {.size = {88, 56}, .a1 = 0.35, .colourTint = amber});
+}
+
 void nightLamps(RoomSetup& room, std::initializer_list<Where> places, Colour tint) {
   if (!afterDark(room.state)) return;
   for (const Where& where : places) glow(room, where, {.size = {16, 16}, .a1 = 0.5, .colourTint = tint});

@@ -12,6 +12,8 @@ namespace vq::home {
 
 /// Just in front of the walls, and behind all that stands in the room.
 inline constexpr int wallDepth = 490;
+/// Lamps and candles. Plain yellow would turn green under the night's blue.
+inline constexpr Colour amber{240, 150, 70};
 
 /// Of the layers `act0` to `act4` that the picture has, shows the one that is nearest without lying ahead.
 void showAct(RoomSetup& room);
@@ -28,6 +30,8 @@ void glow(RoomSetup& room, Where where, const Glow& settings);
 void daylight(RoomSetup& room, Where where, bool flicker = false);
 /// Specks in the light of a window, until night.
 void dustInDaylight(RoomSetup& room, Where where);
+/// A pool of warm light after dark, where the player has to go.
+void porchLight(RoomSetup& room, Where where);
 /// Small lamps that show the way after dark.
 void nightLamps(RoomSetup& room, std::initializer_list<Where> places, Colour tint = Tint::blue);
 

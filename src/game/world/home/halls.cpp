@@ -1,6 +1,5 @@
 #include "game/dialogue/trigger.h"
 #include "game/presentation/props.h"
-#include "game/presentation/sound/helpers.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_flash.h"
 #include "game/world/home/dressing.h"
@@ -54,7 +53,7 @@ void quartersHall(RoomSetup& room) {
     openExit(room, "cabin-door", toCabin);
   if (state.whichDay >= firstDay) {
     openExit(room, "mess-door", {Way::back, {Room::colAmessHall, {82, 152}}, "txt_cla_dr_mess"_txt});
-    glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = Tint::yellow, .flicker = !stormed});
+    glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = amber, .flicker = !stormed});
   }
 
   if (stormed) {
@@ -68,7 +67,9 @@ void quartersHall(RoomSetup& room) {
   leak(room, "drip");
   dustInDaylight(room, "dust");
   daylight(room, "window-glow");
-  glow(room, "cabin-lamp", {.size = {24, 16}, .a1 = 0.4, .colourTint = Tint::yellow});
+  porchLight(room, "cabin-door");
+  porchLight(room, "hub-door");
+  glow(room, "cabin-lamp", {.size = {24, 16}, .a1 = 0.4, .colourTint = amber});
   nightLamps(room, {"hub-sign", "mess-sign", "night-light", "cabin-window"});
 }
 
@@ -90,8 +91,6 @@ void commandHall(RoomSetup& room) {
   trigger(room, "crossing", objTrigColAhallF);
   room.add<objAIFlash>();
   room.add<objCTRLcheckpoint>();
-  // A game that is resumed here has passed no room that starts the ambience.
-  if (state.dayTime == afterDate) scr_colABGM(room.add<objSoundBGM>());
 
   fitting(room, "access-light", accessLight(state));
   glow(room, "map-glow", {.size = {112, 56}, .a1 = afterDark(state) ? 0.4 : 0.25, .colourTint = Tint::teal});

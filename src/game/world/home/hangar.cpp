@@ -62,7 +62,7 @@ void shipTalk(RoomSetup& room) {
       .nextIsPlayable = true,
       .trackAns = true,
   });
-  room.place<Reel>("onlooker", "sprPlayerIdleUpLeft"_spr, Playback{.rest = Rest{90_ticks, 210_ticks}});
+  room.place<Reel>("onlooker", "sprDatePlayerMed01"_spr, Playback{.rest = Rest{90_ticks, 210_ticks}});
   roomTone(room, sndAmbColA_ship);
 }
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
 #include "game/presentation/depth.h"
@@ -38,6 +41,12 @@ void sound(RoomSetup& room) {
   room.add<objSoundStop>().stop(sndShipHum);
 }
 
+void lightColumns(RoomSetup& room) {
+  const std::pair<const char*, Colour> columns[] = {
+      {"radove", Tint::teal}, {"vozi", Tint::blue}, {"vovera", Tint::pink}, {"rizodu", amber}};
+  for (const auto& [column, tint] : columns) glow(room, column, {.size = {32, 56}, .a1 = 0.45, .colourTint = tint});
+}
+
 /// The simulator's test figure, which bobs three pixels.
 class objHadrel : public Scenery {
  public:
@@ -70,9 +79,12 @@ void holoChamber(RoomSetup& room) {
   chair(room);
   sound(room);
 
-  room.show("records", !last || state.dayTime == waking);
+  const bool erased = last && state.dayTime != waking;
+  room.show("records", !erased);
+  if (!erased) lightColumns(room);
+  if (afterDark(state)) glow(room, "dome", {.size = {360, 200}, .a1 = 0.25, .colourTint = Tint::pink});
   glow(room, "pad-glow", projectorBeam);
-  glow(room, "chair-glow", {.size = {48, 24}, .a1 = 0.4});
+  glow(room, "chair-glow", {.size = {80, 56}, .a1 = afterDark(state) ? 0.45 : 0.1, .colourTint = amber});
 }
 
 void controlRoom(RoomSetup& room) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/dialogue/trigger.h"
+#include "game/player/floor.h"
 #include "game/presentation/props.h"
 #include "game/presentation/storm/storm.h"
 #include "game/story/clock.h"
@@ -94,6 +95,7 @@ void lastDoors(RoomSetup& room) {
   openExit(room, "ship-door", toHangar(Room::colAShip_act4), onlyFor(Ending::vornal));
   openExit(room, "command-door", toCommand(Room::colAHallF_act2), onlyFor(Ending::quibri));
   openExit(room, "core-door", toCore(state), {.shut = afterDark(state) || lastEvening(state)});
+  room.place<objBlock>("cave-in");
 }
 
 /// The ship behind its window, and the drone, which charges by day and builds by night.
@@ -130,11 +132,13 @@ void dress(RoomSetup& room) {
 
   daylight(room, "window-glow");
   glow(room, "hangar-glow", {.size = {96, 48}, .a1 = afterDark(state) ? 0.45 : 0.25});
-  glow(room, "candles", {.size = {32, 16}, .a1 = 0.25, .colourTint = Tint::yellow});
+  glow(room, "candles", {.size = {32, 16}, .a1 = 0.25, .colourTint = amber});
   if (!afterDark(state) && !lastEvening(state))
     glow(room, "core-glow", {.a1 = 0.5, .colourTint = Tint::teal, .flicker = failing});
   if (failing) glow(room, "sconce", {.a1 = 0.5, .colourTint = Tint::pink, .flicker = !lastEvening(state)});
   nightLamps(room, {"stair-left", "stair-right", "ship-sign", "crew-sign", "ship-porthole", "crew-porthole"});
+  porchLight(room, "crew-porthole");
+  porchLight(room, "sconce");
   nightLamps(room, {"core-glow"}, Tint::pink);
 }
 

@@ -53,7 +53,8 @@ void messHall(RoomSetup& room) {
   daylight(room, "window2", state.whichDay >= terraformingDay);
   daylight(room, "window3", true);
   for (const char* window : {"window1", "window2", "window3"}) dustInDaylight(room, window);
-  glow(room, "plate", {.size = {32, 24}, .a1 = 0.25, .colourTint = Tint::yellow});
+  glow(room, "gazette-screen", {.size = {80, 56}, .a1 = afterDark(state) ? 0.4 : 0.1, .colourTint = Tint::teal});
+  glow(room, "plate", {.size = {32, 24}, .a1 = 0.25, .colourTint = amber});
   if (afterDark(state)) glow(room, "table", {.size = {128, 64}, .a1 = 0.5, .colourTint = nightTint(state.whichAct)});
 }
 

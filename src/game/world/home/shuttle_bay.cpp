@@ -33,7 +33,7 @@ void shuttleBay(RoomSetup& room) {
 
   room.add<objGUIshadow>(0);
   daylight(room, "gate-glow");
-  glow(room, "hatch-glow", {.size = {48, 48}, .a1 = 0.2, .colourTint = Tint::yellow});
+  glow(room, "hatch-glow", {.size = {48, 48}, .a1 = 0.2, .colourTint = amber});
   glow(room, "door-glow", {.size = {48, 24}, .a1 = 0.3, .colourTint = Tint::teal});
   nightLamps(room, {"gate-left", "gate-right", "rack-lamp"});
 }
