@@ -4,6 +4,7 @@
 #include "game/presentation/depth.h"
 #include "game/presentation/markers.h"
 #include "game/presentation/weather.h"
+#include "game/save/checkpoint.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "runtime/error.h"
@@ -46,6 +47,7 @@ objSoundBGM& landing(RoomSetup& room, const Landing& settings) {
   if (!mission) throw rt::FatalError(fmt::format("no mission starts in {}", nameOf(room.id())));
 
   room.add<objMissionStart>();
+  room.add<objCTRLcheckpoint>();
   parkShuttle(room, mission->start.point);
 
   // The talks cover the whole room, since a door or a saved game may put the player anywhere in it.
