@@ -8,6 +8,7 @@
 #include "game/presentation/props.h"
 #include "game/presentation/sound/helpers.h"
 #include "game/story/missions.h"
+#include "game/ui/corner_buttons.h"
 #include "runtime/text_layout.h"
 
 namespace vq {
@@ -93,6 +94,7 @@ void objMissionCursor::create() {
   if (state.whichDay == lastDay) game.spawnAt<objDust1>({224, 108});
   stopPlaying(game, state.currentMusic.size());
   after(15_ticks, [this] { stopPlaying(game, 1); });
+  if (!game.build.console()) game.ensure<obj_ui_missionBackButton>([this] { tappedBackButton_ = true; });
 }
 
 void objMissionCursor::applyCellRules() {
