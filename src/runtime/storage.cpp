@@ -35,7 +35,8 @@ SaveNotice MemoryStore::perform(SaveRequest& request) {
 }
 
 std::optional<SaveNotice> MemoryStore::poll() {
-  if (notices_.empty()) return std::nullopt;
+  if (notices_.empty() || waited_++ < delay) return std::nullopt;
+  waited_ = 0;
   SaveNotice notice = std::move(notices_.front());
   notices_.pop_front();
   return notice;

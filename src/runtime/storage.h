@@ -55,6 +55,7 @@ class MemoryStore : public SaveStore {
   SaveFiles previous;
   std::vector<SaveFiles> aside;
   bool failWrites = false;
+  int delay = 0;  ///< How many more polls find each request still running.
 
   int submit(SaveRequest request) override;
   std::optional<SaveNotice> poll() override;
@@ -63,6 +64,7 @@ class MemoryStore : public SaveStore {
   SaveNotice perform(SaveRequest& request);
 
   int lastId_ = 0;
+  int waited_ = 0;
   std::deque<SaveNotice> notices_;
 };
 

@@ -3,31 +3,25 @@
 #include <algorithm>
 
 #include "game/save/save_manager.h"
+#include "game/story/missions.h"
 
 namespace vq {
 namespace {
 
 constexpr Vec eveningHallPoint{177, 154};
 
-struct AreaStart {
-  Room room;
-  Key done;
-  Vec pointWhenDone;
+/// Where a finished mission resumes: outside its first door.
+constexpr Destination waysOut[] = {
+    {Room::commsStart, {126, 138}}, {Room::comms2start, {122, 226}}, {Room::comms3start, {116, 125}},
+    {Room::cavesStart, {195, 124}}, {Room::caves2start, {154, 138}}, {Room::caves3start, {192, 120}},
+    {Room::colBstart, {155, 165}},  {Room::colB2start, {205, 126}},  {Room::colB3start, {180, 126}},
+    {Room::agroStart, {133, 112}},  {Room::agro2start, {236, 102}},  {Room::agro3start, {138, 110}},
+    {Room::terraStart, {124, 124}},
 };
 
-constexpr AreaStart areaStarts[] = {
-    {Room::commsStart, com_trDone, {126, 138}},   {Room::comms2start, com2_trDone, {122, 226}},
-    {Room::comms3start, com3_trDone, {116, 125}}, {Room::cavesStart, cav_trDone1, {195, 124}},
-    {Room::caves2start, cav2_trDone, {154, 138}}, {Room::caves3start, cav3_trDone, {192, 120}},
-    {Room::colBstart, clb_trDone1, {155, 165}},   {Room::colB2start, clb2_trDone2, {205, 126}},
-    {Room::colB3start, clb3_trDone, {180, 126}},  {Room::agroStart, agr_trDone1, {133, 112}},
-    {Room::agro2start, agr2_trDone, {236, 102}},  {Room::agro3start, agr3_trDone, {138, 110}},
-    {Room::terraStart, ter_trDone, {124, 124}},   {Room::riftMain, {}, {}},
-};
-
-const AreaStart* areaStartAt(Room room) {
-  const auto found = std::ranges::find(areaStarts, room, &AreaStart::room);
-  return found == std::end(areaStarts) ? nullptr : found;
+const Destination* wayOutIn(Room room) {
+  const auto found = std::ranges::find(waysOut, room, &Destination::room);
+  return found == std::end(waysOut) ? nullptr : found;
 }
 
 bool isEveningHall(Room room) { return room == Room::colAHallF || room == Room::colAHallF_act2; }
@@ -85,9 +79,9 @@ Checkpoint reachCheckpoint(Game& game) {
   if (isHomecoming(room, state)) return Checkpoint::home;
   if (isEveningHall(room) && state.dayTime == DayTime::afterDate)
     return resumeAt({room, eveningHallPoint}, Checkpoint::afterDate);
-  if (const AreaStart* start = areaStartAt(room); start && state.dayTime == DayTime::mission) {
-    if (!game.progress.touched(start->done)) return Checkpoint::missionStart;
-    return resumeAt({room, start->pointWhenDone}, Checkpoint::missionDone);
+  if (const MissionInfo* mission = missionStartingIn(room); mission && state.dayTime == DayTime::mission) {
+    if (!game.progress.touched(mission->doneKey)) return Checkpoint::missionStart;
+    return resumeAt(*wayOutIn(room), Checkpoint::missionDone);
   }
   if (const std::optional<Destination> point = midMissionPoint(game))
     return resumeAt(*point, Checkpoint::midMission);
@@ -109,10 +103,10 @@ bool hasResumeRoute(const State& state) {
   const bool atHome = state.dayTime == (state.whichAct < lastAct ? DayTime::back : DayTime::evening);
   switch (state.checkPoint) {
     case Checkpoint::morning: return true;
-    case Checkpoint::missionStart: return mission && (mission->site <= Site::domes || mission->column == 0);
+    case Checkpoint::missionStart: return mission.has_value();
     case Checkpoint::midMission: return mission && mission->site <= Site::domes;
     case Checkpoint::missionDone:
-      return state.dayTime == DayTime::mission ? areaStartAt(state.whichCheck.room) != nullptr : atHome;
+      return state.dayTime == DayTime::mission ? wayOutIn(state.whichCheck.room) != nullptr : atHome;
     case Checkpoint::home: return atHome || state.dayTime > DayTime::evening;
     case Checkpoint::afterDate: return isEveningHall(state.whichCheck.room);
     default: return false;

@@ -147,9 +147,11 @@ class MainFile {
   void mission() {
     fields.section("Mission");
     for (std::size_t m = 0; m < siteCount; ++m)
-      for (std::size_t mm = 0; mm < missionColumns; ++mm)
+      for (std::size_t mm = 0; mm < missionColumns; ++mm) {
+        const bool exists = m < indexOf(Site::terraforming) || mm == 0;
         fields.whole(fmt::format("missions[{},{}]", m, mm), state.missions.rows[m][mm],
-                     MissionState::notStarted, MissionState::dated);
+                     MissionState::notStarted, exists ? MissionState::dated : MissionState::notStarted);
+      }
     // The rift has no parts to find.
     for (std::size_t m = 0; m < indexOf(Site::rift); ++m)
       for (std::size_t mm = 0; mm < missionColumns; ++mm)

@@ -1,0 +1,202 @@
+#include "game/save/save_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "launch.h"
+
+namespace vq::test {
+namespace {
+
+using testing::HasSubstr;
+
+rt::SaveFiles morningOf(int day) {
+  Launch launch;
+  launch.saveMorningOf(day);
+  return launch.store.files;
+}
+
+TEST(SaveManager, SaysWhenASaveFailedAndTriesAgain) {
+  Launch launch;
+  launch.store.failWrites = true;
+  launch.saveMorningOf(2);
+  EXPECT_TRUE(launch.shows("Saving failed"));
+  EXPECT_EQ(launch.state().checkSave, Checkpoint::home);
+
+  launch.store.failWrites = false;
+  launch.visit(Room::colAPlayerRoom);
+  EXPECT_TRUE(launch.stored().resumable());
+}
+
+TEST(SaveManager, AnOptionsRequestAtAnyMomentLosesNeitherSave) {
+  for (int frame = 0; frame < 60; frame += 3) {
+    SCOPED_TRACE(frame);
+    Launch launch;
+    launch.store.delay = 10;
+    launch.state().pauseReady = true;
+    launch.state().dayTime = DayTime::waking;
+    launch.arriveIn(Room::colAPlayerRoom);
+    launch.run(Frames{frame});
+    launch.press(rt::Key::f4);
+    launch.run(70_ticks);
+    EXPECT_TRUE(launch.stored().resumable());
+    EXPECT_THAT(launch.store.files[optionsFile], HasSubstr("global.winMode=1"));
+    EXPECT_TRUE(launch.state().canPause);
+  }
+}
+
+TEST(SaveManager, CancelsUnderTheNoSaveMarker) {
+  Launch launch;
+  launch.state().pauseReady = true;
+  launch.state().dayTime = DayTime::waking;
+  launch.arriveIn(Room::colAPlayerRoom);
+  launch.game().spawn<objDontSave>();
+  launch.press(rt::Key::f4);
+  launch.run(50_ticks);
+  EXPECT_TRUE(launch.store.files.empty());
+  EXPECT_TRUE(launch.state().canPause);
+}
+
+TEST(SaveManager, ClosingTheWindowWaitsForAnAnnouncedSave) {
+  Launch launch;
+  launch.store.delay = 10;
+  launch.state().dayTime = DayTime::waking;
+  launch.arriveIn(Room::colAPlayerRoom);
+  launch.run(8_ticks);
+  launch.host.window.closeRequested = true;
+  ASSERT_GT(launch.runUntil([&] { return launch.game().exit == Game::Exit::quit; }, 15_frames), 10);
+  EXPECT_TRUE(launch.stored().resumable());
+}
+
+TEST(BootLoad, AFileThatOnlySetsTheLanguageIsNoDamage) {
+  Launch launch({{mainFile, "[Localization]\nglobal.language=2"}});
+  ASSERT_TRUE(launch.bootToTitle());
+  EXPECT_EQ(launch.state().language, Language::french);
+  EXPECT_EQ(launch.state().gameLoaded, GameLoaded::nothing);
+  EXPECT_TRUE(launch.store.aside.empty());
+}
+
+TEST(BootLoad, FallsBackOnThePreviousSaveForGood) {
+  Launch launch(morningOf(3));
+  launch.store.previous = morningOf(2);
+  launch.store.files[triggerFile] = "{";
+  ASSERT_TRUE(launch.bootToTitle());
+  EXPECT_EQ(launch.state().whichDay, 2);
+  EXPECT_TRUE(launch.shows("the one before it") && launch.shows("Continue"));
+  EXPECT_EQ(launch.store.aside.at(0).at(triggerFile), "{");
+  EXPECT_EQ(launch.stored().state.whichDay, 2);
+}
+
+TEST(BootLoad, NeverHalfAppliesOrOverwritesADamagedSave) {
+  Launch launch(morningOf(3));
+  launch.store.files[itemFile] = "[]";
+  launch.store.failWrites = true;
+  ASSERT_TRUE(launch.bootToTitle());
+  EXPECT_EQ(launch.state().whichDay, prologueDay);
+  EXPECT_TRUE(launch.shows("cannot be continued") && launch.shows("Play game"));
+
+  launch.store.failWrites = false;
+  launch.saveMorningOf(1);
+  EXPECT_EQ(launch.store.aside.at(0).at(itemFile), "[]");
+  EXPECT_TRUE(launch.stored().resumable());
+}
+
+/// Changes a few bytes, mostly into others that the formats give a meaning.
+void mutate(std::string& file, rt::Random& random) {
+  constexpr std::string_view telling = "0123456789-e.\"\\=[]{},:\n";
+  for (int edits = random.whole(1, 3); edits > 0; --edits) {
+    const std::size_t anywhere = indexOf(random.whole(0, static_cast<int>(file.size()) - 1));
+    const std::size_t value = std::min(file.find_first_of("=:", anywhere), file.size() - 2) + 1;
+    switch (random.whole(0, 3)) {
+      case 0: file[anywhere] = static_cast<char>(random.whole(0, 255)); break;
+      case 1: file.erase(anywhere, indexOf(random.whole(1, 40))); break;
+      case 2: file.insert(value, 1, random.pick(telling)); break;
+      default: file[value] = static_cast<char>(random.whole('0', '9'));
+    }
+  }
+}
+
+TEST(BootLoad, AMutatedSaveIsPlayableOrSetAside) {
+  Launch launch;
+  for (int number = 0; number < countOf<Room>(); ++number)
+    if (const auto room = static_cast<Room>(number); room != Room::loadColA && room != Room::loadMission)
+      launch.blank(room);
+  launch.enter(Room::titleNew);
+  launch.setOut({Site::comms});
+  launch.state().whichCheck.room = Room::commsStart;
+  std::vector<rt::SaveFiles> originals;
+  for (const Checkpoint kind :
+       {Checkpoint::morning, Checkpoint::missionStart, Checkpoint::midMission, Checkpoint::missionDone})
+    originals.push_back(writeSaveSet(launch.game(), kind));
+
+  rt::Random random(7);
+  int played = 0;
+  for (std::size_t round = 0; round < 3000; ++round) {
+    SCOPED_TRACE(round);
+    constexpr const char* targets[] = {mainFile, itemFile, mainFile, triggerFile, optionsFile};
+    const char* target = targets[round % std::size(targets)];
+    rt::SaveFiles files = originals[round % originals.size()];
+    mutate(files[target], random);
+    launch.store.files = files;
+    launch.store.aside.clear();
+
+    bool loaded = false;
+    launch.game().ensure<objPSSaver>().load([&] { loaded = true; });
+    ASSERT_GE(launch.runUntil([&] { return loaded; }, 10_frames), 0);
+    if (launch.state().gameLoaded != GameLoaded::waiting) {
+      ASSERT_EQ(launch.store.aside.at(0).at(target), files[target]);
+      continue;
+    }
+    ASSERT_EQ(launch.store.files, files);
+    const Room loading = loadingRoomFor(launch.state());
+    launch.enter(loading);
+    ASSERT_GE(launch.runUntil([&] { return launch.game().room() != loading; }, 300_frames), 0);
+    ++played;
+  }
+  EXPECT_GT(played, 500);
+}
+
+TEST(StartOver, WipesTheSaveAndRestartsHoweverTheLoadersFadeFalls) {
+  for (const int storeDelay : {0, 15, 22, 30, 50, 100}) {
+    SCOPED_TRACE(storeDelay);
+    Launch launch(morningOf(3));
+    ASSERT_TRUE(launch.bootToTitle());
+    launch.game().options.musicVol = 0.5;
+    launch.store.delay = storeDelay;
+    requestOptionsSave(launch.game());
+    launch.game().goTo(Room::saveReset);
+    ASSERT_GE(launch.runUntilIn(Room::setup), 0);
+    ASSERT_TRUE(launch.bootToTitle());
+    EXPECT_EQ(launch.state().gameLoaded, GameLoaded::nothing);
+    EXPECT_EQ(launch.state().whichDay, prologueDay);
+    EXPECT_EQ(launch.game().options.musicVol, 0.5);
+    EXPECT_TRUE(launch.store.aside.empty());
+  }
+}
+
+TEST(StartOver, SaysSoWhenTheSaveIsStillThere) {
+  Launch launch(morningOf(3));
+  launch.store.failWrites = true;
+  launch.game().goTo(Room::saveReset);
+  ASSERT_GE(launch.runUntil([&] { return launch.shows("Could not start over"); }), 0);
+  ASSERT_TRUE(launch.bootToTitle());
+  EXPECT_EQ(launch.state().whichDay, 3);
+}
+
+TEST(SaveWarning, WaitsForAButtonOnAConsoleOnly) {
+  Launch desktop;
+  desktop.enter(Room::saveWarn);
+  EXPECT_EQ(desktop.game().room(), Room::saveCheck);
+
+  Launch console({}, {.target = Target::xbox});
+  console.host.input.feed(rt::PadNotice{0, true});
+  console.enter(Room::saveWarn);
+  console.press(rt::PadButton::face1);
+  console.run(30_ticks);
+  console.press(pauseButton);
+  EXPECT_EQ(console.runUntilIn(Room::saveCheck, 60_ticks), -1);
+  console.press(rt::PadButton::face3);
+  EXPECT_GT(console.runUntilIn(Room::saveCheck, 60_ticks), 0);
+}
+
+}  // namespace
+}  // namespace vq::test
