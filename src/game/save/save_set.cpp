@@ -9,13 +9,13 @@
 namespace vq {
 namespace {
 
-/// Judges a main file that names no checkpoint. Such a file may be written by hand, to set the language
-/// say; but beside a saved game's maps it is all that is left of that game, unless it says otherwise.
+/// Judges a main file that names no checkpoint. Starting over leaves one, and one may be written by hand
+/// to set the language. Any other that lies beside a saved game's maps is what is left of that game.
 bool isRemnant(const Ini& main, const rt::SaveFiles& files) {
   if (const std::string* kind = main.find("Defaults", "global.checkSave"))
     return parseNumber(*kind) != static_cast<double>(Checkpoint::noSave);
-  const bool hasMaps = files.contains(itemFile) || files.contains(triggerFile);
-  return !main.find("Localization", "global.language") && (hasMaps || !main.wellFormed());
+  const bool onlySetsLanguage = main.has("Localization") && !main.has("Time");
+  return !onlySetsLanguage && (files.contains(itemFile) || files.contains(triggerFile) || !main.wellFormed());
 }
 
 /// Missing keys take their defaults, so a file cut between two of its last lines would pass for whole.

@@ -120,7 +120,7 @@ bool obj_ui_menuController::holdsHorizontal() const {
 bool obj_ui_menuController::followPointer() {
   if (CheckIfConsole(game)) return false;
   const rt::Pointer& pointer = game.input.pointer();
-  const bool pressed = pointer.primary().pressed;
+  const bool pressed = pointer.primary().pressed && !doubleClickGuard_.running();
   if (std::exchange(lastMouse_, pointer.position) != pointer.position || pressed) pointerFocusActive_ = true;
 
   const std::optional<MenuCanvas::Hit> hit = canvas_->hit(pointer.position);
@@ -191,6 +191,7 @@ void obj_ui_menuController::Activate(MenuAction action) {
 void obj_ui_menuController::openSubMenu(Menu menu) {
   currentMenuLayer_ = canvas_->id();
   UI_ShowCanvasLayer(menu);
+  doubleClickGuard_.arm(8_ticks);
 }
 
 void obj_ui_menuController::UI_GoToPreviousMenu() {

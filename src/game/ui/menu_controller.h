@@ -64,6 +64,7 @@ class obj_ui_menuController : public Object {
   bool optionHorizontalReady_ = true;
   bool pointerFocusActive_ = false;
   Vec lastMouse_;
+  Timer doubleClickGuard_{this};  ///< The second half of a double click must not answer a question.
   StickAxis axisH_;
   StickAxis axisV_;
 };

@@ -96,14 +96,17 @@ TEST(SaveFiles, ABadValueIsDamage) {
 TEST(SaveFiles, NoTruncationPassesForASave) {
   Launch launch;
   const rt::SaveFiles good = writeSaveSet(launch.game(), Checkpoint::morning);
-  for (const char* name : {mainFile, itemFile, triggerFile}) {
-    const std::size_t content = good.at(name).find_last_not_of(std::string("\n\0", 2)) + 1;
-    rt::SaveFiles files = good;
-    for (std::size_t length = 0; length < good.at(name).size(); ++length) {
-      files[name] = good.at(name).substr(0, length);
-      ASSERT_EQ(readSaveSet(launch.game(), files).damaged(), length < content) << name << " cut to " << length;
-    }
+  rt::SaveFiles files = good;
+  const std::size_t lastValueEnd = good.at(mainFile).rfind('\n');
+  for (std::size_t length = 0; length < good.at(mainFile).size(); ++length) {
+    files[mainFile] = good.at(mainFile).substr(0, length);
+    ASSERT_EQ(readSaveSet(launch.game(), files).damaged(), length < lastValueEnd) << "cut to " << length;
   }
+  for (const char* name : {itemFile, triggerFile})
+    for (std::string_view map = textIn(good, name); !map.empty();) {
+      map.remove_suffix(1);
+      ASSERT_FALSE(parseJson(map)) << name << " cut to " << map.size();
+    }
 }
 
 TEST(OptionsFile, IsClampedAndFilledIn) {

@@ -68,7 +68,7 @@ TEST(SaveManager, ClosingTheWindowWaitsForAnAnnouncedSave) {
 }
 
 TEST(BootLoad, AFileThatOnlySetsTheLanguageIsNoDamage) {
-  Launch launch({{mainFile, "[Localization]\nglobal.language=2"}});
+  Launch launch(rt::SaveFiles{{mainFile, "[Localization]\nglobal.language=2"}});
   ASSERT_TRUE(launch.bootToTitle());
   EXPECT_EQ(launch.state().language, Language::french);
   EXPECT_EQ(launch.state().gameLoaded, GameLoaded::nothing);

@@ -50,7 +50,7 @@ class Title : public Stage {
       if (const auto* text = std::get_if<rt::TextCommand>(&command); text && text->text.starts_with(caption))
         place = text->position;
     click(place + offset);
-    run(3_frames);
+    run(10_ticks);
   }
 
   Captions captions(Menu menu) {
@@ -124,6 +124,19 @@ TEST(Menus, StartOverIsConfirmedOnceByMouseOrTouch) {
     EXPECT_FALSE(title.shows("Yes"));
     EXPECT_GT(title.runUntilIn(Room::saveReset, 30_ticks), 0);
   }
+}
+
+TEST(Menus, ADoubleClickDoesNotAnswerTheQuestionThatItOpens) {
+  constexpr Vec onQuitAndOnYes{1100, 684};
+  Title title;
+  title.keys(pauseKey);
+  title.click(onQuitAndOnYes);
+  title.run(8_frames);
+  title.click(onQuitAndOnYes);
+  title.run(20_frames);
+  EXPECT_TRUE(title.showing(Canvas_QuitToDesktopConfirm));
+  title.click(onQuitAndOnYes);
+  EXPECT_EQ(title.game().exit, Game::Exit::quit);
 }
 
 TEST(Options, ChangeOncePerPressAreHeardAndGetWritten) {
