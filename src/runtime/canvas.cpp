@@ -69,14 +69,6 @@ Canvas::Canvas(Panel root) : root_(std::move(root)) { layOut(); }
 
 const Panel* Canvas::displayed(std::string_view name) const { return search(root_, name, Among::displayed); }
 
-bool Canvas::setDisplay(std::string_view name, bool display) {
-  Panel* panel = search(root_, name, Among::all);
-  if (!panel) return false;
-  panel->display = display;
-  layOut();
-  return true;
-}
-
 bool Canvas::setSize(std::string_view name, Vec size) {
   Panel* panel = search(root_, name, Among::all);
   if (!panel) return false;

@@ -38,7 +38,6 @@ class Canvas {
   const Panel* displayed(std::string_view name) const;
 
   /// Each returns whether a panel has the name.
-  bool setDisplay(std::string_view name, bool display);
   bool setSize(std::string_view name, Vec size);
   bool setText(std::string_view name, std::string text);
 

@@ -22,7 +22,7 @@ A ROOM may be a pattern such as 'comms*'. Without any, all rooms are shown.
   --mission SITE,N   the one under way: comms, mines, colonyB, domes, terraforming or rift; 1 to 3
   --partner WHO      radove, vozi, vovera or rizodu
   --language CODE    en, es, fr or ja
-  --target WHAT      desktop, handheld or touch
+  --target WHAT      desktop, handheld, touch or console
   --set KEY[=N],...  progress keys, to 1 unless a value is given
   --at X,Y           where the player stands
   --frames N         to run before the first press and after each (150)
@@ -97,7 +97,7 @@ void takeOption(Request& request, std::string_view option, const std::string& va
   } else if (option == "--language") {
     request.language = choice<vq::Language>(value, {"en", "es", "fr", "ja"});
   } else if (option == "--target") {
-    request.target = choice<vq::Target>(value, {"desktop", "handheld", "touch"});
+    request.target = choice<vq::Target>(value, {"desktop", "handheld", "touch", "console"});
   } else if (option == "--set") {
     for (const std::string& entry : split(value, ',')) request.keys.push_back(progressEntry(entry));
   } else if (option == "--at") {

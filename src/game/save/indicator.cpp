@@ -42,14 +42,15 @@ void objGUISaveLoad::tell(TextName notice) {
 }
 
 void objGUISaveLoad::drawOverlayEnd(Draw& draw) {
-  const Vec corner{static_cast<double>(state.guiTR), state.guiBL - TypedSign::height};
+  Vec foot{static_cast<double>(state.guiTR), static_cast<double>(state.guiBL)};
   if (state.showSaveUI || state.showLoadUI) {
     const std::string text = game.texts[state.showSaveUI ? "ui_txt_saving"_txt : "ui_txt_loading"_txt];
     draw.alpha = 1;
     draw.font = state.diag_font;
-    sign_.draw(draw, text, corner - Vec{TypedSign::width(draw, text), 0});
+    sign_.draw(draw, text, foot - Vec{TypedSign::width(draw, text), TypedSign::height});
+    foot.y -= TypedSign::height + margin;
   }
-  if (noticeShown_.running()) drawNotice(draw, corner - Vec{0, margin});
+  if (noticeShown_.running()) drawNotice(draw, foot);
 }
 
 void objGUISaveLoad::drawNotice(Draw& draw, Vec foot) {

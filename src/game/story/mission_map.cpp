@@ -91,7 +91,6 @@ void objMissionCursor::create() {
   lastPointer_ = game.input.pointer().position;
   applyCellRules();
 
-  if (!CheckIfConsole(game)) game.ensure<obj_ui_missionBackButton>([this] { tappedBackButton_ = true; });
   if (state.whichDay == lastDay) game.spawnAt<objDust1>({224, 108});
   stopPlaying(game, state.currentMusic.size());
   after(15_ticks, [this] { stopPlaying(game, 1); });

@@ -97,7 +97,7 @@ std::string valuePanel(const MenuControl& row) { return row.panel + "_Value"; }
 bool isRow(const MenuControl& control) { return std::holds_alternative<Option>(control.OnClick); }
 
 Panel layOut(const Game& game, const MenuControl& control) {
-  Panel panel{.name = control.panel, .flow = Flow::row, .text = game.texts[control.caption]};
+  Panel panel{.name = control.panel, .flow = Flow::row, .display = control.display, .text = game.texts[control.caption]};
   if (!isRow(control)) {
     panel.size = buttonSize;
     return panel;
@@ -147,10 +147,10 @@ void drawPlate(Draw& draw, Rect box, Colour colour) {
 
 MenuCanvas::MenuCanvas(const Game& game, Menu which) : id_(which) {
   MenuContent content = contentOf(game, which);
-  std::erase_if(content.controls, [](const MenuControl& control) { return !control.display; });
   flow_ = content.question ? Flow::row : Flow::column;
   canvas_ = rt::Canvas(layOut(game, content, flow_));
   controls_ = std::move(content.controls);
+  std::erase_if(controls_, [this](const MenuControl& control) { return !canvas_.displayed(control.panel); });
 }
 
 std::optional<MenuCanvas::Hit> MenuCanvas::hit(Vec point) const {

@@ -21,7 +21,7 @@ constexpr Vec artSize{320, 180};
 constexpr Vec companyPlace{156, 78};
 constexpr double logoScale = 3;
 constexpr Vec logoPlace{0.04, 0.3};  ///< In shares of the canvas.
-constexpr Vec noticePlace{120, 12};  ///< From the left edge, and up from the bottom border.
+constexpr Vec noticePlace{120, 30};  ///< From the left edge, and up from the bottom border.
 constexpr Colour noticeColour{145, 167, 184};
 
 }  // namespace
@@ -85,6 +85,7 @@ void objTitleMain::leave(Ticks musicStop) {
 void objTitleMain::fadeArt() {
   art_.running = true;
   game.ensure<objFadeIn>();
+  world.removeAll<objAIInTitle>();
 }
 
 void objTitleMain::step() {

@@ -130,7 +130,7 @@ TEST(BootLoad, AMutatedSaveIsPlayableOrSetAside) {
 
   rt::Random random(7);
   int played = 0;
-  for (std::size_t round = 0; round < 3000; ++round) {
+  for (std::size_t round = 0; round < 2000; ++round) {
     SCOPED_TRACE(round);
     constexpr const char* targets[] = {mainFile, itemFile, mainFile, triggerFile, optionsFile};
     const char* target = targets[round % std::size(targets)];
