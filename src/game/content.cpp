@@ -2,9 +2,10 @@
 
 #include "game/core/boot.h"
 #include "game/player/passages.h"
-#include "game/story/rooms.h"
 #include "game/save/save_rooms.h"
+#include "game/story/rooms.h"
 #include "game/ui/title.h"
+#include "game/world/comms/relay.h"
 #include "game/world/home/home.h"
 
 namespace vq {
@@ -18,6 +19,7 @@ Content loadContent(const std::string& assetFolder) {
   addSaveRooms(rooms);
   addTitleRoom(rooms);
   addHomeRooms(rooms);
+  addRelayRooms(rooms);
   return content;
 }
 
