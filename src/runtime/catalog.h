@@ -66,7 +66,7 @@ struct Glyph {
 
 struct FontInfo {
   std::string name;
-  Sprite sheet;  ///< White glyphs on clear.
+  Sprite sheet;    ///< White glyphs on clear.
   int height = 0;  ///< Of a line, in drawn pixels.
   std::map<char32_t, Glyph> glyphs;
 

@@ -97,7 +97,10 @@ std::string valuePanel(const MenuControl& row) { return row.panel + "_Value"; }
 bool isRow(const MenuControl& control) { return std::holds_alternative<Option>(control.OnClick); }
 
 Panel layOut(const Game& game, const MenuControl& control) {
-  Panel panel{.name = control.panel, .flow = Flow::row, .display = control.display, .text = game.texts[control.caption]};
+  Panel panel{.name = control.panel,
+              .flow = Flow::row,
+              .display = control.display,
+              .text = game.texts[control.caption]};
   if (!isRow(control)) {
     panel.size = buttonSize;
     return panel;

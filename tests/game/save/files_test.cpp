@@ -50,8 +50,15 @@ TEST(SaveFiles, KeepTheirSectionsAndKeys) {
     else
       ++sections.back().second;
   }
-  EXPECT_EQ(sections, (decltype(sections){{"Defaults", 40}, {"Localization", 1}, {"Doors", 33}, {"Area", 8},
-                                          {"QTY", 6}, {"Time", 12}, {"Trophies", 26}, {"Mission", 34}, {"Dates", 3}}));
+  EXPECT_EQ(sections, (decltype(sections){{"Defaults", 40},
+                                          {"Localization", 1},
+                                          {"Doors", 33},
+                                          {"Area", 8},
+                                          {"QTY", 6},
+                                          {"Time", 12},
+                                          {"Trophies", 26},
+                                          {"Mission", 34},
+                                          {"Dates", 3}}));
   EXPECT_THAT(file, HasSubstr("global.checkPoint=4\nglobal.checkSave=4\nglobal.saveInit=2\n"));
   EXPECT_THAT(file, HasSubstr("global.whereElevUpX=512\n"));
   EXPECT_THAT(file, HasSubstr("global.missionItems[0,1]=4\n"));
@@ -63,7 +70,8 @@ TEST(SaveFiles, MissingKeysTakeTheirDefaults) {
   launch.state().missionItems[first] = 1;
   launch.state().whichElev = 5;
   rt::SaveFiles files = writeSaveSet(launch.game(), Checkpoint::morning);
-  for (const char* key : {"missionItems[0,0]", "whichElev="}) files[mainFile][files[mainFile].find(key)] = 'x';
+  for (const char* key : {"missionItems[0,0]", "whichElev="})
+    files[mainFile][files[mainFile].find(key)] = 'x';
   files[itemFile] = fileOf(R"({ "com_conduit": 1.0, "from a later version": 7 })");
 
   const SavedGame saved = readSaveSet(launch.game(), files);
@@ -110,9 +118,10 @@ TEST(SaveFiles, NoTruncationPassesForASave) {
 }
 
 TEST(OptionsFile, IsClampedAndFilledIn) {
-  Launch launch({{optionsFile, fileOf("[Defaults]\r\nglobal.musicVol=\"0.25\"\r\nglobal.SFXvol=9\nglobal.winWW=-5\n"
-                                      "global.winHH=inf\nglobal.winSize=1e30\nglobal.forceInputOR=0\nrubbish")}},
-                {.target = Target::switchConsole});
+  Launch launch(
+      {{optionsFile, fileOf("[Defaults]\r\nglobal.musicVol=\"0.25\"\r\nglobal.SFXvol=9\nglobal.winWW=-5\n"
+                            "global.winHH=inf\nglobal.winSize=1e30\nglobal.forceInputOR=0\nrubbish")}},
+      {.target = Target::switchConsole});
   const Options& options = launch.game().options;
   EXPECT_EQ(options.musicVol, 0.25);
   EXPECT_EQ(options.SFXvol, 1);

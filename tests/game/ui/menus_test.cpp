@@ -77,10 +77,12 @@ TEST(Menus, OfferWhatFitsTheSaveAndTheMachine) {
 TEST(Menus, CaptionsFitTheirButtonsInEveryLanguage) {
   Title title(GameLoaded::waiting);
   const rt::FontInfo& font = title.host.catalog["fontDialogue"_font];
-  for (const Language language : {Language::english, Language::spanish, Language::french, Language::japanese}) {
+  for (const Language language :
+       {Language::english, Language::spanish, Language::french, Language::japanese}) {
     title.game().texts.setLanguage(language);
     for (const Menu menu : {Canvas_MainMenu, Canvas_PauseMain, Canvas_OptionsMain, Canvas_StartOverConfirm})
-      for (const std::string& caption : title.captions(menu)) EXPECT_LE(rt::textWidth(font, caption), 440) << caption;
+      for (const std::string& caption : title.captions(menu))
+        EXPECT_LE(rt::textWidth(font, caption), 440) << caption;
   }
 }
 
@@ -261,7 +263,11 @@ TEST(Display, TheHandheldsViewIsTallOnlyWhereTheRoomCanFillIt) {
   Stage stage({.target = Target::handheld});
   stage.host.window.display = {1280, 800};
   const auto heightIn = [&](rt::Plan plan, bool scene) {
-    stage.enter([scene](RoomSetup& room) { if (scene) room.add<objCutParent>(); }, plan);
+    stage.enter(
+        [scene](RoomSetup& room) {
+          if (scene) room.add<objCutParent>();
+        },
+        plan);
     return stage.game().world.camera.size.height;
   };
   EXPECT_EQ(heightIn("titleNew"_plan, false), 200);

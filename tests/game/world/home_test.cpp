@@ -112,7 +112,8 @@ class Home : public testing::Test, protected Stage {
 constexpr Destination mosaic(Room hub) { return {hub, {256, 180}}; }
 
 TEST_F(Home, TheFirstDayLeadsFromBedToShuttleToDateAndBackToBed) {
-  for (const Room scene : {cut_day01_morn, missionSelect, cutSyncCheck, cutBedtime1, cutHoloSim, cutBedAfterDate})
+  for (const Room scene :
+       {cut_day01_morn, missionSelect, cutSyncCheck, cutBedtime1, cutHoloSim, cutBedAfterDate})
     blank(scene);
 
   begin(1, waking, bedside);
@@ -260,14 +261,26 @@ TEST_F(Home, EachMomentOpensItsOwnWays) {
 }
 
 TEST_F(Home, EverythingIsInReachAndNothingOverlaps) {
-  const Destination arrivals[] = {
-      bedside,                    {colAPlayerRoom, {80, 184}}, shuttleBay,
-      {colAMission, {160, 48}},   {colAhub, {440, 176}},       {colAhub_act2, {64, 176}},
-      {colAhub_act4, {256, 124}}, {colAHallE, {362, 134}},     {colAHallE_act2, {353, 142}},
-      {colAHallF, {177, 154}},    {colAHallF_act2, {256, 90}}, {aiRoom, {160, 176}},
-      {aiRoom_act4, {156, 200}},  {holoSim, {288, 128}},       {holoSim_act4, {336, 137}},
-      {colAShip, {473, 128}},     {colAShip_act4, {473, 128}}, {colAShip_end, {282, 256}},
-      {colAmessHall, {82, 152}},  {hdlRoom, {192, 136}}};
+  const Destination arrivals[] = {bedside,
+                                  {colAPlayerRoom, {80, 184}},
+                                  shuttleBay,
+                                  {colAMission, {160, 48}},
+                                  {colAhub, {440, 176}},
+                                  {colAhub_act2, {64, 176}},
+                                  {colAhub_act4, {256, 124}},
+                                  {colAHallE, {362, 134}},
+                                  {colAHallE_act2, {353, 142}},
+                                  {colAHallF, {177, 154}},
+                                  {colAHallF_act2, {256, 90}},
+                                  {aiRoom, {160, 176}},
+                                  {aiRoom_act4, {156, 200}},
+                                  {holoSim, {288, 128}},
+                                  {holoSim_act4, {336, 137}},
+                                  {colAShip, {473, 128}},
+                                  {colAShip_act4, {473, 128}},
+                                  {colAShip_end, {282, 256}},
+                                  {colAmessHall, {82, 152}},
+                                  {hdlRoom, {192, 136}}};
   const std::pair<int, DayTime> moments[] = {
       {messageDay, morning}, {stormDay, waking}, {stormDay, afterDate}, {shipDay, morning}};
   for (const auto& [day, time] : moments) {

@@ -29,7 +29,8 @@ void bed(RoomSetup& room) {
 }
 
 void message(RoomSetup& room) {
-  hotspot(room, "terminal", {.label = "txt_clb_term02"_txt, .whichRoom = Room::msgStart, .bringMeBack = true});
+  hotspot(room, "terminal",
+          {.label = "txt_clb_term02"_txt, .whichRoom = Room::msgStart, .bringMeBack = true});
   fitting(room, "screen", "sprColAterminalMail"_spr, wallDepth - 1);
   glow(room, "screen", {.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::teal});
 }

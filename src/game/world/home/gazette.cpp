@@ -22,7 +22,8 @@ const Round firstRound{{{1, {com_pages1, com_pages2, com_pages3}},
                         {4, {dat_vozi01_06}},
                         {3, {qtySchematics}, 2},
                         {2, {agr_dogPhoto}}}};
-const Round secondRound{{{6, {com2_pages4}}, {9, {cav2_renBody}}, {8, {clb2_schematics}}, {7, {agr2_labCoat01}}}};
+const Round secondRound{
+    {{6, {com2_pages4}}, {9, {cav2_renBody}}, {8, {clb2_schematics}}, {7, {agr2_labCoat01}}}};
 const Round thirdRound{{{11, {com3_pages5, com3_pages6}},
                         {14, {dat_vozi03_01}, 3},
                         {13, {clb3_schem04}},

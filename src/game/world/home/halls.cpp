@@ -32,9 +32,9 @@ void chamberDoor(RoomSetup& room) {
 
 /// The lamp over the chamber's door.
 Sprite accessLight(const State& state) {
-  const bool green = state.whichDay != prologueDay &&
-                     (state.dayTime == night || inspecting(state) ||
-                      (state.whichDay == lastDay && state.dayTime != morning));
+  const bool green =
+      state.whichDay != prologueDay && (state.dayTime == night || inspecting(state) ||
+                                        (state.whichDay == lastDay && state.dayTime != morning));
   return green ? "sprAccessLightG"_spr : "sprAccessLightR"_spr;
 }
 

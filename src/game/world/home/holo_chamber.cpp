@@ -44,7 +44,8 @@ void sound(RoomSetup& room) {
 void lightColumns(RoomSetup& room) {
   const std::pair<const char*, Colour> columns[] = {
       {"radove", Tint::teal}, {"vozi", Tint::blue}, {"vovera", Tint::pink}, {"rizodu", amber}};
-  for (const auto& [column, tint] : columns) glow(room, column, {.size = {32, 56}, .a1 = 0.45, .colourTint = tint});
+  for (const auto& [column, tint] : columns)
+    glow(room, column, {.size = {32, 56}, .a1 = 0.45, .colourTint = tint});
 }
 
 /// The simulator's test figure, which bobs three pixels.
@@ -90,7 +91,8 @@ void holoChamber(RoomSetup& room) {
 void controlRoom(RoomSetup& room) {
   openExit(room, "hall-door", backToQuarters(room.state));
   room.place<objHadrel>("figure");
-  scanItem(room, "plinth", {.key = spe_hadrel01, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
+  scanItem(room, "plinth",
+           {.key = spe_hadrel01, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
 
   room.state.currentAmb[1] = sndAMBholosim;
   room.add<objSoundBGM>()

@@ -90,7 +90,8 @@ void doorsAfterStorm(RoomSetup& room) {
 void lastDoors(RoomSetup& room) {
   const State& state = room.state;
   const auto onlyFor = [&state](Ending ending) {
-    return Gates{.shut = at(state, lastDay, back) || (at(state, lastDay, evening) && state.whichEnd != ending)};
+    return Gates{.shut =
+                     at(state, lastDay, back) || (at(state, lastDay, evening) && state.whichEnd != ending)};
   };
   openExit(room, "ship-door", toHangar(Room::colAShip_act4), onlyFor(Ending::vornal));
   openExit(room, "command-door", toCommand(Room::colAHallF_act2), onlyFor(Ending::quibri));

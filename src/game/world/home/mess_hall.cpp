@@ -14,10 +14,10 @@ namespace {
 /// The drone puts out more of the colony's mugs every other night.
 void setTable(RoomSetup& room) {
   constexpr int firstChange = 3;
-  static constexpr std::array settings{
-      "tiles_ColA_messHall_day03"_spr, "tiles_ColA_messHall_day05"_spr, "tiles_ColA_messHall_day07"_spr,
-      "tiles_ColA_messHall_day09"_spr, "tiles_ColA_messHall_day11"_spr, "tiles_ColA_messHall_day13"_spr,
-      "tiles_ColA_messHall_day15"_spr};
+  static constexpr std::array settings{"tiles_ColA_messHall_day03"_spr, "tiles_ColA_messHall_day05"_spr,
+                                       "tiles_ColA_messHall_day07"_spr, "tiles_ColA_messHall_day09"_spr,
+                                       "tiles_ColA_messHall_day11"_spr, "tiles_ColA_messHall_day13"_spr,
+                                       "tiles_ColA_messHall_day15"_spr};
   const int day = std::min(room.state.whichDay, lastDay);
   if (day >= firstChange) room.game.world.layer("mugs")->image = settings[indexOf((day - firstChange) / 2)];
 }
@@ -53,9 +53,11 @@ void messHall(RoomSetup& room) {
   daylight(room, "window2", state.whichDay >= terraformingDay);
   daylight(room, "window3", true);
   for (const char* window : {"window1", "window2", "window3"}) dustInDaylight(room, window);
-  glow(room, "gazette-screen", {.size = {80, 56}, .a1 = afterDark(state) ? 0.4 : 0.1, .colourTint = Tint::teal});
+  glow(room, "gazette-screen",
+       {.size = {80, 56}, .a1 = afterDark(state) ? 0.4 : 0.1, .colourTint = Tint::teal});
   glow(room, "plate", {.size = {32, 24}, .a1 = 0.25, .colourTint = amber});
-  if (afterDark(state)) glow(room, "table", {.size = {128, 64}, .a1 = 0.5, .colourTint = nightTint(state.whichAct)});
+  if (afterDark(state))
+    glow(room, "table", {.size = {128, 64}, .a1 = 0.5, .colourTint = nightTint(state.whichAct)});
 }
 
 }  // namespace vq::home
