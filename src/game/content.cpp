@@ -1,6 +1,7 @@
 #include "game/content.h"
 
 #include "game/core/boot.h"
+#include "game/dates/rooms.h"
 #include "game/player/passages.h"
 #include "game/save/save_rooms.h"
 #include "game/story/rooms.h"
@@ -15,6 +16,7 @@ Content loadContent(const std::string& assetFolder) {
   Rooms& rooms = content.rooms;
   addBootRooms(rooms);
   addStoryRooms(rooms);
+  addDateRooms(rooms);
   addPassageRooms(rooms);
   addSaveRooms(rooms);
   addTitleRoom(rooms);

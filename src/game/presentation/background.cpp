@@ -56,24 +56,6 @@ constexpr Row tubeLand[] = {
 constexpr Row tubeClouds[] = {
     {"bgClouds3sm"_spr, 0.2, -32}, {"bgClouds2sm"_spr, 0.33, -64}, {"bgClouds1sm"_spr, 0.5, -60}};
 
-// The mountains under the second mega date slide up and down instead.
-constexpr Sprite summitSky{"bgMegadate02_shot05_bg0"};
-constexpr Sprite summitRange1{"bgMegadate02_shot05_bg01"};
-constexpr Sprite summitRange2{"bgMegadate02_shot05_bg02"};
-constexpr Sprite summitRange3{"bgMegadate02_shot05_bg03"};
-constexpr Sprite summitRange4{"bgMegadate02_shot05_bg04"};
-constexpr Row summit[] = {
-    {summitSky, 0, 96}, {summitRange1, 0.6, 164}, {summitRange2, 0.7, 160}, {summitRange3, 0.8, 148}};
-constexpr Row summitEdge[] = {{summitSky, 0, 96},
-                              {summitRange1, 0.6, 224},
-                              {summitRange2, 0.7, 224},
-                              {summitRange3, 0.8, 224},
-                              {summitRange4, 0.9, 290}};
-
-void drawSummit(Draw& draw, std::span<const Row> rows) {
-  for (const Row& row : rows) draw.sprite(row.image, {0, draw.visibleArea().y * row.factor + row.height});
-}
-
 void drawColony(Draw& draw, int act) {
   const double view = draw.visibleArea().x;
   drawRows(draw, view, std::span(behindColony).first<5>());
@@ -96,7 +78,6 @@ objBGCTRL::objBGCTRL(Game& owner) : Object(owner) {
 void objBGCTRL::roomStart() {
   setUpSky(game);
   if (game.room() == Room::colB1entrance) depth = -9999995;
-  if (game.room() == Room::dateVozi01_exit) spawnVoziScenery(game, director ? director->depth + 20 : 400);
 }
 
 void objBGCTRL::step() {
@@ -136,10 +117,7 @@ void objBGCTRL::draw(Draw& draw) {
     case Room::cutIntroDrive:
     case Room::cutMissionRift: return drawRows(draw, sp_ / 2, flight);
     case Room::terraTube: return drawTube(draw);
-    case Room::cutVign09: return draw_sprite_tiled_horizontal(draw, Sprite{"bgDateVoziLong00"}, {-128, 0});
-    case Room::megadate02_00:
-    case Room::megadate02_end: return drawSummit(draw, summit);
-    case Room::megadate02_07: return drawSummit(draw, summitEdge);
+    case Room::cutVign09: return draw_sprite_tiled_horizontal(draw, "bgDateVoziLong00"_spr, {-128, 0});
     default: break;
   }
 }

@@ -15,8 +15,6 @@ class objBGCTRL : public Object {
 
   /// Set by the last scene of the flight to Earth, when the view has come up to the ship.
   bool viewRisen = false;
-  /// The director of Vozi's parting shot, which the scenery stands behind.
-  Handle<rt::Instance> director;
 
   void roomStart() override;
   void step() override;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/presentation/depth.h"
 #include "game/presentation/particles.h"
 #include "game/presentation/room_lists.h"
 
@@ -83,17 +82,10 @@ void setUpSky(Game& game) {
                               {5, {0, -0.06}},
                               {6, {0, -0.08}},
                               {7, {0, -0.1}}});
-    case Room::dateRizodu01_exit:
     case Room::cutVign08:
-      showInSlot(game, 0, Sprite{"bgDateRizoduBG_sky"});
-      showInSlot(game, 1, Sprite{"tilesDateRizoduClouds2"}, 38, 0.1);
-      showInSlot(game, 2, Sprite{"tilesDateRizoduClouds"}, -16, 0.25);
-      break;
-    case Room::dateVozi01_exit:
-      showInSlot(game, 0, Sprite{"bgDateVozi_sky"});
-      showInSlot(game, 2, Sprite{"bgDateVozi_clouds01"}, 21, 0.25);
-      showInSlot(game, 3, Sprite{"bgDateVozi_clouds02"}, 64, 0.1);
-      showInSlot(game, 4, Sprite{"bgDateVozi_hills"});
+      showInSlot(game, 0, "bgDateRizoduBG_sky"_spr);
+      showInSlot(game, 1, "tilesDateRizoduClouds2"_spr, 38, 0.1);
+      showInSlot(game, 2, "tilesDateRizoduClouds"_spr, -16, 0.25);
       break;
     case Room::cutEndQuibri01:
     case Room::cutEndQuibri02:
@@ -106,20 +98,6 @@ void setUpSky(Game& game) {
       break;
     default: break;
   }
-}
-
-void spawnVoziScenery(Game& game, int depth) {
-  const auto put = [&](std::string_view picture, Vec at, int nearer) {
-    objParAnim& piece = game.spawnAt<objParAnim>(at, Sprite{picture});
-    piece.noDepth = true;
-    piece.depth = depth - nearer;
-  };
-  constexpr double ground = 159;
-  put("bgDateVoziLong00", {}, 0);
-  put("sprDateVoziLong00_shine", {}, 2);
-  put("sprDateVoziAnim1", {50, ground}, 10);
-  for (const double x : {121, 267, 413}) put("sprDateVoziAnim2", {x, ground}, 10);
-  for (const double x : {197, 343, 489}) put("sprDateVoziAnim3", {x, ground}, 10);
 }
 
 }  // namespace vq

@@ -9,7 +9,4 @@ namespace vq {
 void setUpSky(Game& game);
 void setSlotSpeed(Game& game, int slot, Vec speed);
 
-/// Puts the scenery of Vozi's long shot at a depth, with its shine and its moving parts before it.
-void spawnVoziScenery(Game& game, int depth);
-
 }  // namespace vq

@@ -166,6 +166,8 @@ void objAudMissCTRL::handOn() {
   phase_ = Phase::handedOn;
   if (isPassage(game.room()) || world.exists<objFlushMe>()) return;
   after(4_ticks, [this] { state.showLoadUI = false; });
+  // The end of a date keeps its own time.
+  if (game.room() == Room::cutDateEnd) return;
   if (game.room() != Room::cutDateStart) return after(2_ticks, [this] { leave_.start(); });
   for (auto* chooser : world.all<objCTRLwhichDate>()) chooser->open.arm(2_ticks);
 }

@@ -1,0 +1,119 @@
+#include "game/dates/rooms.h"
+
+#include "game/dates/date_story.h"
+#include "game/dates/evenings.h"
+#include "game/presentation/sound/room_sound.h"
+#include "game/story/clock.h"
+#include "game/story/director.h"
+#include "game/story/evening.h"
+#include "game/story/loader.h"
+#include "game/terminal/terminal.h"
+
+namespace vq::dates {
+namespace {
+
+using enum Room;
+
+constexpr Vec besideChair{288, 128};
+
+void addSteps(Rooms& rooms, const Evening& evening) {
+  const Set& set = *evening.set;
+  for (const Step& step : evening.steps) {
+    const auto setUp = [&set, step](RoomSetup& room) {
+      const Partner partner = set.partner(room.state);
+      dress(room, set);
+      panIn(room);
+      placePlayer(room, partner, step.shot);
+      room.add<objDateStory>(step, partner);
+    };
+    rooms.add(step.room, setUp, &step == &evening.steps.front() ? set.opening : set.planOf(step.shot));
+  }
+}
+
+/// The last look at the partner, after the last word.
+struct Parting {
+  Room room;
+  const Set* set;
+  Ticks hold;
+};
+
+constexpr Parting partings[] = {
+    {cutDateWinLast, &flat, 75_ticks},       {dateVozi01_exit, &terrace, 45_ticks},
+    {cutDateVoveraLast, &office, 75_ticks},  {dateVovera02_exit, &office, 75_ticks},
+    {dateVovera03_exit, &office, 75_ticks},  {dateRizodu01_exit, &farm, 90_ticks},
+    {megadate01_exit, &aurora, 75_ticks},    {megadate02_end, &lookout, 145_ticks},
+    {megadate03_end, &afterwards, 75_ticks}, {goodbye_end, &chamber, 30_ticks},
+};
+
+void part(RoomSetup& room, const Parting& parting) {
+  const Set& set = *parting.set;
+  const Partner partner = set.partner(room.state);
+  const bool forGood = &set == &chamber;
+  dress(room, set);
+  panAway(room);
+  if (set.host == Partner::none)
+    room.add<Portrait>(partner, forGood ? Shot::group : Shot::reverse);
+  else
+    placeWaving(room, partner);
+  placePlayer(room, partner, Shot::reverse);
+  scene(room).fadeAt(parting.hold, {cutDateEnd, besideChair},
+                     forGood ? FadeColour::white : FadeColour::black);
+}
+
+void startDate(RoomSetup& room) {
+  room.add<objCTRLwhichDate>();
+  room.add<objAudMissCTRL>();
+}
+
+void endDate(RoomSetup& room) {
+  State& state = room.state;
+  room.add<objAudMissCTRL>();
+  room.add<objDaytime>(objDaytime::When::roomEnd,
+                       state.whichDay == lastDay ? DayTime::morning : DayTime::afterDate);
+
+  objSoundStop& silence = room.add<objSoundStop>();
+  for (const Set* set : {&flat, &terrace, &office, &farm, &aurora, &chamber})
+    silence.stop(set->music, StopFade::twoSeconds);
+  if (state.whichDay == lastDay) silence.stop(sndBGMmissionSuccess, StopFade::twoSeconds);
+
+  scene(room).hidesFog().fadeAt(90_ticks, {cutHoloExit, besideChair}).closing([&state] {
+    state.hideFilter = false;
+    state.advanceMissions(MissionState::synced, MissionState::dated, Site::terraforming);
+  });
+}
+
+void sitDown(RoomSetup& room) {
+  scene(room)
+      .blocksControl()
+      .sound(30_ticks, sndGenericClothingShuffle3)
+      .fadeAt(60_ticks, room.state.nextScene);
+}
+
+void fallSilent(RoomSetup& room) { scene(room).blocksControl().fadeAt(30_ticks, room.state.nextScene); }
+
+/// It is Radove's face on the terminal, whoever the player saw last night.
+void playMessage(RoomSetup& room) {
+  const auto inFullOnce = [](Talk& talk) { talk.touched(msg_radove_01) ? talk.pages({5}) : talk.all(); };
+  scrTerminal(room.game, TerminalKind::message);
+  room.add<objDateStory>(Step(msgRadove01, Shot::medium, msg_radove_01).reads(inFullOnce).then(msgEnd),
+                         Partner::radove);
+}
+
+}  // namespace
+}  // namespace vq::dates
+
+void vq::addDateRooms(Rooms& rooms) {
+  using namespace dates;
+  for (const auto outline :
+       {radovesEvenings, vozisEvenings, voverasEvenings, rizodusEvenings, sharedEvenings})
+    for (const Evening& evening : outline()) addSteps(rooms, evening);
+  for (const Parting& parting : partings)
+    rooms.add(
+        parting.room, [&parting](RoomSetup& room) { part(room, parting); }, parting.set->parting);
+
+  rooms.add(Room::cutDateStart, startDate, "dateThreshold"_plan);
+  rooms.add(Room::cutDateEnd, endDate, "dateThreshold"_plan);
+  rooms.add(Room::dateTrans_sit, sitDown, "datePause"_plan);
+  rooms.add(Room::dateTrans_shuffle, fallSilent, "datePause"_plan);
+  rooms.add(Room::msgRadove01, playMessage, flat.medium);
+}
