@@ -4,6 +4,7 @@
 #include "game/dates/rooms.h"
 #include "game/player/passages.h"
 #include "game/save/save_rooms.h"
+#include "game/scenes/scenes.h"
 #include "game/story/rooms.h"
 #include "game/ui/title.h"
 #include "game/world/comms/relay.h"
@@ -22,6 +23,9 @@ Content loadContent(const std::string& assetFolder) {
   addTitleRoom(rooms);
   addHomeRooms(rooms);
   addRelayRooms(rooms);
+  addOpeningScenes(rooms);
+  addFlightScenes(rooms);
+  addDailyScenes(rooms);
   return content;
 }
 

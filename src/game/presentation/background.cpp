@@ -1,5 +1,6 @@
 #include "game/presentation/background.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -59,12 +60,13 @@ constexpr Row tubeClouds[] = {
 void drawColony(Draw& draw, int act) {
   const double view = draw.visibleArea().x;
   drawRows(draw, view, std::span(behindColony).first<5>());
-  if (act >= 1 && act <= std::ssize(colonyByAct))
-    draw_sprite_tiled_horizontal(draw, colonyByAct[indexOf(act - 1)], {view * 0.45, 0});
+  draw_sprite_tiled_horizontal(draw, colonyInAct(act), {view * 0.45, 0});
   draw_sprite_tiled_horizontal(draw, "bgColAoutside_FGhills"_spr, {view * 0.6, 52});
 }
 
 }  // namespace
+
+Sprite colonyInAct(int act) { return colonyByAct[indexOf(std::clamp<int>(act, 1, colonyByAct.size()) - 1)]; }
 
 void draw_sprite_tiled_horizontal(Draw& draw, Sprite sprite, Vec at, double frame) {
   draw.tiled(sprite, at, {.frame = frame}, true, false);

@@ -4,6 +4,9 @@
 
 namespace vq {
 
+/// Colony A on its bluff, as an act has left it.
+Sprite colonyInAct(int act);
+
 /// A row of copies of a picture across the view, at height `at.y`, with one copy at `at.x`.
 void draw_sprite_tiled_horizontal(Draw& draw, Sprite sprite, Vec at, double frame = 0);
 

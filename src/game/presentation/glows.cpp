@@ -101,7 +101,8 @@ void objLightShuttle::step() {
   if (!shuttle_) return;
   constexpr double ahead = 64;
   position.y = shuttle_->position.y;
-  if (game.room() == Room::cutMission1) position.x = shuttle_->position.x + ahead;
+  if (isAmong(game.room(), {Room::cutMission1, Room::cutMissionRift}))
+    position.x = shuttle_->position.x + ahead;
   if (isAmong(game.room(), {Room::cutMission1b, Room::cutIntroDrive}))
     position.x = shuttle_->position.x - ahead;
 }

@@ -1,7 +1,6 @@
 #include "game/story/rooms.h"
 
 #include "game/core/room_setup.h"
-#include "game/story/clock.h"
 #include "game/story/loader.h"
 #include "game/story/mission_map.h"
 
@@ -12,10 +11,6 @@ void addStoryRooms(Rooms& rooms) {
   rooms.add(Room::missionSelect, [](RoomSetup& room) {
     room.add<objMissionUI>();
     room.add<objMissionCursor>();
-  });
-  rooms.add(Room::cutDayCount, [](RoomSetup& room) {
-    room.add<objDayCount>();
-    room.add<objWhichAct>();
   });
 }
 

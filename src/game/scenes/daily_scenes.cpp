@@ -1,0 +1,356 @@
+#include <algorithm>
+
+#include "game/presentation/background.h"
+#include "game/presentation/glows.h"
+#include "game/presentation/markers.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/presentation/storm/storm.h"
+#include "game/presentation/weather.h"
+#include "game/save/checkpoint.h"
+#include "game/scenes/core.h"
+#include "game/scenes/scenes.h"
+#include "game/story/ai_flash.h"
+#include "game/story/clock.h"
+#include "game/story/director.h"
+#include "game/story/evening.h"
+#include "game/story/missions.h"
+#include "game/story/talks.h"
+#include "game/terminal/terminal.h"
+
+namespace vq {
+namespace {
+
+using enum Room;
+
+constexpr rt::Plan bunkSide = "cutBunk"_plan;
+
+/// Night lifts from the colony while the day's card is awaited. On a bad morning it never quite does.
+class Daybreak : public Object {
+ public:
+  Daybreak(Game& owner, double fullLight) : Object(owner), fullLight_(fullLight) { depth = 100; }
+
+  void step() override {
+    constexpr double sunrise = 40;
+    const double gain = std::min(perTick(1.0 / 210), fullLight_ - light_);
+    light_ += gain;
+    world.layerInSlot(0)->offset.y -= gain * sunrise;
+    world.layer("stars")->alpha = std::max(1 - 2 * light_, 0.0);
+  }
+
+  void draw(Draw& draw) override {
+    constexpr Colour night{44, 62, 140};
+    const auto lifted = [this](std::uint8_t dark) {
+      return static_cast<std::uint8_t>(dark + (255 - dark) * light_);
+    };
+    wash(draw, {lifted(night.red), lifted(night.green), lifted(night.blue)}, 1, rt::Blend::multiply);
+  }
+
+ private:
+  double fullLight_;
+  double light_ = 0;
+};
+
+void weatherHeard(RoomSetup& room, Sound weather, double volume) {
+  room.add<objSoundBGM>().loop({.useSound = weather, .vol = volume, .thisRoomSFX = true});
+}
+
+void dayCard(RoomSetup& room) {
+  room.add<objDayCount>();
+  room.add<objWhichAct>();
+  const int day = room.state.whichDay;
+  const bool stormy = day == stormDay || day == lastDay;
+  if (day == lastDay) room.game.world.layerInSlot(0)->image = "bgMainIntroSky2"_spr;
+  room.show("gale", day == stormDay);
+  room.show("stars", !stormy);
+  room.add<objBGCTRL>();
+  room.add<Daybreak>(day == stormDay ? 0.35 : 1);
+  room.add<objBGweather>();
+  if (stormy)
+    room.add<objLightning1>();
+  else
+    room.place<Reel>("doorstep", "sprCutDayDustpan"_spr, Playback{.rate = 0.15, .depth = 50});
+  room.place<objLightSm>("dome",
+                         Glow{.size = {40, 30}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{60, 46}});
+  room.add<objSoundStop>().stop(sndBGMColA, StopFade::twoSeconds).stop(sndAmbColA1, StopFade::twoSeconds);
+  weatherHeard(room, sndAmbRain1, 0.7);
+  if (day == stormDay) room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
+}
+
+void wakeUp(RoomSetup& room) {
+  room.show("torn-sky", room.state.whichDay == lastDay);
+  weatherHeard(room, sndRainOnGlass, 0.4);
+  room.add<Director>()
+      .shows("sprCutWakeup"_spr, {.holdAt = 21, .depth = -900})
+      .sound(0_ticks, sndWakeup1, 0.5)
+      .vibrate(50_ticks, 0.25, 8_ticks)
+      .fadeAt(80_ticks, bedside)
+      .backToPlay(Way::frontLeft)
+      // The AI's panel is the room's to show: on one morning it stays away.
+      .closing([&state = room.state] { state.hideAI = true; });
+}
+
+void stormOutside(RoomSetup& room, Room next) {
+  room.game.ensure<objThunderSFX>();
+  room.add<objLightning1>();
+  room.add<objGUIRumble>();
+  room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
+  weatherHeard(room, sndAmbRain1, 1);
+  scene(room).fadeAt(210_ticks, next);
+}
+
+enum class Window { rain, storm, clear };
+
+/// The bunk from the side, in the dark or by one of its lamps.
+void bunk(RoomSetup& room, std::string_view lighting, Window window = Window::rain) {
+  room.show(lighting);
+  room.show("storm-sky", window == Window::storm);
+  room.show("gale", window == Window::storm);
+  room.show("rain", window == Window::rain);
+  room.show("clouds", window == Window::rain);
+  room.show("tape", room.state.whichAct >= 2);
+  if (window != Window::clear) weatherHeard(room, sndRainOnGlass, window == Window::storm ? 0.8 : 0.3);
+}
+
+/// Tally speaks to the sleeper from the terminal by the bed.
+void callToSleeper(RoomSetup& room, Window window) {
+  const bool alarm = window == Window::storm;
+  bunk(room, alarm ? "alarm" : "called", window);
+  room.place<Reel>("sleeper", alarm ? "sprCutSleeperAlarm"_spr : "sprCutSleeper"_spr, Playback{.rate = 0.1});
+  room.place<Reel>("screen", "sprCutBunkEyes"_spr, blinking);
+  room.place<objLightSm>("screen", Glow{.size = {70, 60}, .a1 = 0.25, .colourTint = Tint::teal});
+}
+
+/// The calls of the days that have one of their own.
+void specialCall(RoomSetup& room, Key key, Window window) {
+  callToSleeper(room, window);
+  room.state.aiStatus = AiStatus::available;
+  room.state.day4Flash = false;
+  room.state.whichWay = Way::frontLeft;
+  room.add<objAIStory>(
+      Story{.globSet = key, .whichRoom = bedside.room, .whereTo = bedside.point, .nextIsPlayable = true});
+}
+
+void addMornings(Rooms& rooms) {
+  rooms.add(cutDayCount, dayCard);
+  rooms.add(cutMorning, wakeUp);
+  rooms.add(
+      cut_day05_storm01,
+      [](RoomSetup& room) {
+        stormOutside(room, cut_day05_storm02);
+        room.add<objCTRLcheckpoint>();
+      },
+      "cutStorm"_plan);
+  rooms.add(
+      cut_day05_storm02,
+      [](RoomSetup& room) {
+        specialCall(room, ItemKey::cut_day05_storm02, Window::storm);
+        scr_colAstopBGM(room.add<objSoundStop>());
+        room.add<objLightning1>();
+        room.add<objGUIRumble>();
+      },
+      bunkSide);
+}
+
+void addCoreTalks(Rooms& rooms) {
+  rooms.add(
+      cut_day01_morn,
+      [](RoomSetup& room) {
+        showCore(room, CoreScreen::listening);
+        room.add<objAIStory_morn>();
+        room.add<objAIFlash>();
+      },
+      coreCloseUp);
+  rooms.add(
+      cutSyncCheck,
+      [](RoomSetup& room) {
+        showCore(room, CoreScreen::syncing);
+        scene(room).sound(0_ticks, sndTermBootUp).fadeAt(90_ticks, {cut_day01_sync, {144, 190}});
+      },
+      coreCloseUp);
+  rooms.add(
+      cut_day01_sync,
+      [](RoomSetup& room) {
+        showCore(room, CoreScreen::listening);
+        room.place<Reel>("socket", "sprCutSyncLead"_spr, Playback{.rate = 0.1, .depth = -600});
+        room.add<objAIStory_sync>();
+        room.add<objMissionComplete>();
+      },
+      coreCloseUp);
+}
+
+enum Bedtime { turnsBackTheSheet, sitsOnTheEdge };
+
+void firstBedtimeShot(RoomSetup& room) {
+  const bool sits = room.game.random.real(0, 10) > 5;
+  room.state.curBedtime = sits ? sitsOnTheEdge : turnsBackTheSheet;
+  room.show("sheet", !sits);
+  scene(room)
+      .blocksControl()
+      .shows(sits ? "sprCutBedtime4"_spr : "sprCutBedtime1"_spr, playOnce)
+      .sound(10_ticks, sits ? sndBedtimeSit : sndBedtimeSheet)
+      .cutAt(30_ticks, cutBedtime2);
+}
+
+void secondBedtimeShot(RoomSetup& room) {
+  const bool sits = room.state.curBedtime == sitsOnTheEdge;
+  room.show("desk", !sits);
+  Director& director = scene(room).shows(sits ? "sprCutBedtime5"_spr : "sprCutBedtime2"_spr, playOnce);
+  if (sits)
+    director.sound(30_ticks, sndBedtimeHelmRemove).onHold([](Director& self) {
+      self.cutAt(0_ticks, cutBedtime3);
+    });
+  else
+    director.sound(15_ticks, sndBedtimeHelmet).cutAt(30_ticks, cutBedtime3);
+}
+
+Director& fallIntoBed(RoomSetup& room, Window window, Room next) {
+  bunk(room, "dark", window);
+  return scene(room)
+      .shows("sprCutBedAfterDate"_spr, playOnce)
+      .sound(15_ticks, sndGenericClothingShuffle3)
+      .fadeAt(15_ticks, next);
+}
+
+void addEvenings(Rooms& rooms) {
+  rooms.add(cutBedtime1, firstBedtimeShot);
+  rooms.add(cutBedtime2, secondBedtimeShot);
+  rooms.add(cutBedtime3, [](RoomSetup& room) {
+    scene(room)
+        .shows("sprCutBedtime3"_spr, playOnce)
+        .sound(15_ticks, sndBedtimeSwitch)
+        .cutAt(30_ticks, cutGoodnight);
+  });
+  rooms.add(
+      cutBedAfterDate,
+      [](RoomSetup& room) {
+        fallIntoBed(room, Window::rain, cutGoodnight).blocksControl().hidesFog();
+        scr_colAstopBGM(room.add<objSoundStop>());
+      },
+      bunkSide);
+  rooms.add(
+      cut_day05_afterCheck01, [](RoomSetup& room) { stormOutside(room, cut_day05_afterCheck02); },
+      "cutStorm"_plan);
+  rooms.add(
+      cut_day05_afterCheck02,
+      [](RoomSetup& room) {
+        fallIntoBed(room, Window::storm, cut_day05_night);
+        room.add<objGUIRumble>();
+      },
+      bunkSide);
+  rooms.add(
+      cutGoodnight,
+      [](RoomSetup& room) {
+        bunk(room, "dark");
+        room.place<Reel>("sleeper", "sprCutSleeper"_spr, Playback{.rate = 0.1});
+        room.add<objGoodnight>();
+        if (room.state.dayTime < DayTime::night)
+          room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
+      },
+      bunkSide);
+
+  rooms.add(
+      cut_day01_night,
+      [](RoomSetup& room) {
+        callToSleeper(room, Window::rain);
+        room.add<objAIStory_night>();
+        room.add<objAIFlash>();
+        scr_colAstopBGM(room.add<objSoundStop>());
+      },
+      bunkSide);
+  rooms.add(
+      cut_day05_night,
+      [](RoomSetup& room) {
+        specialCall(room, ItemKey::cut_day05_night, Window::clear);
+        room.game.world.removeAll<objThunderSFX>();
+        room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+        // This day's bed does not pass through the goodnight room, where other evenings become night.
+        room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
+      },
+      bunkSide);
+  rooms.add(
+      cut_day10_night,
+      [](RoomSetup& room) {
+        specialCall(room, ItemKey::cut_day10_night, Window::rain);
+        scr_colAstopBGM(room.add<objSoundStop>());
+      },
+      bunkSide);
+}
+
+void enterSimulator(RoomSetup& room) {
+  State& state = room.state;
+  const bool forGood = state.whichDay == lastDay && state.dayTime == DayTime::evening;
+  weatherHeard(room, sndCutHolo, 1);
+  if (state.whichDay == stormDay - 1)
+    room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+  scene(room)
+      .blocksControl()
+      .shows("sprCutHoloSim"_spr, {.once = true, .depth = 400})
+      .fadeAt(60_ticks, forGood ? cutEndQuibri00 : cutDateStart)
+      .closing([&state, forGood] { state.hideFilter |= !forGood; });
+}
+
+void leaveSimulator(RoomSetup& room) {
+  room.state.hideFilter = false;
+  weatherHeard(room, sndAMBholosim, 1);
+  scene(room)
+      .blocksControl()
+      .shows("sprCutHoloExit"_spr, {.once = true, .depth = 400})
+      .fadeAt(60_ticks, {holoSim, {288, 128}})
+      .backToPlay();
+}
+
+void takeItem(RoomSetup& room) {
+  Game& game = room.game;
+  room.state.hidePlayer = room.state.hideAI = true;
+  room.add<Director>()
+      .blocksControl()
+      .shows("sprCutTakeItem"_spr, playOnce)
+      .sound(0_ticks, sndGenericClothingShuffle3)
+      .sound(15_ticks, sndPlayerTakeItem)
+      .sound(15_ticks, sndPlayerTakeItem2)
+      .vibrate(15_ticks, 0.25, 15_ticks)
+      .onHold([back = room.state.returnPoint](Director& self) { self.cutAt(1_ticks, back); })
+      .backToPlay()
+      .stopsVibration()
+      .closing([&game] {
+        const Sound music = game.state.currentMusic[0];
+        if (game.mixer.playing(music) && game.mixer.gain(music) > 0)
+          game.mixer.setGain(music, game.options.musicVol, 500);
+      });
+}
+
+void offerMessage(RoomSetup& room) {
+  scrTerminal(room.game, TerminalKind::message);
+  const auto offer = [](Talk& talk) {
+    talk.say("txt_msg_one_radove"_txt).offer({"txt_msg_read"_txt, "txt_msg_ext"_txt});
+    talk.answer(Choice::square).reply = {talk.game.texts["txt_msg_ansYes"_txt]};
+    talk.answer(Choice::triangle).reply = {talk.game.texts["txt_msg_ansNo"_txt]};
+  };
+  room.add<objAIStory>(Story{
+      .globSet = int_msgStart, .first = offer, .byAnswer = {room.state.whichMsg, msgEnd}, .dontSet = true});
+}
+
+void closeMessage(RoomSetup& room) {
+  const Destination back = room.state.returnPoint;
+  scene(room)
+      .blocksControl()
+      .shows("sprCutTerminalOff"_spr, playOnce)
+      .sound(12_ticks, sndBedtimeSwitch)
+      .fadeAt(20_ticks, back.room == bedside.room ? back : bedside)
+      .backToPlay(Way::back);
+}
+
+}  // namespace
+
+void addDailyScenes(Rooms& rooms) {
+  addMornings(rooms);
+  addCoreTalks(rooms);
+  addEvenings(rooms);
+  rooms.add(cutHoloSim, enterSimulator, "cutHoloChair"_plan);
+  rooms.add(cutHoloExit, leaveSimulator, "cutHoloChair"_plan);
+  rooms.add(cutTakeItem, takeItem);
+  rooms.add(msgStart, offerMessage, "cutTerminal"_plan);
+  rooms.add(msgEnd, closeMessage, "cutTerminal"_plan);
+}
+
+}  // namespace vq

@@ -1,0 +1,205 @@
+#include <optional>
+
+#include "game/player/floor.h"
+#include "game/presentation/background.h"
+#include "game/presentation/glows.h"
+#include "game/presentation/sound/room_sound.h"
+#include "game/presentation/storm/storm.h"
+#include "game/presentation/weather.h"
+#include "game/scenes/credit_card.h"
+#include "game/scenes/flight.h"
+#include "game/scenes/scenes.h"
+#include "game/story/clock.h"
+#include "game/story/director.h"
+
+namespace vq {
+namespace {
+
+using enum Room;
+
+constexpr Vec offStage{76, 172};
+
+/// The strip of black rocks that rushes past in front of a flight.
+class objFGCTRL : public Object {
+ public:
+  objFGCTRL(Game& owner, Heading heading) : Object(owner) {
+    depth = -500;
+    velocity.x = perTick(-12 * signOf(heading));
+  }
+
+  void draw(Draw& draw) override {
+    draw_sprite_tiled_horizontal(draw, "sprOutsideFore3"_spr, {position.x, 148});
+  }
+};
+
+/// The shuttle, shooting past the camera.
+class FlyBy : public Reel {
+ public:
+  FlyBy(Game& owner, Heading heading, std::function<void()> gone)
+      : Reel(owner, "sprCutShuttle4"_spr, {.rate = 0.6, .mirrored = heading == Heading::out}),
+        gone_(std::move(gone)) {
+    after(10_ticks, [this, heading] { velocity.x = perTick(20 * signOf(heading)); });
+  }
+
+  void endStep() override {
+    constexpr double margin = 96;
+    if (velocity.x < 0 ? position.x > -margin : position.x < world.plan().size.width + margin) return;
+    gone_();
+    remove();
+  }
+
+ private:
+  std::function<void()> gone_;
+};
+
+/// The place's own music and ambience stay behind. The opening's theme and the rift's drums fly along.
+void leaveSoundsBehind(RoomSetup& room) {
+  if (room.state.whichDay == prologueDay || (room.state.whichDay == lastDay && room.id() == cutShuttle1))
+    return;
+  objSoundStop& stopper = room.add<objSoundStop>().stop(sndBGMmissionSuccess, StopFade::twoSeconds);
+  for (const auto& layers : {room.state.currentMusic, room.state.currentAmb})
+    for (const Sound sound : layers) stopper.stop(sound, StopFade::twoSeconds);
+}
+
+void outdoors(RoomSetup& room) {
+  room.add<objBGCTRL>();
+  room.add<objCutRain>();
+}
+
+/// A close shot of the take-off: a still of the hull, and what moves on it.
+Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite movement, Room next) {
+  const bool mirrored = heading == Heading::out;
+  outdoors(room);
+  return scene(room)
+      .shows(hull, {.mirrored = mirrored, .depth = 10})
+      .shows(movement, {.holdAt = 11, .mirrored = mirrored})
+      .cutAt(45_ticks, next);
+}
+
+Next afterTakeOff(const State& state, Heading heading) {
+  if (heading == Heading::out) return {state.whichDay == shipDay ? cutMissionRift : cutMission1, offStage};
+  return state.whichDay == prologueDay ? Next{cutIntroDrive, offStage} : Next{cutMission1b, {128, 90}};
+}
+
+void addTakeOff(Rooms& rooms, Heading heading, std::array<Room, 4> shots) {
+  rooms.add(
+      shots[0],
+      [=](RoomSetup& room) {
+        takeOffShot(room, heading, "sprCutShuttleSide"_spr, "sprCutShuttle1"_spr, shots[1])
+            .sound(20_ticks, sndShuttleDoor);
+        leaveSoundsBehind(room);
+      },
+      "cutShuttle1"_plan);
+  rooms.add(
+      shots[1],
+      [=](RoomSetup& room) {
+        takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2])
+            .sound(0_ticks, sndCutHoverPowerUp)
+            .sound(7_ticks, sndShuttleLights)
+            .vibrate(7_ticks, 0.5);
+      },
+      "cutShuttle2"_plan);
+  rooms.add(
+      shots[2],
+      [=](RoomSetup& room) {
+        takeOffShot(room, heading, "sprCutShuttlePad"_spr, "sprCutShuttle3"_spr, shots[3])
+            .sound(15_ticks, sndShuttleGear);
+      },
+      "cutShuttle3"_plan);
+  rooms.add(
+      shots[3],
+      [=](RoomSetup& room) {
+        const bool out = heading == Heading::out;
+        outdoors(room);
+        Director& director = scene(room)
+                                 .sound(0_ticks, out ? sndCutHovershipFlyby2LR : sndCutHovershipFlyby2)
+                                 .stopsVibration();
+        room.place<FlyBy>(
+            Vec{out ? -90.0 : 410, 96}, heading,
+            [&director, next = afterTakeOff(room.state, heading)] { director.fadeAt(8_ticks, next); });
+      },
+      "cutShuttle4"_plan);
+}
+
+/// The landscape, and the shuttle for the player to steer over it.
+void flight(RoomSetup& room, Heading heading) {
+  const bool out = heading == Heading::out;
+  room.add<objBGCTRL>();
+  room.add<objFGCTRL>(heading);
+  room.add<objBGweather>();
+  room.add<objLightning1>();
+  room.place<objIntroColA>(out ? "colony-behind" : "colony-ahead", -0.25 * signOf(heading));
+  for (const char* wall : {"ceiling", "ground", "left-edge", "right-edge"}) room.place<objBlock>(wall);
+  auto& shuttle = room.place<objIntroShuttle>(out ? "outbound" : "homebound", heading);
+  room.add<objPlayerSFX>(Splashes{.shuttle = shuttle, .rainPuddles = true});
+  room.add<objSoundBGM>().loop({.useSound = sndAmbRain1, .vol = 0.5, .thisRoomSFX = true});
+}
+
+void flightTheme(RoomSetup& room) {
+  room.add<objSoundBGM>().loop(
+      {.useSound = sndBGMhovership, .vol = 0.75, .channel = Channel::music, .thisRoomSFX = true});
+}
+
+void flightOut(RoomSetup& room) {
+  flight(room, Heading::out);
+  if (room.state.whichDay > 0) flightTheme(room);
+  if (room.state.dayTime == DayTime::morning) room.state.dayTime = DayTime::mission;
+  scene(room).fadeAt(240_ticks, {loadMission, room.state.whichMis.point});
+}
+
+void flightHome(RoomSetup& room) {
+  flight(room, Heading::home);
+  if (room.state.whichDay > 0 && room.state.whichDay < lastDay) flightTheme(room);
+  room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::back);
+  scene(room).fadeAt(240_ticks, {cutShuttleHome, offStage});
+}
+
+void firstFlight(RoomSetup& room) {
+  flight(room, Heading::home);
+  room.show("low-cloud");
+  room.add<objTitleCredits>("ui_txt_cr03"_txt).start.arm(60_ticks);
+  scene(room).fadeAt(300_ticks, {cutShuttleHome, offStage});
+}
+
+void approach(RoomSetup& room) {
+  outdoors(room);
+  room.game.world.layer("colony")->image = colonyInAct(room.done(rft_tr0) ? 4 : room.state.whichAct);
+  scene(room)
+      .shows("sprCutShuttleHome"_spr, {.holdAt = 11})
+      .sound(0_ticks, sndCutHovershipFlyby2)
+      .cutAt(45_ticks, {cutPowerDown, offStage});
+}
+
+void powerDown(RoomSetup& room) {
+  State& state = room.state;
+  if (state.whichDay == prologueDay) {
+    room.add<objTitleCredits>("ui_txt_cr04"_txt).start.arm(60_ticks);
+    room.add<objSoundStop>().stop(sndBGMintro, StopFade::fourSeconds);
+  }
+  room.show("torn-sky", state.whichDay == lastDay);
+  room.add<objWhichAct>();
+  room.add<objSoundBGM>().loop({.useSound = sndRainRoof01, .vol = 0.6, .thisRoomSFX = true});
+  room.place<objLightSm>("porch-lamp", Glow{.size = {70, 70}, .a1 = 0.25, .colourTint = Tint::yellow});
+  room.place<Reel>("dustpan", "sprCutPowerDownDustpan"_spr, Playback{.rate = 0.2, .depth = -10});
+  scene(room)
+      .shows("sprCutPowerDown"_spr, {.rate = 0.2, .once = true})
+      .sound(60_ticks, sndCutPowerDown)
+      .vibrate(75_ticks, 0.15, 20_ticks)
+      .fadeAt(224_ticks, {loadColA, shuttleBay.point})
+      .closing([&state] { state.cc_control = state.titleScreen = state.hidePlayer = false; });
+}
+
+}  // namespace
+
+void addFlightScenes(Rooms& rooms) {
+  addTakeOff(rooms, Heading::out, {cutShuttle1a, cutShuttle2a, cutShuttle3a, cutShuttle4a});
+  addTakeOff(rooms, Heading::home, {cutShuttle1, cutShuttle2, cutShuttle3, cutShuttle4});
+  rooms.add(cutMission1, flightOut, "cutFlight"_plan);
+  rooms.add(cutMissionRift, flightOut, "cutFlight"_plan);
+  rooms.add(cutMission1b, flightHome, "cutFlight"_plan);
+  rooms.add(cutIntroDrive, firstFlight, "cutFlight"_plan);
+  rooms.add(cutShuttleHome, approach);
+  rooms.add(cutPowerDown, powerDown);
+}
+
+}  // namespace vq

@@ -1,0 +1,306 @@
+#include <array>
+
+#include "game/dialogue/hotspot.h"
+#include "game/dialogue/text_box.h"
+#include "game/dialogue/trigger.h"
+#include "game/player/player.h"
+#include "game/presentation/background.h"
+#include "game/presentation/depth.h"
+#include "game/presentation/glows.h"
+#include "game/presentation/particles.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/presentation/storm/storm.h"
+#include "game/presentation/weather.h"
+#include "game/scenes/camera_target.h"
+#include "game/scenes/core.h"
+#include "game/scenes/credit_card.h"
+#include "game/scenes/flight.h"
+#include "game/scenes/scenes.h"
+#include "game/story/ai_flash.h"
+#include "game/story/ai_story.h"
+#include "game/story/clock.h"
+#include "game/story/director.h"
+#include "game/terminal/terminal.h"
+#include "game/text/language.h"
+
+namespace vq {
+namespace {
+
+using enum Room;
+
+constexpr Vec offStage{76, 172};
+constexpr Vec atTheCore{160, 190};
+
+void rainOutside(RoomSetup& room, double volume = 1) {
+  room.add<objBGweather>();
+  room.add<objSoundBGM>().loop({.useSound = sndAmbRain1, .vol = volume, .thisRoomSFX = true});
+}
+
+/// Holds the picture on which the title's pan ended, while a speck of a shuttle crosses it.
+void firstCard(RoomSetup& room) {
+  constexpr Vec view{1035, 843};
+  room.game.world.camera.position = view;
+  room.game.world.layer("bgClouds3up")->speed.x = -2;
+  room.place<Reel>(view + Vec{-8, 96}, "sprCutDistantShuttle"_spr).velocity = {0.62, -0.08};
+  room.add<objShowHide>();
+  room.add<objGUIRumble>();
+  room.add<objSoundStop>().stop(sndBGMtitleLoop, StopFade::twoSeconds);
+  room.add<objSoundBGM>().theme(sndBGMintro);
+  room.add<objTitleCredits>("ui_txt_cr01"_txt).start.arm(1_ticks);
+  scene(room).cutAt(151_ticks, mainIntro);
+}
+
+/// The camera comes down through the clouds to the end of the road, where Tally finds the player.
+void edgeOfTheRift(RoomSetup& room) {
+  Game& game = room.game;
+  State& state = room.state;
+  state.hidePlayer = false;
+  state.whichWay = Way::back;
+  state.aiStatus = AiStatus::busy;
+  game.ensure<objPlayer>().placeAt(room.area("start").corner());
+  room.add<objTitleCredits>("ui_txt_cr02"_txt);
+  room.place<objCreditTrigger>("credit");
+
+  const auto hail = [&game] {
+    game.state.hideAI = false;
+    game.state.aiAlpha = 1;
+    const auto greeting = [](Talk& talk) {
+      talk.say("txt_int_tr1_01"_txt).say("txt_int_tr1_02"_txt).say("txt_int_tr1_03"_txt);
+    };
+    game.spawn<objTriggerVert1>(TriggerSettings{.key = int_tr1, .first = greeting}).followsPlayer = true;
+  };
+  room.place<objFollowMe>("pan-start",
+                          Pan{.panTo = {656, 368}, .speed = {2, 2}, .slowWithin = 16, .onArrival = hail});
+  room.add<objAIFlash>([&game] {
+    const objTextBox* box = game.world.find<objTextBox>();
+    return box && box->page().text == game.texts["txt_int_tr1_03"_txt];
+  });
+  // However soon the player leaves, the core has to answer them at home.
+  room.add<Director>().closing([&state] { state.aiStatus = AiStatus::available; });
+  hotspot(room, "hatch", {.label = "txt_int_shut"_txt, .whichRoom = cutShuttle1});
+
+  room.add<objBGCTRL>();
+  room.add<objLightning1>();
+  rainOutside(room, 0.7);
+  room.add<objPlayerSFX>(Splashes{.rainSplash = true});
+  room.place<objLightSm>("hatch-glow", Glow{.size = {70, 60}, .a1 = 0.2, .colourTint = Tint::yellow});
+  room.place<objLightSm>("rift-glow", Glow{.size = {300, 70}, .a1 = 0.3, .pulseTo = Vec{340, 100}});
+  for (const char* puddle : {"puddle-1", "puddle-2", "puddle-3"}) room.place<objRainSplash2>(puddle);
+}
+
+void addWaking(Rooms& rooms) {
+  rooms.add(cutAIaccess1, [](RoomSetup& room) {
+    scr_colAstopBGM(room.add<objSoundStop>());
+    room.add<objSoundBGM>().theme(sndCutAFABintro);
+    if (room.game.player) room.game.player->position = {room.state.mainWW / 2.0, room.state.mainHH / 2.0};
+    scene(room)
+        .shows("sprCutAIaccess1"_spr, {.holdAt = 20})
+        .sound(20_ticks, sndAFABwakup)
+        .vibrate(20_ticks, 0.25, 20_ticks)
+        .cutAt(90_ticks, cutAIaccess2);
+  });
+  rooms.add(cutAIaccess2, [](RoomSetup& room) {
+    scene(room).shows("sprCutAIaccess2"_spr, {.holdAt = 8}).cutAt(30_ticks, cutAIaccess3);
+  });
+  rooms.add(cutAIaccess3, [](RoomSetup& room) {
+    scene(room).shows("sprCutAIaccess3"_spr, {.holdAt = 9}).fadeAt(40_ticks, {cutAIintro1, offStage});
+  });
+  // The eyes end this room before its director does, so the four shots after it are never reached.
+  rooms.add(cutAIintro1, [](RoomSetup& room) {
+    room.add<objCutAIOutside>();
+    room.add<objCutAIInside>();
+    scene(room).shows("sprCutAIintroLamps"_spr, {.rate = 0.15, .once = true}).cutAt(240_ticks, cutAIintro2);
+  });
+  for (const auto& [shot, next] : {std::pair{cutAIintro2, cutAIintro3},
+                                   {cutAIintro3, cutAIintro4},
+                                   {cutAIintro4, cutAIintro5},
+                                   {cutAIintro5, cutVign01}})
+    rooms.add(
+        shot,
+        [next = next](RoomSetup& room) {
+          showCore(room, CoreScreen::listening);
+          scene(room).cutAt(30_ticks, {next, offStage});
+        },
+        coreCloseUp);
+}
+
+void plainInTheRain(RoomSetup& room) {
+  room.add<objBGCTRL>();
+  rainOutside(room, 0.5);
+  room.place<objIntroColA>("colony");
+  room.game.ensure<objThunderSFX>().quiet = true;
+  room.add<Director>().stopsVibration().closing(
+      [&world = room.game.world] { world.removeAll<objThunderSFX>(); });
+}
+
+/// Dresses a vignette with one glow, at the spot "glow".
+auto lit(Glow glow) {
+  return [glow](RoomSetup& room) { room.place<objLightSm>("glow", glow); };
+}
+
+/// Sits one of the four in the set of their dates.
+void introduce(RoomSetup& room, Sprite portrait, Sprite eyes) {
+  room.place<Reel>("portrait", portrait, playOnce);
+  room.place<Reel>("eyes", eyes, Playback{.rest = blinking.rest, .depth = -1});
+}
+
+void meetRadove(RoomSetup& room) {
+  introduce(room, "sprDateRadoveLong02_normal"_spr, "sprDateRadoveEyes04_normal"_spr);
+  // Nobody is listening yet, so the oscilloscope only catches now and then.
+  constexpr Sprite trace = "sprDateRadoveCPU02"_spr;
+  for (Scenery* prop : room.game.world.all<Scenery>()) {
+    if (prop->sprite != trace) continue;
+    room.place<Reel>(prop->position, trace, Playback{.rest = Rest{15_ticks, 60_ticks}, .depth = prop->depth});
+    room.place<objLightSm>(prop->bounds().centre(),
+                           Glow{.size = {56, 44}, .a1 = 0.15, .colourTint = Tint::teal});
+    prop->remove();
+  }
+}
+
+void meetVovera(RoomSetup& room) {
+  introduce(room, "sprDateVoveraLong01_normal"_spr, "sprDateVoveraEyes01_normal"_spr);
+}
+
+void meetRizodu(RoomSetup& room) {
+  introduce(room, "sprDateRizoduLong02_happy"_spr, "sprDateRizoduEyes04_normal"_spr);
+  room.add<objCTRLbirds>();
+}
+
+void meetVozi(RoomSetup& room) {
+  introduce(room, "sprDateVoziLong01_happy"_spr, "sprDateVoziEyes01_normal"_spr);
+}
+
+struct Vignette {
+  Room room;
+  Key key;
+  std::vector<int> columns;
+  std::function<void(RoomSetup&)> dress;
+  std::optional<Reactions> question = {};
+  rt::Plan plan = {};
+};
+
+void addVignettes(Rooms& rooms) {
+  using enum AiEmote;
+  const auto raining = [](RoomSetup& room) { rainOutside(room, 0.5); };
+  const Vignette vignettes[] = {
+      {cutVign01, int_vign01, {1, 2}, plainInTheRain, {{excellent, hmmm, angry}}},
+      {cutVign02, int_vign02, {1, 2}, raining, {{hmmm, dontUnderstand, angry}}},
+      {cutVign03,
+       int_vign03,
+       {1},
+       [raining](RoomSetup& room) {
+         raining(room);
+         lit({.size = {320, 70}, .a1 = 0.25})(room);
+       }},
+      {cutVign04, int_vign04, {1, 2}, lit({.size = {260, 110}, .a1 = 0.12})},
+      {cutVign05,
+       int_vign05,
+       {1, 2},
+       lit({.size = {90, 70}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{150, 120}})},
+      {cutVign06, int_vign06, {1}, meetRadove, {}, "dateRadoveEstablishing"_plan},
+      {cutVign07, int_vign07, {1}, meetVovera, {}, "dateVoveraLong"_plan},
+      {cutVign08, int_vign08, {1}, meetRizodu, {}, "dateRizoduEstablishing"_plan},
+      {cutVign09, int_vign09, {1}, meetVozi, {}, "dateVoziLong"_plan},
+      {cutVign10, int_vign10, {1, 2}, lit({.size = {70, 90}, .a1 = 0.4, .pulseTo = Vec{120, 150}})},
+      {cutVign11,
+       int_vign11,
+       {1, 2},
+       lit({.size = {30, 30}, .a1 = 0.4, .colourTint = Tint::yellow, .pulseTo = Vec{44, 44}})},
+  };
+  for (const Vignette& vignette : vignettes) {
+    const bool last = &vignette == std::end(vignettes) - 1;
+    const Story story{.globSet = vignette.key,
+                      .first =
+                          [columns = vignette.columns, asks = vignette.question.has_value()](Talk& talk) {
+                            talk.pages(columns);
+                            if (asks) talk.ask();
+                          },
+                      .emotes = {vignette.question.value_or(Reactions{})},
+                      .whichRoom = last ? cutNameEntry : (&vignette + 1)->room,
+                      .whereTo = last ? Vec{160, 186} : offStage,
+                      .dontFade = last};
+    rooms.add(
+        vignette.room,
+        [story, dress = vignette.dress](RoomSetup& room) {
+          room.add<objAIStory>(story);
+          dress(room);
+        },
+        vignette.plan);
+  }
+}
+
+/// Asks for the name over the keyboard.
+class objCutNameEntry : public Talker {
+ public:
+  using Talker::Talker;
+
+  void create() override {
+    globSet = sys_cutName;
+    dontSet = true;
+    first = again = says("txt_name1"_txt);
+    after(2_ticks, [this] {
+      scrTerminal(game, TerminalKind::name);
+      diag_textbox();
+      state.cc_control = true;
+    });
+  }
+
+  void entryAccepted() override { leave_.start(); }
+
+ private:
+  FadeCue leave_{this, game, [this] { game.goTo({cutNameConfirm, {160, 60}}); }};
+};
+
+void confirmName(RoomSetup& room) {
+  showCore(room, CoreScreen::listening);
+  const auto question = [](Talk& talk) {
+    talk.say(talk.game.state.playerName.empty() ? "txt_nameConfBlank"_txt : "txt_nameConf"_txt)
+        .offer({"txt_gen_yes1"_txt, "txt_gen_no1"_txt});
+    talk.answer(Choice::square).reply = {talk.game.texts["txt_nameConfYes"_txt]};
+    talk.answer(Choice::triangle).reply = {talk.game.texts["txt_nameConfNo"_txt]};
+  };
+  room.add<objAIStory>(Story{.globSet = sys_cutNameConf,
+                             .first = question,
+                             .byAnswer = {cutNameDone, cutNameEntry},
+                             .whereTo = atTheCore,
+                             .dontSet = true});
+}
+
+/// The name is on the roll, and the prologue gives way to the first night.
+void nameDone(RoomSetup& room) {
+  State& state = room.state;
+  if (state.playerName.empty()) {
+    state.playerName = StoryState{}.playerName;
+    buildTexts(room.game);
+  }
+  room.add<objSoundStop>().stop(sndCutAFABintro, StopFade::twoSeconds);
+  scene(room)
+      .blocksControl()
+      .shows("sprCutNameDone"_spr, playOnce)
+      .fadeAt(20_ticks, {aiRoom, atTheCore})
+      .backToPlay(Way::back)
+      .closing([&state] {
+        state.whichDay = 0;
+        state.dayTime = DayTime::evening;
+      });
+}
+
+}  // namespace
+
+void addOpeningScenes(Rooms& rooms) {
+  rooms.add(introCredits, firstCard, "titleNew"_plan);
+  rooms.add(mainIntro, edgeOfTheRift);
+  addWaking(rooms);
+  addVignettes(rooms);
+  rooms.add(
+      cutNameEntry,
+      [](RoomSetup& room) {
+        showCore(room, CoreScreen::listening);
+        room.add<objCutNameEntry>();
+      },
+      coreCloseUp);
+  rooms.add(cutNameConfirm, confirmName, coreCloseUp);
+  rooms.add(cutNameDone, nameDone, "cutVign11"_plan);
+}
+
+}  // namespace vq
