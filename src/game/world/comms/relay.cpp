@@ -174,7 +174,7 @@ void systemsOffice(RoomSetup& room) {
             .sprOK = "sprSecPanel1un"_spr,
             .useSound = sndDoorLock_open});
   glow(room, "door-lamp", {48, 48}, Tint::white, 0.3);
-  room.place<objLightSm>("skylight", Glow{.size = {64, 64}, .colourTint = Tint::white});
+  room.place<objLightSm>("bulb", Glow{.size = {64, 64}, .colourTint = Tint::white});
   room.place<objDust1>("dust");
 
   objSoundBGM& sound = room.add<objSoundBGM>().loop({.useSound = sndRainRoof01, .thisRoomSFX = true});
