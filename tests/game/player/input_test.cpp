@@ -77,6 +77,7 @@ TEST_F(Input, TheOverrideChoosesWhatConfirms) {
 
 TEST_F(Input, OnlyAPadInUseVibratesAndOneVibrationAtATime) {
   begin();
+  game().options.allowRumble = true;
   plugIn();
   scr_startRumble(game(), 0.25, 5_ticks);
   EXPECT_FALSE(state().rumble);
