@@ -87,8 +87,9 @@ void Portrait::show(Emotion mood) {
   if (!face) return;
   sprite = face;
   eyes_->sprite = pictureOf(game, partner_, fmt::format("Eyes{}_{}", view.eyes, look.eyes));
-  // Seen from close by, Radove cries without blinking.
-  eyes_->visible = !(radove && shot_ == Shot::closeUp && mood == Emotion::crying);
+  // Smiling eyes are shut already, and from close by Radove cries without blinking.
+  const bool stares = radove && shot_ == Shot::closeUp && mood == Emotion::crying;
+  eyes_->visible = mood != Emotion::happy && !stares;
 }
 
 void placePlayer(RoomSetup& room, Partner partner, Shot shot) {

@@ -11,6 +11,7 @@ namespace vq::dates {
 namespace {
 
 constexpr int skyPropDepth = 750;
+constexpr int snowDepth = 100;  ///< Behind the faces, where a flake would pass for a tear.
 
 /// The cloud over the lookout, which bobs three pixels.
 class objMD02cloudL : public Object {
@@ -80,7 +81,7 @@ bool hasSpot(const RoomSetup& room, std::string_view name) {
 void dress(RoomSetup& room, const Set& set) {
   room.add<objSoundBGM>().theme(set.music);
   if (&set == &farm) room.add<objCTRLbirds>();
-  if (&set == &aurora) room.add<objBGweather>();
+  if (&set == &aurora) room.add<objBGweather>().depth = snowDepth;
   if (hasSpot(room, "cloud")) room.place<objMD02cloudL>("cloud");
   if (hasSpot(room, "backdrop")) room.place<objBGdateGoodbye_03>("backdrop", "sprBGdateGoodbye_03"_spr);
   if (hasSpot(room, "rocks"))

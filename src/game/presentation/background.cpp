@@ -119,7 +119,6 @@ void objBGCTRL::draw(Draw& draw) {
     case Room::cutIntroDrive:
     case Room::cutMissionRift: return drawRows(draw, sp_ / 2, flight);
     case Room::terraTube: return drawTube(draw);
-    case Room::cutVign09: return draw_sprite_tiled_horizontal(draw, "bgDateVoziLong00"_spr, {-128, 0});
     default: break;
   }
 }

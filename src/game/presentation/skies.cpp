@@ -72,7 +72,6 @@ void setUpSky(Game& game) {
     case Room::titleNew: return driftTitleClouds(game);
     case Room::mainIntro:
     case Room::riftMain: return setSpeeds(game, {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}});
-    case Room::cutVign09: return setSpeeds(game, {{2, {0.5, 0}}, {3, {0.3, 0}}});
     case Room::cutEndVornal10: return setSpeeds(game, {{0, {0, 0.5}}, {1, {0, 1}}});
     case Room::doorSlide:
       return setSpeeds(game, {{1, {0, -0.05}},
@@ -82,11 +81,6 @@ void setUpSky(Game& game) {
                               {5, {0, -0.06}},
                               {6, {0, -0.08}},
                               {7, {0, -0.1}}});
-    case Room::cutVign08:
-      showInSlot(game, 0, "bgDateRizoduBG_sky"_spr);
-      showInSlot(game, 1, "tilesDateRizoduClouds2"_spr, 38, 0.1);
-      showInSlot(game, 2, "tilesDateRizoduClouds"_spr, -16, 0.25);
-      break;
     case Room::cutEndQuibri01:
     case Room::cutEndQuibri02:
     case Room::cutEndQuibri03:

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "game/dates/date_story.h"
+#include "game/dialogue/answer_box.h"
+#include "support/reader.h"
+
+namespace vq::test {
+namespace {
+
+using namespace dates;
+using enum Choice;
+using enum Partner;
+
+using Keys = std::vector<std::pair<Key, int>>;
+
+class DateSteps : public testing::Test, public Stage {
+ protected:
+  /// The block of a room's talk that asks first, when only these keys are set.
+  Block firstBlock(Room room, const Keys& keys) {
+    progress() = {};
+    for (const auto& [key, value] : keys) progress().set(key, value);
+    enter(room);
+    return game().world.find<objDateStory>()->talk().blocks.front();
+  }
+
+  std::string cell(Cell wanted) { return game().texts.at(game().world.find<objDateStory>()->table, wanted); }
+  std::string_view portrait() { return game().world.find<Portrait>()->sprite.name(); }
+};
+
+TEST_F(DateSteps, PagesFollowFindsAndEarlierEvenings) {
+  struct Case {
+    Room room;
+    Keys keys;
+    std::vector<int> columns;
+  };
+  const Case cases[] = {
+      {Room::dateWin02_04b, {{dat_win01_05a, 1}}, {0, 2}},
+      {Room::dateWin02_04b, {{dat_win01_05a, 2}}, {1, 2}},
+      {Room::dateWin02_04b, {{dat_win01_05a, 3}}, {2}},
+      {Room::dateWin02_06, {{dat_win02_04c, 1}}, {0, 1, 3, 4}},
+      {Room::dateWin03_01, {{dat_win01_04, 3}}, {0, 1, 2}},
+      {Room::dateVovera01_06, {{qtySchematics, 1}}, {0, 1, 2}},
+      {Room::dateVovera02_02c, {{qtySchematics, 3}}, {1, 2, 3, 4}},
+      {Room::dateVovera03_05c, {{dat_vovera01_05c, 1}}, {0, 1, 2, 3, 4, 5}},
+      {Room::dateRizodu02_05, {{dat_rizodu02_02c, 1}}, {0, 1, 2, 3, 4, 5}},
+      {Room::dateRizodu03_05c, {{dat_rizodu02_02c, 1}}, {1, 2, 3, 4}},
+      {Room::megadate02_03, {}, {1, 2}},
+      {Room::megadate03_12, {}, {0}},
+      {Room::megadate03_12, {{megadate02_05, 3}}, {2}},
+  };
+  for (const auto& [room, keys, columns] : cases) {
+    Pages said, wanted;
+    for (const Line& page : firstBlock(room, keys).pages) said.push_back(page.text);
+    for (const int column : columns) wanted.push_back(cell({pageRow(1), column}));
+    EXPECT_EQ(said, wanted) << nameOf(room);
+  }
+}
+
+TEST_F(DateSteps, RepliesFollowFindsAndEarlierEvenings) {
+  struct Case {
+    Room room;
+    Keys keys;
+    Choice answer;
+    int column;
+    bool chimes = false;
+  };
+  const Case cases[] = {
+      {Room::dateWin01_02c, {{com_books1, 1}, {com_books2, 1}}, square, 1},
+      {Room::dateWin01_02c, {}, circle, 3},
+      {Room::dateWin02_03, {{com2_pages4, 1}}, circle, 3, true},
+      {Room::dateWin03_03, {{com3_pages5, 1}, {com3_pages6, 1}}, circle, 3, true},
+      {Room::dateWin03_03, {{com3_pages5, 1}, {com3_pages6, 1}, {dat_win03_03, 1}}, circle, 2, true},
+      {Room::dateVozi02_05b, {{clb2_medRec02, 1}}, circle, 2},
+      {Room::dateVovera02_01, {{clb2_schematics, 1}}, circle, 1, true},
+      {Room::dateVovera02_04, {}, square, 0},
+      {Room::dateVovera02_04, {{dat_vovera01_03, 3}}, triangle, 5},
+      {Room::megadate01_03d, {}, triangle, 1, true},
+  };
+  for (const auto& [room, keys, choice, column, chimes] : cases) {
+    const Answer answer = firstBlock(room, keys).answers[slotOf(choice)];
+    EXPECT_EQ(answer.reply.text, cell({replyRow(1), column})) << nameOf(room);
+    EXPECT_EQ(answer.item, chimes) << nameOf(room);
+  }
+}
+
+TEST_F(DateSteps, AHubAsksAgainAndMovesOnUnseenWhenItsTopicsAreSpent) {
+  const Block again =
+      firstBlock(Room::dateWin01_04, {{dat_win01_04, 1}, {dat_win01_05a, 3}, {com_pages1, 1}});
+  ASSERT_EQ(again.pages.size(), 1u);
+  EXPECT_EQ(again.pages[0].text, cell({pageRow(1), 1}));
+  EXPECT_TRUE(again.answers[0].heard);
+  EXPECT_TRUE(again.answers[1].offered());
+  EXPECT_FALSE(again.answers[2].offered() || again.answers[2].heard) << "one page of three opens no topic";
+
+  progress().set(dat_win01_05b);
+  enter(Room::dateWin01_04);
+  EXPECT_LE(runUntil([&] { return game().room() == Room::dateWin01_06; }), Frames(4_ticks).count);
+  EXPECT_FALSE(anyFade(game()));
+  EXPECT_EQ(progress()[dat_win01_04], 1);
+}
+
+TEST_F(DateSteps, OnlyTheQuestionThatCountsIsRecorded) {
+  enter(Room::dateWin01_01);
+  readOn(*this, {circle});
+  EXPECT_EQ(progress()[dat_win01_01], 0);
+  readOn(*this, {triangle});
+  EXPECT_EQ(progress()[dat_win01_01], 2);
+  EXPECT_TRUE(state().cc_control);
+  EXPECT_GT(runUntilIn(Room::dateWin01_02b), 0);
+
+  enter(Room::dateWin01_00);
+  readOn(*this, {circle});
+  EXPECT_EQ(progress()[dat_win01_00], 1);
+  EXPECT_GT(runUntilIn(Room::dateTrans_sit), 0);
+  EXPECT_GT(runUntilIn(Room::dateWin01_01), 0);
+}
+
+TEST_F(DateSteps, ThePortraitTakesEachPagesMoodAndThenTheReplys) {
+  content.texts = {};
+  content.texts.parse(Language::english, R"(
+      [dat_vozi01_05a]
+      pages = ["[sad] The first page.", "[happy] And a question?"]
+      answers = ["Yes"]
+      replies = ["[crying] The reply to it."]
+      pages2 = ["[surprised] A second block?"]
+      answers2 = ["Yes"])",
+                      "fixture");
+  enter(Room::dateVozi01_05a);
+  EXPECT_EQ(portrait(), "sprDateVoziClose01_sad");
+  readOn(*this, {});
+  EXPECT_EQ(portrait(), "sprDateVoziClose01_happy");
+  press(rt::keyOf('1'));
+  run(3_ticks);
+  EXPECT_EQ(portrait(), "sprDateVoziClose01_cry");
+  readOn(*this, {});
+  EXPECT_EQ(portrait(), "sprDateVoziClose01_surp");
+}
+
+TEST_F(DateSteps, EveryPartnerHasEveryMoodInEveryShot) {
+  enter([](RoomSetup&) {});
+  host.log.sink = [](std::string_view line) { ADD_FAILURE() << line; };
+  for (const Partner partner : {radove, vozi, vovera, rizodu})
+    for (const Shot shot : {Shot::longShot, Shot::medium, Shot::closeUp, Shot::establishing})
+      for (std::size_t mood = 0; mood <= indexOf(Emotion::crying); ++mood)
+        game().spawn<Portrait>(partner, shot).show(static_cast<Emotion>(mood));
+}
+
+TEST_F(DateSteps, TheMessageIsRadovesAndIsPlayedInFullOnce) {
+  state().whoDate = vozi;
+  blank(Room::msgEnd);
+  for (const std::size_t pages : {7u, 1u}) {
+    enter(Room::msgRadove01);
+    EXPECT_EQ(portrait(), "sprDateRadoveMed01_normal");
+    EXPECT_EQ(state().termType, TerminalKind::message);
+    EXPECT_EQ(readOn(*this, {}).size(), pages);
+    EXPECT_GT(runUntilIn(Room::msgEnd), 0);
+  }
+  EXPECT_EQ(state().whoDate, vozi);
+}
+
+TEST_F(DateSteps, TheEndOfADateSettlesTheDayWithOneFade) {
+  constexpr Mission relay{Site::comms}, rift{Site::rift};
+  blank(Room::cutHoloExit);
+  for (const auto& [day, time] : {std::pair{1, DayTime::afterDate}, {lastDay, DayTime::morning}}) {
+    state().whichDay = day;
+    state().missions[relay] = state().missions[rift] = MissionState::synced;
+    enter(Room::goodbye_01);
+    EXPECT_TRUE(host.mixer.playing(sndBGMgoodbye));
+    runUntil([&] { return !anyFade(game()); });
+
+    enter(Room::cutDateEnd);
+    EXPECT_NEAR(runUntil([&] { return anyFade(game()); }), Frames(90_ticks).count, 2);
+    EXPECT_GT(runUntilIn(Room::cutHoloExit), 0);
+    EXPECT_EQ(state().dayTime, time);
+    EXPECT_EQ(state().missions[relay], MissionState::dated);
+    EXPECT_EQ(state().missions[rift], MissionState::synced);
+    EXPECT_FALSE(host.mixer.playing(sndBGMgoodbye) || state().showLoadUI || state().hideFilter);
+  }
+}
+
+}  // namespace
+}  // namespace vq::test
