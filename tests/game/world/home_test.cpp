@@ -8,7 +8,7 @@
 #include "game/player/floor.h"
 #include "game/player/player.h"
 #include "game/world/home/gazette.h"
-#include "support/reader.h"
+#include "support/walker.h"
 
 namespace vq::test {
 namespace {
@@ -57,23 +57,10 @@ class Home : public testing::Test, protected Stage {
     return nullptr;
   }
 
-  /// A way to where the player touches it; empty if there is none.
-  std::vector<Vec> wayTo(const rt::Instance& thing) {
-    const Rect zone = thing.bounds();
-    const rt::PathGrid& grid = *game().pathGrid;
-    const Vec feet = game().player->position;
-    const Vec start = grid.nearestFree(feet).value();
-    const Vec goal = grid.nearestReachable(start, zone.centre()).value();
-    Rect body = game().player->bounds();
-    body.x += goal.x - feet.x;
-    body.y += goal.y - feet.y;
-    return body.overlaps(zone) ? grid.findPath(start, goal).value() : std::vector<Vec>{};
-  }
-
   void use(TextName label) {
     const Interactable* thing = find(label);
     ASSERT_TRUE(thing) << game().texts.at(label, {0, 0}) << " in " << nameOf(game().room());
-    for (const Vec step : wayTo(*thing)) {
+    for (const Vec step : wayTo(game(), *thing)) {
       game().player->position = step;
       run(2_frames);
       if (state().textBox != TextBox::none) listen();
@@ -290,7 +277,7 @@ TEST_F(Home, EverythingIsInReachAndNothingOverlaps) {
       EXPECT_FALSE(blockedAt(game(), arrival.point));
       const auto things = game().world.all<Interactable>();
       for (const Interactable* thing : things) {
-        EXPECT_FALSE(wayTo(*thing).empty()) << thing->name();
+        EXPECT_FALSE(wayTo(game(), *thing).empty()) << thing->name();
         EXPECT_EQ(std::ranges::count_if(things, [&](auto* other) { return other->overlaps(*thing); }), 1)
             << thing->name();
       }

@@ -1,6 +1,7 @@
 #include "game/world/comms/manuscript.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/dialogue/scan_item.h"
 
@@ -16,9 +17,9 @@ struct Chapter {
   Reactions reactions = {};
 };
 
-constexpr Chapter chapters[] = {{"com_pages1"_txt, {excellent, dontUnderstand, hmmm}},
-                                {"com_pages2"_txt, {hmmm, areYouOk, ohNo}},
-                                {"com_pages3"_txt}};
+constexpr std::array<Chapter, 3> chapters{{{"com_pages1"_txt, {excellent, dontUnderstand, hmmm}},
+                                           {"com_pages2"_txt, {hmmm, areYouOk, ohNo}},
+                                           {"com_pages3"_txt}}};
 
 // The last chapter asks nothing. Tally closes it with one remark or the other.
 constexpr int lastChapterPages = 11;
@@ -26,14 +27,14 @@ constexpr int closingRemark = 11;
 constexpr int remarkOnWilliam = 13;
 
 const Chapter& chapterIn(const Talk& talk, Key set) {
-  return chapters[std::ranges::count_if(sets,
-                                        [&](Key other) { return other != set && talk.touched(other); })];
+  return chapters[indexOf(
+      std::ranges::count_if(sets, [&](Key other) { return other != set && talk.touched(other); }))];
 }
 
 void readChapter(Talk& talk, Key set) {
   const Chapter& chapter = chapterIn(talk, set);
   talk.from(chapter.table);
-  if (chapter.reactions.square) {
+  if (&chapter != &chapters.back()) {
     talk.all();
     talk.answer(Choice::square).emote = chapter.reactions.square;
     talk.answer(Choice::triangle).emote = chapter.reactions.triangle;

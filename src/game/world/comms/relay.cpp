@@ -134,7 +134,7 @@ void receiverRoom(RoomSetup& room) {
   part(room, "panel", com_panel, "sprTunerPanel"_spr);
   belonging(room, "bedroll", {.key = com_bedroll1, .sprite = "sprBedroll2"_spr});
   belonging(room, "books", {.key = com_books2, .sprite = "sprBooks2"_spr, .first = booksTalk(com_books1)});
-  scanItem(room, "notebook", {.key = com_book1, .sprite = "sprNotebook1"_spr, .animated = true});
+  scanItem(room, "notebook", {.key = com_book1, .sprite = "sprNotebook1"_spr});
   manuscript(room, "pages", com_pages2, "sprPages2"_spr);
   room.place<objLightSm>("dial",
                          Glow{.size = {112, 64}, .a1 = 0.2, .colourTint = amber, .pulseTo = Vec{124, 72}});

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "game/player/exit.h"
+#include "game/player/floor.h"
+#include "game/player/player.h"
+#include "game/story/hotspots.h"
+#include "game/story/missions.h"
+#include "support/walker.h"
+
+namespace vq::test {
+namespace {
+
+using enum Room;
+using enum Choice;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr Mission relay{Site::comms, 0};
+
+class Relay : public testing::Test, protected Stage {
+ protected:
+  Relay() {
+    run(8_frames);
+    state().whichDay = state().whichAct = 1;
+    state().dayTime = DayTime::mission;
+    state().missions[relay] = MissionState::underWay;
+    state().currentArea = Area::comms;
+  }
+
+  void standIn(Arrival place) {
+    game().ensure<objPlayer>().placeAt(place.resolve(game()).point);
+    enter(place.room);
+    run(16_frames);
+  }
+
+  Pages listen(const std::vector<Choice>& answers = {}) {
+    const Pages pages = readOn(*this, answers);
+    run(20_ticks);
+    return pages;
+  }
+
+  void approach(Key key) {
+    for (const Interactable* thing : game().world.all<Interactable>())
+      if (thing->globSet == key) {
+        ASSERT_TRUE(walkTo(*this, *thing)) << key.name();
+        return;
+      }
+    FAIL() << key.name() << " is not in " << nameOf(game().room());
+  }
+
+  Pages scan(Key key, const std::vector<Choice>& answers = {}) {
+    approach(key);
+    const Pages pages = scanHere(*this, answers);
+    run(2_frames);
+    if (state().missionItems[relay] > 0) run(20_ticks);
+    return pages;
+  }
+
+  void goTo(Room room) {
+    for (const Exit* exit : game().world.all<Exit>())
+      if (exit->destinations().front().room == room) {
+        ASSERT_TRUE(walkTo(*this, *exit)) << nameOf(room);
+        press(xKey);
+        break;
+      }
+    ASSERT_GE(runUntilIn(room, 900_frames), 0) << nameOf(room);
+    run(15_ticks);
+  }
+
+  std::string cell(TextName table, int row, int column) { return game().texts.at(table, {row, column}); }
+  bool playing(Sound sound) { return game().mixer.playing(sound); }
+};
+
+TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
+  blank(missionSelect);
+  standIn(infoOf(relay).start);
+  run(60_frames);
+  EXPECT_TRUE(state().cc_control);
+  EXPECT_THAT(listen(), SizeIs(3));
+  EXPECT_EQ(state().checkPoint, Checkpoint::missionStart);
+  EXPECT_FALSE(game().world.exists<objMissionSelect>());
+
+  goTo(commsA1F);
+  EXPECT_THAT(listen({square}).back(), HasSubstr("Space"));
+  EXPECT_TRUE(playing(sndBGMcomms1));
+  EXPECT_THAT(scan(com_server).back(), HasSubstr(game().texts["txt_four"_txt]));
+  press(rt::keyOf('H'));
+  EXPECT_THAT(listen(), ElementsAre(HasSubstr("four")));
+
+  goTo(commsA2F);
+  scan(com_laptop);
+  goTo(commsA3F);
+  EXPECT_EQ(state().checkPoint, Checkpoint::none);
+  goTo(commsA4F);
+  scan(com_conduit);
+  goTo(commsA3F);
+  EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
+  EXPECT_THAT(scan(com_panel), SizeIs(3));
+  goTo(commsA4F);
+  EXPECT_THAT(scan(com_techshelf), SizeIs(2));
+  EXPECT_THAT(listen(), ElementsAre(game().texts["txt_com_foundall"_txt]));
+
+  for (const Room room :
+       {commsA5F, commsA5right, commsA5F, commsA4F, commsA3F, commsA2F, commsA1F, commsStart})
+    goTo(room);
+  EXPECT_TRUE(state().cc_control);
+  EXPECT_EQ(listen(), cells(*this, "obj_com_tr3"_txt, {{1, 0}, {1, 1}}));
+  EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
+  EXPECT_FALSE(playing(sndBGMcomms1));
+  EXPECT_FALSE(game().world.exists<Exit>());
+
+  // A saved game resumes on the sun deck, and the shuttle must be in reach from there too.
+  standIn(state().whichCheck);
+  EXPECT_EQ(game().player->position, state().whichCheck.point);
+  ASSERT_TRUE(walkTo(*this, *game().world.find<objMissionSelect>()));
+  press(xKey);
+  EXPECT_GE(runUntilIn(missionSelect, 300_frames), 0);
+}
+
+TEST_F(Relay, EverythingCanBeReachedAndNoTwoThingsAreTouchedAtOnce) {
+  progress().set(com_tr5);
+  for (const Room room : {commsA1F, commsA2F, commsA3F, commsA4F, commsA5F, commsA5right}) {
+    standIn({room, room == commsA5right ? "way-out" : "plate"});
+    const auto things = game().world.all<Interactable>();
+    for (const Interactable* thing : things) {
+      EXPECT_TRUE(walkTo(*this, *thing)) << thing->name();
+      for (const Interactable* other : things)
+        EXPECT_EQ(game().player->overlaps(*other), other == thing)
+            << thing->name() << " and " << other->name();
+    }
+  }
+}
+
+TEST_F(Relay, TheNovelIsReadInOrderWhereverItsPagesAreFound) {
+  standIn({commsA5F, "stair-head"});
+  EXPECT_EQ(scan(com_pages3, {square}).front(), cell("com_pages1"_txt, 1, 0));
+  press(xKey);
+  EXPECT_THAT(listen(), ElementsAre(cell("com_pages1"_txt, 0, 2)));
+
+  standIn({commsA3F, "stair-head"});
+  EXPECT_EQ(scan(com_pages2, {circle}).back(), cell("com_pages2"_txt, 3, 2));
+  EXPECT_EQ(progress()[com_pages2], 3);
+
+  progress().set(clb_williamBody);
+  standIn({commsA2F, "stair-head"});
+  const Pages last = scan(com_pages1);
+  EXPECT_THAT(last, SizeIs(12));
+  EXPECT_EQ(last.back(), cell("com_pages3"_txt, 1, 13));
+}
+
+TEST_F(Relay, TheSecondLampAndTheSecondPileOfBooksKnowOfTheFirst) {
+  progress().set(com_tr5);
+  standIn({commsA4F, "stair-head"});
+  EXPECT_EQ(scan(com_lamp2).front(), cell("obj_com_lamp2"_txt, 1, 0));
+  standIn({commsA2F, "stair-head"});
+  EXPECT_EQ(scan(com_lamp1).front(), cell("obj_com_lamp1"_txt, 1, 3));
+
+  standIn({commsA3F, "stair-head"});
+  EXPECT_EQ(scan(com_books2).back(), cell("obj_com_books2"_txt, 1, 2));
+  standIn({commsA1F, "stairs-up"});
+  EXPECT_EQ(scan(com_books1).back(), cell("obj_com_books1"_txt, 1, 3));
+}
+
+TEST_F(Relay, TheTerminalHumsOnceItsPanelIsSwitchedOn) {
+  standIn({commsA5right, "way-out"});
+  approach(com_secPanel1);
+  EXPECT_FALSE(playing(sndGenericTerminalAmbientLoop2));
+  press(xKey);
+  listen({square});
+  EXPECT_TRUE(playing(sndGenericTerminalAmbientLoop2));
+}
+
+TEST_F(Relay, AGameResumedOnTheThirdFloorIsRemindedOfItsErrand) {
+  state().gameLoaded = GameLoaded::resuming;
+  state().checkSave = Checkpoint::midMission;
+  standIn({commsA3F, {256, 133}});
+  EXPECT_FALSE(blockedAt(game(), {256, 133}));
+  EXPECT_THAT(listen(), ElementsAre(cell("obj_load_trComms1"_txt, 1, 0)));
+  EXPECT_TRUE(playing(sndBGMcomms1));
+}
+
+}  // namespace
+}  // namespace vq::test
