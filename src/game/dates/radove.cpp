@@ -12,6 +12,9 @@ void books(Talk& talk) {
   replyWith(talk.all(), {talk.game.progress.allDone({com_books1, com_books2, com_books3}) ? 0 : 1, 2, 3});
 }
 
+/// The table has a spare version of her last question.
+void request(Talk& talk) { talk.block(1).pages({0, 1}, 2).ask(2); }
+
 std::vector<Step> firstDate() {
   return {
       Step(dateWin01_00, establishing).then(dateWin01_01, dateTrans_sit),
@@ -31,11 +34,7 @@ std::vector<Step> firstDate() {
       Step(dateWin01_05b, medium).then(dateWin01_04),
       Step(dateWin01_05c, medium).then(dateWin01_04),
 
-      Step(dateWin01_06, closeUp)
-          .reads([](Talk& talk) {
-            talk.block(1).pages({0, 1}, 2).ask(2);
-          })
-          .then(cutDateWinLast),
+      Step(dateWin01_06, closeUp).reads(request).then(cutDateWinLast),
   };
 }
 
@@ -82,11 +81,7 @@ void lastChapters(Talk& talk) {
 
 std::vector<Step> thirdDate() {
   return {
-      Step(dateWin03_00, establishing)
-          .reads([](Talk& talk) {
-            talk.pages({0, 1}).ask();
-          })
-          .then(dateWin03_01, dateTrans_sit),
+      Step(dateWin03_00, establishing).only({0, 1}).then(dateWin03_01, dateTrans_sit),
       Step(dateWin03_01, medium).idle().either(chose(dat_win01_04, circle), 2, 3).then(dateWin03_02),
       Step(dateWin03_02, closeUp).then(dateWin03_03),
 

@@ -53,11 +53,7 @@ std::vector<Step> secondMegaDate() {
 
       Step(megadate02_05, reverse).tracked().then(megadate02_06),
       Step(megadate02_06, closeUp).then(megadate02_07),
-      Step(megadate02_07, medium)
-          .reads([](Talk& talk) { talk.block(1); })
-          .tracked()
-          .chimes(square)
-          .then(megadate02_08),
+      Step(megadate02_07, medium).only({0, 1}).tracked().chimes(square).then(megadate02_08),
       Step(megadate02_08, closeUp).borrows(megadate02_07).reads(pages({0, 1}, 2)).then(megadate02_end),
   };
 }
@@ -88,18 +84,13 @@ std::vector<Step> thirdMegaDate() {
   };
 }
 
+void oneReply(Talk& talk) { replyWith(talk.all(), {0, 0, 0}); }
+
 std::vector<Step> goodbye() {
   return {
-      Step(goodbye_00, group).then(goodbye_01),
-      Step(goodbye_01, medium).then(goodbye_02),
-      Step(goodbye_02, group).then(goodbye_03),
-      Step(goodbye_03, closeUp).then(goodbye_04),
-      Step(goodbye_04, group).then(goodbye_05),
-      Step(goodbye_05, medium)
-          .reads([](Talk& talk) {
-            replyWith(talk.all(), {0, 0, 0});
-          })
-          .then(goodbye_06),
+      Step(goodbye_00, group).then(goodbye_01),    Step(goodbye_01, medium).then(goodbye_02),
+      Step(goodbye_02, group).then(goodbye_03),    Step(goodbye_03, closeUp).then(goodbye_04),
+      Step(goodbye_04, group).then(goodbye_05),    Step(goodbye_05, medium).reads(oneReply).then(goodbye_06),
       Step(goodbye_06, group).cutsTo(goodbye_end),
   };
 }

@@ -93,6 +93,10 @@ Step& Step::reads(Script script) {
   return *this;
 }
 
+Step& Step::only(std::vector<int> columns) {
+  return reads([columns = std::move(columns)](Talk& talk) { talk.pages(columns).ask(); });
+}
+
 Step& Step::either(Condition when, int column, int otherwise) {
   return reads([=, when = std::move(when)](Talk& talk) {
     const int unsaid = when(talk.game) ? otherwise : column;

@@ -56,6 +56,8 @@ class Step {
 
   // The pages.
   Step& reads(Script script);
+  /// These columns of the first block, and its question.
+  Step& only(std::vector<int> columns);
   /// Two columns of the first block are versions of one page.
   Step& either(Condition when, int column, int otherwise);
   /// Reads the table of another step.

@@ -59,11 +59,7 @@ std::vector<Step> secondDate() {
           .bringsUp(known({clb2_schematics}))
           .then(dateVovera02_04),
       Step(dateVovera02_02a, closeUp).then(dateVovera02_01),
-      Step(dateVovera02_02b, closeUp)
-          .reads([](Talk& talk) {
-            talk.pages({0, 1}).ask();
-          })
-          .forks(dateVovera02_03a, dateVovera02_03b),
+      Step(dateVovera02_02b, closeUp).only({0, 1}).forks(dateVovera02_03a, dateVovera02_03b),
       Step(dateVovera02_03a, longShot).idle().then(dateVovera02_01),
       Step(dateVovera02_03b, longShot).then(dateVovera02_01),
       Step(dateVovera02_02c, closeUp).either(twoSchematics, 1, 0).then(dateVovera02_01),

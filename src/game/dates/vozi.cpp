@@ -72,9 +72,7 @@ std::vector<Step> thirdDate() {
 
       Step(dateVozi03_04, longShot)
           .idle()
-          .reads([](Talk& talk) {
-            talk.pages({0, 2}).ask();
-          })
+          .only({0, 2})
           .topics(dateVozi03_05a, dateVozi03_05b, dateVozi03_05c)
           .bringsUp(known({cav3_freyaDesk01, cav3_binhBody}))
           .then(dateVozi03_06),
