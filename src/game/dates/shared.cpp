@@ -88,9 +88,13 @@ void oneReply(Talk& talk) { replyWith(talk.all(), {0, 0, 0}); }
 
 std::vector<Step> goodbye() {
   return {
-      Step(goodbye_00, group).then(goodbye_01),    Step(goodbye_01, medium).then(goodbye_02),
-      Step(goodbye_02, group).then(goodbye_03),    Step(goodbye_03, closeUp).then(goodbye_04),
-      Step(goodbye_04, group).then(goodbye_05),    Step(goodbye_05, medium).reads(oneReply).then(goodbye_06),
+      Step(goodbye_00, group).then(goodbye_01),
+      Step(goodbye_01, medium).then(goodbye_02),
+      Step(goodbye_02, group).then(goodbye_03),
+      Step(goodbye_03, closeUp).then(goodbye_04),
+      Step(goodbye_04, group).then(goodbye_05),
+      Step(goodbye_05, medium).reads(oneReply).then(goodbye_06),
+      // The last picture of them is not to be broken by a fade.
       Step(goodbye_06, group).cutsTo(goodbye_end),
   };
 }
