@@ -5,6 +5,7 @@
 #include "game/core/fade.h"
 #include "game/dialogue/text_box.h"
 #include "game/presentation/glows.h"
+#include "game/scenes/staging.h"
 
 namespace vq {
 namespace {
@@ -45,7 +46,7 @@ class objCutAIEyes : public Object {
   void drawOverlay(Draw& draw) override { drawCentred(draw, *this); }
 
  private:
-  FadeCue leave_{this, game, [this] { game.goTo({Room::cutVign01, {76, 172}}); }};
+  FadeCue leave_{this, game, [this] { game.goTo({Room::cutVign01, offStage}); }};
 };
 
 /// Moves while a page is being typed.

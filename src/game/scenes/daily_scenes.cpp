@@ -9,6 +9,7 @@
 #include "game/save/checkpoint.h"
 #include "game/scenes/core.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/staging.h"
 #include "game/story/ai_flash.h"
 #include "game/story/clock.h"
 #include "game/story/director.h"
@@ -50,43 +51,37 @@ class Daybreak : public Object {
   double light_ = 0;
 };
 
-void weatherHeard(RoomSetup& room, Sound weather, double volume) {
-  room.add<objSoundBGM>().loop({.useSound = weather, .vol = volume, .thisRoomSFX = true});
-}
-
 void dayCard(RoomSetup& room) {
   room.add<objDayCount>();
   room.add<objWhichAct>();
   const int day = room.state.whichDay;
   const bool stormy = day == stormDay || day == lastDay;
-  if (day == lastDay) room.game.world.layerInSlot(0)->image = "bgMainIntroSky2"_spr;
+  skyOfTheDay(room);
   room.show("gale", day == stormDay);
   room.show("stars", !stormy);
   room.add<objBGCTRL>();
   room.add<Daybreak>(day == stormDay ? 0.35 : 1);
   room.add<objBGweather>();
   if (stormy)
-    room.add<objLightning1>();
+    room.add<objLightning1>().depth = 1;  // Behind the card.
   else
     room.place<Reel>("doorstep", "sprCutDayDustpan"_spr, Playback{.rate = 0.15, .depth = 50});
   room.place<objLightSm>("dome",
                          Glow{.size = {40, 30}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{60, 46}});
   room.add<objSoundStop>().stop(sndBGMColA, StopFade::twoSeconds).stop(sndAmbColA1, StopFade::twoSeconds);
-  weatherHeard(room, sndAmbRain1, 0.7);
+  heardHere(room, sndAmbRain1, 0.7);
   if (day == stormDay) room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
 }
 
 void wakeUp(RoomSetup& room) {
-  room.show("torn-sky", room.state.whichDay == lastDay);
-  weatherHeard(room, sndRainOnGlass, 0.4);
+  skyOfTheDay(room);
+  heardHere(room, sndRainOnGlass, 0.4);
   room.add<Director>()
       .shows("sprCutWakeup"_spr, {.holdAt = 21, .depth = -900})
       .sound(0_ticks, sndWakeup1, 0.5)
       .vibrate(50_ticks, 0.25, 8_ticks)
       .fadeAt(80_ticks, bedside)
-      .backToPlay(Way::frontLeft)
-      // The AI's panel is the room's to show: on one morning it stays away.
-      .closing([&state = room.state] { state.hideAI = true; });
+      .backToPlay(Way::frontLeft);
 }
 
 void stormOutside(RoomSetup& room, Room next) {
@@ -94,7 +89,7 @@ void stormOutside(RoomSetup& room, Room next) {
   room.add<objLightning1>();
   room.add<objGUIRumble>();
   room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
-  weatherHeard(room, sndAmbRain1, 1);
+  heardHere(room, sndAmbRain1);
   scene(room).fadeAt(210_ticks, next);
 }
 
@@ -108,7 +103,7 @@ void bunk(RoomSetup& room, std::string_view lighting, Window window = Window::ra
   room.show("rain", window == Window::rain);
   room.show("clouds", window == Window::rain);
   room.show("tape", room.state.whichAct >= 2);
-  if (window != Window::clear) weatherHeard(room, sndRainOnGlass, window == Window::storm ? 0.8 : 0.3);
+  if (window != Window::clear) heardHere(room, sndRainOnGlass, window == Window::storm ? 0.8 : 0.3);
 }
 
 /// Tally speaks to the sleeper from the terminal by the bed.
@@ -130,52 +125,56 @@ void specialCall(RoomSetup& room, Key key, Window window) {
       Story{.globSet = key, .whichRoom = bedside.room, .whereTo = bedside.point, .nextIsPlayable = true});
 }
 
-void addMornings(Rooms& rooms) {
-  rooms.add(cutDayCount, dayCard);
-  rooms.add(cutMorning, wakeUp);
-  rooms.add(
-      cut_day05_storm01,
-      [](RoomSetup& room) {
-        stormOutside(room, cut_day05_storm02);
-        room.add<objCTRLcheckpoint>();
-      },
-      "cutStorm"_plan);
-  rooms.add(
-      cut_day05_storm02,
-      [](RoomSetup& room) {
-        specialCall(room, ItemKey::cut_day05_storm02, Window::storm);
-        scr_colAstopBGM(room.add<objSoundStop>());
-        room.add<objLightning1>();
-        room.add<objGUIRumble>();
-      },
-      bunkSide);
+void stormBreaks(RoomSetup& room) {
+  stormOutside(room, cut_day05_storm02);
+  room.add<objCTRLcheckpoint>();
 }
 
-void addCoreTalks(Rooms& rooms) {
-  rooms.add(
-      cut_day01_morn,
-      [](RoomSetup& room) {
-        showCore(room, CoreScreen::listening);
-        room.add<objAIStory_morn>();
-        room.add<objAIFlash>();
-      },
-      coreCloseUp);
-  rooms.add(
-      cutSyncCheck,
-      [](RoomSetup& room) {
-        showCore(room, CoreScreen::syncing);
-        scene(room).sound(0_ticks, sndTermBootUp).fadeAt(90_ticks, {cut_day01_sync, {144, 190}});
-      },
-      coreCloseUp);
-  rooms.add(
-      cut_day01_sync,
-      [](RoomSetup& room) {
-        showCore(room, CoreScreen::listening);
-        room.place<Reel>("socket", "sprCutSyncLead"_spr, Playback{.rate = 0.1, .depth = -600});
-        room.add<objAIStory_sync>();
-        room.add<objMissionComplete>();
-      },
-      coreCloseUp);
+void stormGoesOn(RoomSetup& room) { stormOutside(room, cut_day05_afterCheck02); }
+
+void stormCall(RoomSetup& room) {
+  specialCall(room, ItemKey::cut_day05_storm02, Window::storm);
+  scr_colAstopBGM(room.add<objSoundStop>());
+  room.add<objLightning1>();
+  room.add<objGUIRumble>();
+}
+
+void nightCall(RoomSetup& room) {
+  callToSleeper(room, Window::rain);
+  room.add<objAIStory_night>();
+  room.add<objAIFlash>();
+  scr_colAstopBGM(room.add<objSoundStop>());
+}
+
+void callAfterStorm(RoomSetup& room) {
+  specialCall(room, ItemKey::cut_day05_night, Window::clear);
+  room.game.world.removeAll<objThunderSFX>();
+  room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+  // This day's bed does not pass through the goodnight room, where other evenings become night.
+  room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
+}
+
+void callAfterEngine(RoomSetup& room) {
+  specialCall(room, ItemKey::cut_day10_night, Window::rain);
+  scr_colAstopBGM(room.add<objSoundStop>());
+}
+
+void morningTalk(RoomSetup& room) {
+  showCore(room, CoreScreen::listening);
+  room.add<objAIStory_morn>();
+  room.add<objAIFlash>();
+}
+
+void syncCheck(RoomSetup& room) {
+  showCore(room, CoreScreen::syncing);
+  scene(room).sound(0_ticks, sndTermBootUp).fadeAt(90_ticks, {cut_day01_sync, {144, 190}});
+}
+
+void syncTalk(RoomSetup& room) {
+  showCore(room, CoreScreen::listening);
+  room.place<Reel>("socket", "sprCutSyncLead"_spr, Playback{.rate = 0.1, .depth = -600});
+  room.add<objAIStory_sync>();
+  room.add<objMissionComplete>();
 }
 
 enum Bedtime { turnsBackTheSheet, sitsOnTheEdge };
@@ -211,75 +210,34 @@ Director& fallIntoBed(RoomSetup& room, Window window, Room next) {
       .fadeAt(15_ticks, next);
 }
 
-void addEvenings(Rooms& rooms) {
-  rooms.add(cutBedtime1, firstBedtimeShot);
-  rooms.add(cutBedtime2, secondBedtimeShot);
-  rooms.add(cutBedtime3, [](RoomSetup& room) {
-    scene(room)
-        .shows("sprCutBedtime3"_spr, playOnce)
-        .sound(15_ticks, sndBedtimeSwitch)
-        .cutAt(30_ticks, cutGoodnight);
-  });
-  rooms.add(
-      cutBedAfterDate,
-      [](RoomSetup& room) {
-        fallIntoBed(room, Window::rain, cutGoodnight).blocksControl().hidesFog();
-        scr_colAstopBGM(room.add<objSoundStop>());
-      },
-      bunkSide);
-  rooms.add(
-      cut_day05_afterCheck01, [](RoomSetup& room) { stormOutside(room, cut_day05_afterCheck02); },
-      "cutStorm"_plan);
-  rooms.add(
-      cut_day05_afterCheck02,
-      [](RoomSetup& room) {
-        fallIntoBed(room, Window::storm, cut_day05_night);
-        room.add<objGUIRumble>();
-      },
-      bunkSide);
-  rooms.add(
-      cutGoodnight,
-      [](RoomSetup& room) {
-        bunk(room, "dark");
-        room.place<Reel>("sleeper", "sprCutSleeper"_spr, Playback{.rate = 0.1});
-        room.add<objGoodnight>();
-        if (room.state.dayTime < DayTime::night)
-          room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
-      },
-      bunkSide);
+void lampOff(RoomSetup& room) {
+  scene(room)
+      .shows("sprCutBedtime3"_spr, playOnce)
+      .sound(15_ticks, sndBedtimeSwitch)
+      .cutAt(30_ticks, cutGoodnight);
+}
 
-  rooms.add(
-      cut_day01_night,
-      [](RoomSetup& room) {
-        callToSleeper(room, Window::rain);
-        room.add<objAIStory_night>();
-        room.add<objAIFlash>();
-        scr_colAstopBGM(room.add<objSoundStop>());
-      },
-      bunkSide);
-  rooms.add(
-      cut_day05_night,
-      [](RoomSetup& room) {
-        specialCall(room, ItemKey::cut_day05_night, Window::clear);
-        room.game.world.removeAll<objThunderSFX>();
-        room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
-        // This day's bed does not pass through the goodnight room, where other evenings become night.
-        room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
-      },
-      bunkSide);
-  rooms.add(
-      cut_day10_night,
-      [](RoomSetup& room) {
-        specialCall(room, ItemKey::cut_day10_night, Window::rain);
-        scr_colAstopBGM(room.add<objSoundStop>());
-      },
-      bunkSide);
+void bedAfterDate(RoomSetup& room) {
+  fallIntoBed(room, Window::rain, cutGoodnight).blocksControl().hidesFog();
+  scr_colAstopBGM(room.add<objSoundStop>());
+}
+
+void bedInStorm(RoomSetup& room) {
+  fallIntoBed(room, Window::storm, cut_day05_night);
+  room.add<objGUIRumble>();
+}
+
+void goodnight(RoomSetup& room) {
+  bunk(room, "dark");
+  room.place<Reel>("sleeper", "sprCutSleeper"_spr, Playback{.rate = 0.1});
+  room.add<objGoodnight>();
+  if (room.state.dayTime < DayTime::night) room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
 }
 
 void enterSimulator(RoomSetup& room) {
   State& state = room.state;
   const bool forGood = state.whichDay == lastDay && state.dayTime == DayTime::evening;
-  weatherHeard(room, sndCutHolo, 1);
+  heardHere(room, sndCutHolo);
   if (state.whichDay == stormDay - 1)
     room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
   scene(room)
@@ -291,7 +249,7 @@ void enterSimulator(RoomSetup& room) {
 
 void leaveSimulator(RoomSetup& room) {
   room.state.hideFilter = false;
-  weatherHeard(room, sndAMBholosim, 1);
+  heardHere(room, sndAMBholosim);
   scene(room)
       .blocksControl()
       .shows("sprCutHoloExit"_spr, {.once = true, .depth = 400})
@@ -321,31 +279,44 @@ void takeItem(RoomSetup& room) {
 
 void offerMessage(RoomSetup& room) {
   scrTerminal(room.game, TerminalKind::message);
-  const auto offer = [](Talk& talk) {
-    talk.say("txt_msg_one_radove"_txt).offer({"txt_msg_read"_txt, "txt_msg_ext"_txt});
-    talk.answer(Choice::square).reply = {talk.game.texts["txt_msg_ansYes"_txt]};
-    talk.answer(Choice::triangle).reply = {talk.game.texts["txt_msg_ansNo"_txt]};
-  };
+  const Script offer = eitherOr("txt_msg_one_radove"_txt, {"txt_msg_read"_txt, "txt_msg_ansYes"_txt},
+                                {"txt_msg_ext"_txt, "txt_msg_ansNo"_txt});
   room.add<objAIStory>(Story{
       .globSet = int_msgStart, .first = offer, .byAnswer = {room.state.whichMsg, msgEnd}, .dontSet = true});
 }
 
 void closeMessage(RoomSetup& room) {
-  const Destination back = room.state.returnPoint;
   scene(room)
       .blocksControl()
       .shows("sprCutTerminalOff"_spr, playOnce)
       .sound(12_ticks, sndBedtimeSwitch)
-      .fadeAt(20_ticks, back.room == bedside.room ? back : bedside)
+      .fadeAt(20_ticks, room.state.returnPoint)
       .backToPlay(Way::back);
 }
 
 }  // namespace
 
 void addDailyScenes(Rooms& rooms) {
-  addMornings(rooms);
-  addCoreTalks(rooms);
-  addEvenings(rooms);
+  using enum Room;
+  rooms.add(cutDayCount, dayCard);
+  rooms.add(cutMorning, wakeUp);
+  rooms.add(cut_day01_morn, morningTalk, coreCloseUp);
+  rooms.add(cutSyncCheck, syncCheck, coreCloseUp);
+  rooms.add(cut_day01_sync, syncTalk, coreCloseUp);
+  rooms.add(cutBedtime1, firstBedtimeShot);
+  rooms.add(cutBedtime2, secondBedtimeShot);
+  rooms.add(cutBedtime3, lampOff);
+  rooms.add(cutBedAfterDate, bedAfterDate, bunkSide);
+  rooms.add(cutGoodnight, goodnight, bunkSide);
+  rooms.add(cut_day01_night, nightCall, bunkSide);
+  rooms.add(cut_day10_night, callAfterEngine, bunkSide);
+
+  rooms.add(cut_day05_storm01, stormBreaks, "cutStorm"_plan);
+  rooms.add(cut_day05_storm02, stormCall, bunkSide);
+  rooms.add(cut_day05_afterCheck01, stormGoesOn, "cutStorm"_plan);
+  rooms.add(cut_day05_afterCheck02, bedInStorm, bunkSide);
+  rooms.add(cut_day05_night, callAfterStorm, bunkSide);
+
   rooms.add(cutHoloSim, enterSimulator, "cutHoloChair"_plan);
   rooms.add(cutHoloExit, leaveSimulator, "cutHoloChair"_plan);
   rooms.add(cutTakeItem, takeItem);

@@ -49,7 +49,7 @@ class objColAExplode : public Object {
   void animationEnd() override { remove(); }
 };
 
-/// Rain in front of a close shot. The fifteenth day is dry.
+/// Rain in front of a close shot. It stays away on the day of the ship.
 class objCutRain : public Object {
  public:
   using Object::Object;

@@ -1,4 +1,5 @@
-#include <optional>
+#include <array>
+#include <functional>
 
 #include "game/player/floor.h"
 #include "game/presentation/background.h"
@@ -9,6 +10,7 @@
 #include "game/scenes/credit_card.h"
 #include "game/scenes/flight.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/staging.h"
 #include "game/story/clock.h"
 #include "game/story/director.h"
 
@@ -16,8 +18,6 @@ namespace vq {
 namespace {
 
 using enum Room;
-
-constexpr Vec offStage{76, 172};
 
 /// The strip of black rocks that rushes past in front of a flight.
 class objFGCTRL : public Object {
@@ -62,6 +62,7 @@ void leaveSoundsBehind(RoomSetup& room) {
 }
 
 void outdoors(RoomSetup& room) {
+  skyOfTheDay(room);
   room.add<objBGCTRL>();
   room.add<objCutRain>();
 }
@@ -82,43 +83,34 @@ Next afterTakeOff(const State& state, Heading heading) {
 }
 
 void addTakeOff(Rooms& rooms, Heading heading, std::array<Room, 4> shots) {
-  rooms.add(
-      shots[0],
-      [=](RoomSetup& room) {
-        takeOffShot(room, heading, "sprCutShuttleSide"_spr, "sprCutShuttle1"_spr, shots[1])
-            .sound(20_ticks, sndShuttleDoor);
-        leaveSoundsBehind(room);
-      },
-      "cutShuttle1"_plan);
-  rooms.add(
-      shots[1],
-      [=](RoomSetup& room) {
-        takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2])
-            .sound(0_ticks, sndCutHoverPowerUp)
-            .sound(7_ticks, sndShuttleLights)
-            .vibrate(7_ticks, 0.5);
-      },
-      "cutShuttle2"_plan);
-  rooms.add(
-      shots[2],
-      [=](RoomSetup& room) {
-        takeOffShot(room, heading, "sprCutShuttlePad"_spr, "sprCutShuttle3"_spr, shots[3])
-            .sound(15_ticks, sndShuttleGear);
-      },
-      "cutShuttle3"_plan);
-  rooms.add(
-      shots[3],
-      [=](RoomSetup& room) {
-        const bool out = heading == Heading::out;
-        outdoors(room);
-        Director& director = scene(room)
-                                 .sound(0_ticks, out ? sndCutHovershipFlyby2LR : sndCutHovershipFlyby2)
-                                 .stopsVibration();
-        room.place<FlyBy>(
-            Vec{out ? -90.0 : 410, 96}, heading,
-            [&director, next = afterTakeOff(room.state, heading)] { director.fadeAt(8_ticks, next); });
-      },
-      "cutShuttle4"_plan);
+  const auto hatch = [=](RoomSetup& room) {
+    takeOffShot(room, heading, "sprCutShuttleSide"_spr, "sprCutShuttle1"_spr, shots[1])
+        .sound(20_ticks, sndShuttleDoor);
+    leaveSoundsBehind(room);
+  };
+  const auto cockpit = [=](RoomSetup& room) {
+    takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2])
+        .sound(0_ticks, sndCutHoverPowerUp)
+        .sound(7_ticks, sndShuttleLights)
+        .vibrate(7_ticks, 0.5);
+  };
+  const auto gear = [=](RoomSetup& room) {
+    takeOffShot(room, heading, "sprCutShuttlePad"_spr, "sprCutShuttle3"_spr, shots[3])
+        .sound(15_ticks, sndShuttleGear);
+  };
+  const auto flyBy = [=](RoomSetup& room) {
+    const bool out = heading == Heading::out;
+    const Next next = afterTakeOff(room.state, heading);
+    outdoors(room);
+    Director& director =
+        scene(room).sound(0_ticks, out ? sndCutHovershipFlyby2LR : sndCutHovershipFlyby2).stopsVibration();
+    room.place<FlyBy>(Vec{out ? -90.0 : 410, 96}, heading,
+                      [&director, next] { director.fadeAt(8_ticks, next); });
+  };
+  rooms.add(shots[0], hatch, "cutShuttle1"_plan);
+  rooms.add(shots[1], cockpit, "cutShuttle2"_plan);
+  rooms.add(shots[2], gear, "cutShuttle3"_plan);
+  rooms.add(shots[3], flyBy, "cutShuttle4"_plan);
 }
 
 /// The landscape, and the shuttle for the player to steer over it.
@@ -132,7 +124,7 @@ void flight(RoomSetup& room, Heading heading) {
   for (const char* wall : {"ceiling", "ground", "left-edge", "right-edge"}) room.place<objBlock>(wall);
   auto& shuttle = room.place<objIntroShuttle>(out ? "outbound" : "homebound", heading);
   room.add<objPlayerSFX>(Splashes{.shuttle = shuttle, .rainPuddles = true});
-  room.add<objSoundBGM>().loop({.useSound = sndAmbRain1, .vol = 0.5, .thisRoomSFX = true});
+  heardHere(room, sndAmbRain1, 0.5);
 }
 
 void flightTheme(RoomSetup& room) {
@@ -176,9 +168,9 @@ void powerDown(RoomSetup& room) {
     room.add<objTitleCredits>("ui_txt_cr04"_txt).start.arm(60_ticks);
     room.add<objSoundStop>().stop(sndBGMintro, StopFade::fourSeconds);
   }
-  room.show("torn-sky", state.whichDay == lastDay);
+  skyOfTheDay(room);
   room.add<objWhichAct>();
-  room.add<objSoundBGM>().loop({.useSound = sndRainRoof01, .vol = 0.6, .thisRoomSFX = true});
+  heardHere(room, sndRainRoof01, 0.6);
   room.place<objLightSm>("porch-lamp", Glow{.size = {70, 70}, .a1 = 0.25, .colourTint = Tint::yellow});
   room.place<Reel>("dustpan", "sprCutPowerDownDustpan"_spr, Playback{.rate = 0.2, .depth = -10});
   scene(room)

@@ -16,6 +16,7 @@
 #include "game/scenes/credit_card.h"
 #include "game/scenes/flight.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/staging.h"
 #include "game/story/ai_flash.h"
 #include "game/story/ai_story.h"
 #include "game/story/clock.h"
@@ -28,12 +29,11 @@ namespace {
 
 using enum Room;
 
-constexpr Vec offStage{76, 172};
 constexpr Vec atTheCore{160, 190};
 
-void rainOutside(RoomSetup& room, double volume = 1) {
+void rainOutside(RoomSetup& room, double volume) {
   room.add<objBGweather>();
-  room.add<objSoundBGM>().loop({.useSound = sndAmbRain1, .vol = volume, .thisRoomSFX = true});
+  heardHere(room, sndAmbRain1, volume);
 }
 
 /// Holds the picture on which the title's pan ended, while a speck of a shuttle crosses it.
@@ -43,6 +43,7 @@ void firstCard(RoomSetup& room) {
   room.game.world.layer("bgClouds3up")->speed.x = -2;
   room.place<Reel>(view + Vec{-8, 96}, "sprCutDistantShuttle"_spr).velocity = {0.62, -0.08};
   room.add<objShowHide>();
+  room.add<objScene>(mainIntro);
   room.add<objGUIRumble>();
   room.add<objSoundStop>().stop(sndBGMtitleLoop, StopFade::twoSeconds);
   room.add<objSoundBGM>().theme(sndBGMintro);
@@ -111,17 +112,14 @@ void addWaking(Rooms& rooms) {
     room.add<objCutAIInside>();
     scene(room).shows("sprCutAIintroLamps"_spr, {.rate = 0.15, .once = true}).cutAt(240_ticks, cutAIintro2);
   });
-  for (const auto& [shot, next] : {std::pair{cutAIintro2, cutAIintro3},
-                                   {cutAIintro3, cutAIintro4},
-                                   {cutAIintro4, cutAIintro5},
-                                   {cutAIintro5, cutVign01}})
-    rooms.add(
-        shot,
-        [next = next](RoomSetup& room) {
-          showCore(room, CoreScreen::listening);
-          scene(room).cutAt(30_ticks, {next, offStage});
-        },
-        coreCloseUp);
+  constexpr std::array shots{cutAIintro2, cutAIintro3, cutAIintro4, cutAIintro5, cutVign01};
+  for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
+    const auto glimpse = [next = shots[i + 1]](RoomSetup& room) {
+      showCore(room, CoreScreen::listening);
+      scene(room).cutAt(30_ticks, {next, offStage});
+    };
+    rooms.add(shots[i], glimpse, coreCloseUp);
+  }
 }
 
 void plainInTheRain(RoomSetup& room) {
@@ -138,7 +136,18 @@ auto lit(Glow glow) {
   return [glow](RoomSetup& room) { room.place<objLightSm>("glow", glow); };
 }
 
-/// Sits one of the four in the set of their dates.
+auto pulsing(Vec size, Colour colour) {
+  return lit({.size = size, .a1 = 0.35, .colourTint = colour, .pulseTo = size * 1.6});
+}
+
+void firstRain(RoomSetup& room) { rainOutside(room, 0.5); }
+
+void farSide(RoomSetup& room) {
+  rainOutside(room, 0.5);
+  room.place<objLightSm>("glow", Glow{.size = {320, 70}, .a1 = 0.25});
+}
+
+/// Puts one of the four in the set of their dates.
 void introduce(RoomSetup& room, Sprite portrait, Sprite eyes) {
   room.place<Reel>("portrait", portrait, playOnce);
   room.place<Reel>("eyes", eyes, Playback{.rest = blinking.rest, .depth = -1});
@@ -181,31 +190,18 @@ struct Vignette {
 
 void addVignettes(Rooms& rooms) {
   using enum AiEmote;
-  const auto raining = [](RoomSetup& room) { rainOutside(room, 0.5); };
   const Vignette vignettes[] = {
       {cutVign01, int_vign01, {1, 2}, plainInTheRain, {{excellent, hmmm, angry}}},
-      {cutVign02, int_vign02, {1, 2}, raining, {{hmmm, dontUnderstand, angry}}},
-      {cutVign03,
-       int_vign03,
-       {1},
-       [raining](RoomSetup& room) {
-         raining(room);
-         lit({.size = {320, 70}, .a1 = 0.25})(room);
-       }},
+      {cutVign02, int_vign02, {1, 2}, firstRain, {{hmmm, dontUnderstand, angry}}},
+      {cutVign03, int_vign03, {1}, farSide},
       {cutVign04, int_vign04, {1, 2}, lit({.size = {260, 110}, .a1 = 0.12})},
-      {cutVign05,
-       int_vign05,
-       {1, 2},
-       lit({.size = {90, 70}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{150, 120}})},
+      {cutVign05, int_vign05, {1, 2}, pulsing({90, 70}, Tint::teal)},
       {cutVign06, int_vign06, {1}, meetRadove, {}, "dateRadoveEstablishing"_plan},
       {cutVign07, int_vign07, {1}, meetVovera, {}, "dateVoveraLong"_plan},
       {cutVign08, int_vign08, {1}, meetRizodu, {}, "dateRizoduEstablishing"_plan},
       {cutVign09, int_vign09, {1}, meetVozi, {}, "dateVoziLong"_plan},
-      {cutVign10, int_vign10, {1, 2}, lit({.size = {70, 90}, .a1 = 0.4, .pulseTo = Vec{120, 150}})},
-      {cutVign11,
-       int_vign11,
-       {1, 2},
-       lit({.size = {30, 30}, .a1 = 0.4, .colourTint = Tint::yellow, .pulseTo = Vec{44, 44}})},
+      {cutVign10, int_vign10, {1, 2}, pulsing({70, 90}, Tint::blue)},
+      {cutVign11, int_vign11, {1, 2}, pulsing({28, 28}, Tint::yellow)},
   };
   for (const Vignette& vignette : vignettes) {
     const bool last = &vignette == std::end(vignettes) - 1;
@@ -219,13 +215,11 @@ void addVignettes(Rooms& rooms) {
                       .whichRoom = last ? cutNameEntry : (&vignette + 1)->room,
                       .whereTo = last ? Vec{160, 186} : offStage,
                       .dontFade = last};
-    rooms.add(
-        vignette.room,
-        [story, dress = vignette.dress](RoomSetup& room) {
-          room.add<objAIStory>(story);
-          dress(room);
-        },
-        vignette.plan);
+    const auto setUp = [story, dress = vignette.dress](RoomSetup& room) {
+      room.add<objAIStory>(story);
+      dress(room);
+    };
+    rooms.add(vignette.room, setUp, vignette.plan);
   }
 }
 
@@ -251,14 +245,16 @@ class objCutNameEntry : public Talker {
   FadeCue leave_{this, game, [this] { game.goTo({cutNameConfirm, {160, 60}}); }};
 };
 
+void askName(RoomSetup& room) {
+  showCore(room, CoreScreen::listening);
+  room.add<objCutNameEntry>();
+}
+
 void confirmName(RoomSetup& room) {
   showCore(room, CoreScreen::listening);
-  const auto question = [](Talk& talk) {
-    talk.say(talk.game.state.playerName.empty() ? "txt_nameConfBlank"_txt : "txt_nameConf"_txt)
-        .offer({"txt_gen_yes1"_txt, "txt_gen_no1"_txt});
-    talk.answer(Choice::square).reply = {talk.game.texts["txt_nameConfYes"_txt]};
-    talk.answer(Choice::triangle).reply = {talk.game.texts["txt_nameConfNo"_txt]};
-  };
+  const Script question =
+      eitherOr(room.state.playerName.empty() ? "txt_nameConfBlank"_txt : "txt_nameConf"_txt,
+               {"txt_gen_yes1"_txt, "txt_nameConfYes"_txt}, {"txt_gen_no1"_txt, "txt_nameConfNo"_txt});
   room.add<objAIStory>(Story{.globSet = sys_cutNameConf,
                              .first = question,
                              .byAnswer = {cutNameDone, cutNameEntry},
@@ -273,6 +269,7 @@ void nameDone(RoomSetup& room) {
     state.playerName = StoryState{}.playerName;
     buildTexts(room.game);
   }
+  room.game.ensure<objPlayer>();
   room.add<objSoundStop>().stop(sndCutAFABintro, StopFade::twoSeconds);
   scene(room)
       .blocksControl()
@@ -292,13 +289,7 @@ void addOpeningScenes(Rooms& rooms) {
   rooms.add(mainIntro, edgeOfTheRift);
   addWaking(rooms);
   addVignettes(rooms);
-  rooms.add(
-      cutNameEntry,
-      [](RoomSetup& room) {
-        showCore(room, CoreScreen::listening);
-        room.add<objCutNameEntry>();
-      },
-      coreCloseUp);
+  rooms.add(cutNameEntry, askName, coreCloseUp);
   rooms.add(cutNameConfirm, confirmName, coreCloseUp);
   rooms.add(cutNameDone, nameDone, "cutVign11"_plan);
 }
