@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
 #include "game/presentation/props.h"
 #include "game/presentation/sound/helpers.h"
@@ -24,6 +25,8 @@ constexpr MapCell colonyB(int column) { return {column, 1, {268, 130}, Site::col
 
 constexpr MapCell everyDay[] = {domes, home, comms, fields, mines, colonyB(1)};
 constexpr MapCell onTheLastDay[] = {domes, home, comms, fields, mines, rift, colonyB(2)};
+
+constexpr MapOffer closed{"txt_mis_inaccess"_txt};
 
 /// How far from a marker the pointer still picks it, along either axis.
 constexpr double reach = 48;
@@ -67,7 +70,6 @@ std::span<const MapCell> mapCells(int day) {
 }
 
 MapOffer offerOf(const MapCell& cell, const State& state) {
-  constexpr MapOffer closed{"txt_mis_inaccess"_txt};
   const bool atHome = state.currentArea == Area::home;
   if (!cell.site) return {atHome ? "txt_mis_cla2"_txt : "txt_mis_cla1"_txt, true, true};
   if (!isOpen(*cell.site, state)) return closed;
@@ -106,6 +108,8 @@ void objMissionCursor::applyCellRules() {
   if (!open) return;
   chosen_ = missionAt(*cell_->site, state.whichAct);
   state.whichMis = infoOf(chosen_).start;
+  // The shuttle does not fly to a mission whose rooms are still to come.
+  if (offer_.canPress && !game.content.rooms.has(state.whichMis.room)) offer_ = closed;
 }
 
 void objMissionCursor::step() {
@@ -226,12 +230,10 @@ void objMissionUI::drawOverlay(Draw& draw) {
   draw.font = state.diag_font;
   draw.alpha = 1;
   const double width = std::max(22 * rt::countCharacters(label), draw.textWidth(label));
-  const Rect box{State::guiTL, state.guiBL - 56.0, width + 2, 56};
-  draw.colour = rt::black;
-  draw.rect(box);
-  draw.colour = rt::white;
-  draw.outline(box, 2);
-  draw.text(label, box.corner() + Vec{7, 7});
+  const Rect box{State::guiTL, state.guiBL - 56.0, width + 14, 56};
+  drawPanel(draw, "sprPanel"_spr, box);
+  draw.colour = cMain1;
+  draw.text(label, {box.x + 18, box.centre().y}, {.vertical = rt::Align::centre});
   if (cursor->offer().usable && !CheckIfInputIsTouch(game))
     drawGlyph(draw, state, entSpr, {box.right() + 62, box.centre().y}, pressed_.running());
 }

@@ -15,7 +15,7 @@ class MapTest : public testing::Test, public Stage {
     state().whichAct = 1;
     state().currentArea = from;
     state().returnPoint = {testRoom, {}};
-    for (const Room room : {testRoom, Room::cutShuttle1, Room::cutShuttle1a}) blank(room);
+    for (const Room room : {testRoom, Room::cutShuttle1, Room::cutShuttle1a, Room::cavesStart}) blank(room);
     enter(Room::missionSelect);
     run(30_ticks);
   }
