@@ -89,6 +89,10 @@ void objBGCTRL::step() {
     case Room::cutMission1b:
     case Room::cutIntroDrive: sp_ += perTick(6); break;
     case Room::terraTube: sp_ -= perTick(1); break;
+    case Room::mainIntro:
+      // The sky keeps up with the view, or a second sun would rise on the way to the shuttle.
+      if (rt::Layer* sky = world.layer("sky")) sky->offset.x = world.camera.position.x - 8;
+      break;
     case Room::cavesStart:
       if (rt::Layer* layer = world.layerInSlot(1)) layer->offset.y = world.camera.position.y * 0.7;
       break;
