@@ -4,11 +4,14 @@
 #include <fnmatch.h>
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "arguments.h"
 
 namespace gallery {
 namespace {
+
+using namespace arguments;
 
 constexpr std::string_view usage = R"(usage: gallery DIR [ROOM...] [OPTION...]
 Starts each room in a fitting story state and writes DIR/ROOM.png, and contact sheets DIR/sheet-N.png.
@@ -30,10 +33,6 @@ A ROOM may be a pattern such as 'comms*'. Without any, all rooms are shown.
   --press KEY,...    other presses: space, enter, escape, tab, up, down, left, right, a letter or a digit
   --every N          a picture every N frames, as DIR/ROOM-FRAME.png, following the game into other rooms)";
 
-[[noreturn]] void refuse(std::string_view what) {
-  throw std::invalid_argument(fmt::format("cannot make sense of '{}'\n{}", what, usage));
-}
-
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::istringstream stream(text);
@@ -45,21 +44,6 @@ std::pair<std::string, std::string> halves(const std::string& text, char separat
   const std::vector<std::string> parts = split(text, separator);
   if (parts.size() != 2) refuse(text);
   return {parts[0], parts[1]};
-}
-
-int number(std::string_view text, int least = 0, int most = 1000000) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  if (error != std::errc{} || end != text.end() || value < least || value > most) refuse(text);
-  return value;
-}
-
-/// The names stand in the order of the enumeration, from `first`.
-template <typename Enum>
-Enum choice(std::string_view text, std::initializer_list<std::string_view> names, Enum first = {}) {
-  const auto found = std::ranges::find(names, text);
-  if (found == names.end()) refuse(text);
-  return static_cast<Enum>(static_cast<int>(first) + (found - names.begin()));
 }
 
 std::pair<vq::Key, int> progressEntry(const std::string& text) {
@@ -118,7 +102,7 @@ void takeOption(Request& request, std::string_view option, const std::string& va
 
 }  // namespace
 
-Request Request::parse(std::span<char*> arguments) {
+Request Request::parse(std::span<char*> arguments) try {
   if (arguments.empty() || arguments[0][0] == '-') throw std::invalid_argument(std::string(usage));
   Request request{.folder = arguments[0]};
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -136,6 +120,8 @@ Request Request::parse(std::span<char*> arguments) {
   }
   if (request.patterns.empty()) request.patterns = {"*"};
   return request;
+} catch (const Nonsense& nonsense) {
+  throw nonsense.with(usage);
 }
 
 std::vector<vq::Room> Request::roomsAmong(const vq::Rooms& rooms) const {

@@ -52,6 +52,7 @@ class objScanItem : public Fixture {
  public:
   objScanItem(Game& owner, ScanSettings settings);
 
+  const ScanSettings& settings() const { return settings_; }
   bool scanned() const { return flashed_ || progress.touched(globSet); }
 
   void create() override;

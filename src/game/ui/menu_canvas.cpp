@@ -159,7 +159,7 @@ MenuCanvas::MenuCanvas(const Game& game, Menu which) : id_(which) {
 std::optional<MenuCanvas::Hit> MenuCanvas::hit(Vec point) const {
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     const MenuControl& control = controls_[index];
-    if (!panel(control.panel).box.grown(buttonSlack).contains(point)) continue;
+    if (!area(index).grown(buttonSlack).contains(point)) continue;
     if (isRow(control))
       for (const Arrow arrow : {Arrow::left, Arrow::right})
         if (panel(arrowPanel(control, arrow)).box.contains(point)) return Hit{index, arrow};

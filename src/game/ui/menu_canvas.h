@@ -57,6 +57,7 @@ class MenuCanvas {
   /// In the order in which they take the focus.
   const std::vector<MenuControl>& controls() const { return controls_; }
 
+  Rect area(std::size_t control) const { return panel(controls_[control].panel).box; }
   std::optional<Hit> hit(Vec point) const;
   void showValue(const MenuControl& row, std::string value);
   void fitViewport(Vec size);

@@ -17,6 +17,9 @@ class obj_ui_menuController : public Object {
   bool showing(Menu menu) const { return canvas_ && canvas_->id() == menu; }
   /// Whether the options or a confirmation is up, from which the cancel key leads back.
   bool inSubMenu() const;
+  /// Null while no menu is shown.
+  const MenuCanvas* canvas() const { return canvas_ ? &*canvas_ : nullptr; }
+  std::size_t selectedIndex() const { return selectedIndex_; }
 
   void UI_ResizeCanvasMainMenu();
   /// Rewrites every option row's value.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace playthrough {
+
+/// The words that the player has been shown, and so the codes that they are entitled to type.
+class Clues {
+ public:
+  void read(std::string_view text);
+  /// Whether the code has stood in a text, whole or in pieces. A piece is a whole word or number.
+  bool spell(std::string_view code) const;
+
+ private:
+  std::set<std::string, std::less<>> pieces_;
+};
+
+}  // namespace playthrough

@@ -1,0 +1,62 @@
+#include "playthrough/request.h"
+
+#include "arguments.h"
+
+namespace playthrough {
+namespace {
+
+using namespace arguments;
+
+constexpr std::string_view usage = R"(usage: playthrough [OPTION...]
+Plays the game from its boot by input events alone, finding its own way. The same options give the same run.
+
+  --seed N           decides the answers, the partners and the order of the missions (1)
+  --input KIND       keyboard, mouse, pad or touch (keyboard)
+  --until-day D      stops on that morning (6); 17 plays to the end
+  --saves DIR        real save files; a saved game that is there is continued
+  --transcript FILE  each room, label, page and answer
+  --shots DIR        screenshots along the way
+  --restart          throws the game away at each checkpoint, and continues from the save
+  --chaos            bursts of random input, anywhere
+  --log              prints the game's diagnostic channel)";
+
+void takeOption(Request& request, std::string_view option, std::string_view value) {
+  if (option == "--seed")
+    request.seed = number(value);
+  else if (option == "--input")
+    request.input = choice<InputKind>(value, {"keyboard", "mouse", "pad", "touch"});
+  else if (option == "--until-day")
+    request.untilDay = number(value, 0, vq::lastDay + 1);
+  else if (option == "--saves")
+    request.saves = value;
+  else if (option == "--transcript")
+    request.transcript = value;
+  else if (option == "--shots")
+    request.shots = value;
+  else
+    refuse(option);
+}
+
+}  // namespace
+
+Request Request::parse(std::span<char*> words) try {
+  Request request;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word == "--restart")
+      request.restart = true;
+    else if (word == "--chaos")
+      request.chaos = true;
+    else if (word == "--log")
+      request.log = true;
+    else if (++i < words.size())
+      takeOption(request, word, words[i]);
+    else
+      refuse(word);
+  }
+  return request;
+} catch (const Nonsense& nonsense) {
+  throw nonsense.with(usage);
+}
+
+}  // namespace playthrough

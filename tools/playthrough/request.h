@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include "game/core/story_types.h"
+
+namespace playthrough {
+
+enum class InputKind { keyboard, mouse, pad, touch };
+
+/// The command line.
+struct Request {
+  int seed = 1;
+  InputKind input = InputKind::keyboard;
+  int untilDay = vq::stormDay + 1;
+  bool restart = false;
+  bool chaos = false;
+  bool log = false;
+  // Each is empty when it is not wanted.
+  std::filesystem::path saves = {};
+  std::filesystem::path transcript = {};
+  std::filesystem::path shots = {};
+
+  /// Throws std::invalid_argument with the usage.
+  static Request parse(std::span<char*> words);
+};
+
+}  // namespace playthrough

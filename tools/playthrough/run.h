@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/core/program.h"
+#include "platform/disk_store.h"
+#include "playthrough/chaos.h"
+#include "playthrough/photographer.h"
+#include "playthrough/player.h"
+#include "playthrough/witness.h"
+
+namespace playthrough {
+
+/// One playing of the game, over as many launches as it takes.
+class Run {
+ public:
+  Run(Request request, const rt::Catalog& catalog, const vq::Content& content);
+
+  /// Returns at the goal. Throws std::runtime_error, saying where and when, if the game fails or is stuck.
+  void play();
+
+  std::int64_t frames() const { return frames_; }
+  std::size_t roomsSeen() const { return witness_.roomsSeen(); }
+
+ private:
+  /// All that is lost when the program ends.
+  struct Launch {
+    explicit Launch(Run& run);
+
+    rt::Host host;
+    vq::Program program;
+    Player player;
+  };
+
+  vq::Game& game() { return launch_->program.game(); }
+  void launch();
+  void feedInput();
+  void runFrame();
+  bool atGoal();
+  void followSaves();
+  void checkProgress();
+
+  const Request request_;
+  const rt::Catalog& catalog_;
+  const vq::Content& content_;
+  rt::Random random_;
+  rt::MemoryStore memory_;
+  std::optional<platform::DiskStore> disk_;
+  Witness witness_;
+  std::optional<Chaos> chaos_;
+  std::optional<Photographer> photographer_;
+  std::optional<Launch> launch_;
+
+  std::int64_t frames_ = 0;
+  std::set<std::pair<int, vq::DayTime>> timesReached_;
+  std::int64_t lastNewTime_ = 0;
+  int framesAtGoal_ = 0;
+  bool saving_ = false;
+  std::string saved_;      ///< How the story stood at the last save.
+  bool resuming_ = false;  ///< It has yet to be seen to stand so again.
+};
+
+}  // namespace playthrough
