@@ -8,6 +8,7 @@
 #include "game/story/rooms.h"
 #include "game/ui/title.h"
 #include "game/world/comms/relay.h"
+#include "game/world/domes/agroponics.h"
 #include "game/world/home/home.h"
 
 namespace vq {
@@ -23,6 +24,7 @@ Content loadContent(const std::string& assetFolder) {
   addTitleRoom(rooms);
   addHomeRooms(rooms);
   addRelayRooms(rooms);
+  addAgroponicsRooms(rooms);
   addOpeningScenes(rooms);
   addFlightScenes(rooms);
   addDailyScenes(rooms);

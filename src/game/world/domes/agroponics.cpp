@@ -1,0 +1,289 @@
+#include "game/world/domes/agroponics.h"
+
+#include "game/dialogue/scan_item.h"
+#include "game/presentation/glows.h"
+#include "game/presentation/props.h"
+#include "game/presentation/sound/helpers.h"
+#include "game/presentation/weather.h"
+#include "game/save/checkpoint.h"
+#include "game/story/ai_story.h"
+#include "game/story/director.h"
+#include "game/world/domes/crop.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+using enum Room;
+using enum AiEmote;
+
+constexpr Colour lamplight{232, 170, 90};
+constexpr Colour sickGreen{147, 184, 81};
+
+class objAgr1machTray : public Scenery {
+ public:
+  objAgr1machTray(Game& owner, Handle<rt::Instance> machine)
+      : Scenery(owner,
+                owner.progress.done(agr_machine02) ? "sprAgro1machTray_open"_spr : "sprAgro1machTray"_spr) {
+    keepAbove = machine;
+  }
+};
+
+/// The theme and the drip of the dome, under as much rain as this room's roof lets through.
+objSoundBGM& underGlass(RoomSetup& room, double rain) {
+  room.add<objSoundAgro1>();
+  objSoundBGM& sound = room.add<objSoundBGM>().theme(sndBGMagro1a).ambience(sndAmbDomes);
+  return sound.loop({.useSound = sndRainOnGlass, .vol = rain, .thisRoomSFX = true});
+}
+
+void glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
+  room.place<objLightSm>(where, Glow{.size = size, .a1 = opacity, .colourTint = colour});
+}
+
+void growLamp(RoomSetup& room, Where where) { glow(room, where, {64, 32}, Tint::pink, 0.4); }
+
+void backToHub(RoomSetup& room, Way way, Vec arrival) {
+  openExit(room, "to-hub", {way, {agroAhub, arrival}, "txt_agr_drH"_txt});
+}
+
+void thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary) {
+  scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+}
+
+/// Both of its pages can be read again.
+void note(RoomSetup& room, Where where, Key key, Sprite sprite) {
+  scanItem(room, where, {.key = key, .sprite = sprite, .again = pages({0, 1})});
+}
+
+void landingGround(RoomSetup& room) {
+  landing(room, {.intro = {.key = agr_tr1},
+                 .wayIn = Doorway{Way::back, {agroDecon1, {162, 134}}, "txt_agr_dr0"_txt},
+                 .closing = TriggerSettings{.key = agr_trOut1}});
+  room.add<objSoundStop>().stop(sndBGMagro1a, StopFade::twoSeconds).stop(sndAmbDomes);
+  for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
+  for (const char* beacon : {"beacon-left", "beacon-right"})
+    room.place<objLightSm>(
+        beacon, Glow{.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}});
+  glow(room, "dome-glow", {220, 120}, Tint::pink, 0.15);
+}
+
+void shower(RoomSetup& room) {
+  underGlass(room, 0.2).loop({.useSound = sndSteamPipe1, .vol = 0.25, .thisRoomSFX = true});
+  openExit(room, "way-out", {Way::front, {agroStart, {133, 112}}, "txt_agr_dr0e"_txt});
+  openExit(room, "to-hub", {Way::back, {agroAhub, "shower"}, "txt_agr_drH"_txt});
+  glow(room, "porthole", {64, 64}, Tint::pink, 0.2);
+  glow(room, "mist", {140, 70}, Tint::teal, 0.15);
+}
+
+struct Overgrowth {
+  Key stage;
+  TextName table;
+  const char* spot;
+  Sprite sprite;
+  Way wayBack;  ///< How the player faces after watching it go.
+  const char* approach;
+  NamedTrigger remark;
+};
+
+/// A door that the creeper holds shut until it has had the herbicide.
+void overgrownDoor(RoomSetup& room, Where where, const Doorway& doorway, const Overgrowth& vines) {
+  obstacleExit(room, where, doorway,
+               {.toUnlockMe = agr_machine02,
+                .myDS = vines.stage,
+                .lockLabel = LockLabel::usable,
+                .pg1 = {vines.table, {1, 0}},
+                .toolPage = {vines.table, {1, 1}},
+                .toolLabel = LockLabel::usable,
+                .animToUse = doorVine,
+                .animWay = vines.wayBack,
+                .trigText = {"obj_agr_vineSm1"_txt, {1, 2}}});
+  if (room.touched(vines.stage)) return;
+  room.place<objParAnim>(vines.spot, vines.sprite).keepTop = true;
+  trigger(room, vines.approach, vines.remark);
+}
+
+void hubDoors(RoomSetup& room) {
+  lockExit(room, "shower", {Way::front, {agroDecon1, {160, 64}}, "txt_agr_drD"_txt},
+           {.triggerLock = agr_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_agr_drD_lck"_txt});
+  openExit(room, "legumes", {Way::frontLeft, {agroA5, {304, 64}}, "txt_agr_dr5"_txt});
+  openExit(room, "roots", {Way::back, {agroA2, {206, 236}}, "txt_agr_dr2"_txt});
+  openExit(room, "greens", {Way::back, {agroA3, {96, 246}}, "txt_agr_dr3"_txt});
+  openExit(room, "office", {Way::front, {agroA7, {364, 66}}, "txt_agr_dr7"_txt});
+  overgrownDoor(room, "flowers", {Way::back, {agroA4, {160, 194}}, "txt_agr_dr4"_txt},
+                {agr_vineSm1, "obj_agr_vineSm1"_txt, "thin-vines", "sprVinesSmall"_spr, Way::backLeft,
+                 "near-thin-vines", objTrigVineSm1});
+  overgrownDoor(room, "leeks", {Way::front, {agroA6, {308, 86}}, "txt_agr_dr6"_txt},
+                {agr_vineLg2, "obj_agr_vineLg2"_txt, "thick-vines", "sprVinesLarge"_spr, Way::frontLeft,
+                 "near-thick-vines", objTrigVineLg2});
+  room.show("greens-light", room.touched(agr_vineLg2));
+}
+
+void hub(RoomSetup& room) {
+  underGlass(room, 0.6);
+  room.add<objCTRLcheckpoint>();
+  hubDoors(room);
+  trigger(room, "entrance", objTrigAgr1tr3);
+  trigger(room, "by-the-radish", objTrigAgro1plants);
+  trigger(room, "walking-on", objTrigAgro1WT);
+
+  crop(room, "radish", Crop::radish);
+  note(room, "seed-packet", agr_florentNote01, "sprSeedPacket"_spr);
+  thing(room, "board", agr_hubNotes01, "sprStaffBoard"_spr);
+  thing(room, "floor-vines", agr_hubFloorVines01, "sprFloorVines"_spr);
+  scanItem(room, "tube",
+           {.key = agr_tube,
+            .sprite = "sprFeedTube"_spr,
+            .first = pages({0, 1}),
+            .again = pages({2}),
+            .animated = true});
+
+  for (const char* lamp : {"radish-lamp", "bench-lamp", "board-lamp"}) growLamp(room, lamp);
+  for (const char* spores : {"spores-west", "spores-east"}) room.place<objSpores1>(spores);
+}
+
+void roots(RoomSetup& room) {
+  underGlass(room, 0.15);
+  backToHub(room, Way::front, {329, 156});
+  openExit(room, "gap", {Way::left, {agroA1, {437, 113}}, "txt_agr_dr1"_txt, doorRubble});
+  trigger(room, "doormat", {.key = agr_tr6});
+  crop(room, "potato", Crop::potato);
+  note(room, "note", agr_florentNote02, "sprPlantLabelNote"_spr);
+  note(room, "rubble", agr_rubble01, "sprPropRubble"_spr);
+  growLamp(room, "lamp");
+  glow(room, "windows", {180, 90}, lamplight, 0.12);
+  room.place<objLightSm>("alarm",
+                         Glow{.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::pink, .flicker = true});
+  room.place<objDust1>("dust");
+}
+
+void crushedChamber(RoomSetup& room) {
+  underGlass(room, 0.2).loop({.useSound = sndAmbRain1, .vol = 0.4, .thisRoomSFX = true});
+  openExit(room, "gap", {Way::right, {agroA2, {96, 208}}, "txt_agr_dr1"_txt, doorRubble});
+  crop(room, "sweet-potato", Crop::sweetPotato);
+  thing(room, "zedu", agr_zeduBody, "sprZeduBody"_spr, Find::bodyItem);
+  glow(room, "lamp", {64, 64}, lamplight, 0.35);
+  glow(room, "rubble-glow", {40, 48}, Tint::pink, 0.3);
+  room.place<objDust1>("dust");
+}
+
+void trayHall(RoomSetup& room) {
+  underGlass(room, 0.35).loop({.useSound = sndFloLightContinuousFlux, .vol = 0.3, .thisRoomSFX = true});
+  backToHub(room, Way::front, {886, 156});
+  trigger(room, "aisle", objTrigAgro1plants1);
+  crop(room, "kale", Crop::kale);
+  crop(room, "spinach", Crop::spinach);
+  note(room, "note", agr_florentNote03, "sprNapkinNote"_spr);
+  for (const char* lamp : {"kale-lamp", "spinach-lamp"}) growLamp(room, lamp);
+  room.place<objDust1>("dust");
+}
+
+void legumes(RoomSetup& room) {
+  underGlass(room, 0.8);
+  backToHub(room, Way::backRight, {113, 170});
+  trigger(room, "stair-foot", objTrigAgro1plants2);
+  crop(room, "soy", Crop::soy);
+  crop(room, "chickpea", Crop::chickpea);
+  growLamp(room, "lamp");
+  for (const char* dust : {"dust", "more-dust"}) room.place<objDust1>(dust);
+}
+
+void flowers(RoomSetup& room) {
+  underGlass(room, 0.7);
+  backToHub(room, Way::front, {1038, 128});
+  trigger(room, "near-the-stool", objTrigAgro1plants3);
+  crop(room, "sunflower", Crop::sunflower);
+  thing(room, "marigolds", agr_flowers01, "sprMarigolds"_spr);
+  thing(room, "roses", agr_flowers02, "sprRoses"_spr);
+  glow(room, "sign", {64, 48}, sickGreen, 0.35);
+  room.place<objSpores1>("spores");
+}
+
+void leeks(RoomSetup& room) {
+  underGlass(room, 0.3);
+  backToHub(room, Way::back, {224, 192});
+  crop(room, "leeks", Crop::leek);
+  thing(room, "florent", agr_florentBody, "sprFlorentBody"_spr, Find::bodyItem);
+  note(room, "card", agr_florentNote04, "sprRecipeCard"_spr);
+  glow(room, "lamp", {48, 48}, lamplight, 0.35);
+  glow(room, "lamplight", {256, 160}, lamplight, 0.1);
+  room.place<objDust1>("dust");
+}
+
+/// Locked, then filling the vial, then empty. Tally looks at it afresh after thinking it over in the hub.
+void mixer(RoomSetup& room) {
+  const bool secondLook = room.done(agr_trWT);
+  auto& machine = scanItem(room, "machine",
+                           {.key = secondLook ? agr_machine2 : agr_machine1,
+                            .sprite = "sprAgro1machine"_spr,
+                            .again =
+                                [=](Talk& talk) {
+                                  talk.pages({0, 1}, secondLook ? 2 : 1);
+                                },
+                            .emotes = {{excellent, hmmm, hmmm}},
+                            .animated = true});
+  room.place<objAgr1machTray>("tray", machine);
+  if (room.done(agr_machine02)) return;
+
+  glow(room, "flasks", {96, 48}, sickGreen, 0.25);
+  if (room.done(agr_machine01)) {
+    openExit(room, "console", {Way::back, cutAgroMachine02, "txt_agr_drTray"_txt, doorMachine02, true});
+    room.place<objLightSm>(
+        "machine-light", Glow{.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::teal, .pulseTo = Vec{32, 32}});
+  } else {
+    passwordExit(room, "console", {Way::back, cutAgroMachine01, "obj_agr_machine01"_txt, doorTerminal, true},
+                 {.globSet = agr_drMachine,
+                  .pwLock = room.game.passcodes.agMachPass,
+                  .pg1 = "txt_agr_drMach_lck"_txt});
+    glow(room, "machine-light", {32, 32}, Tint::pink, 0.9);
+  }
+}
+
+void commonRoom(RoomSetup& room) {
+  underGlass(room, 0.25).loop({.useSound = sndGenericTerminalAmbientLoop2, .vol = 0.25, .thisRoomSFX = true});
+  backToHub(room, Way::back, {987, 206});
+  trigger(room, "resume", objTrigLoadRemind);
+  mixer(room);
+  thing(room, "notes", agr_resNotes01, "sprResearchNotes"_spr, Find::questItem2);
+  thing(room, "photo", agr_dogPhoto, "sprDogPhoto"_spr);
+  thing(room, "bookshelf", agr_breakBookshelf, "sprBreakBookshelf"_spr);
+  thing(room, "cot", agr_breakBed, "sprBreakBed"_spr);
+  thing(room, "datapad", agr_breakDatapad01, "sprBreakDatapad"_spr);
+  glow(room, "desk-lamp", {64, 48}, lamplight, 0.3);
+  room.place<objDust1>("dust");
+}
+
+void consoleScene(RoomSetup& room) {
+  room.add<objAIStory>(Story{.globSet = agr_machine01,
+                             .table = "obj_agr_machine01"_txt,
+                             .whichRoom = agroA7,
+                             .whereTo = room.state.returnPoint.point,
+                             .nextIsPlayable = true});
+}
+
+void vialScene(RoomSetup& room) {
+  scene(room)
+      .shows("sprCutVial"_spr, {.holdAt = 10})
+      .sound(0_ticks, sndAgroMachineVialEject)
+      .fadeAt(30_ticks, room.state.returnPoint)
+      .backToPlay(Way::backLeft)
+      .records(agr_machine02);
+}
+
+}  // namespace
+
+void addAgroponicsRooms(Rooms& rooms) {
+  rooms.add(agroStart, landingGround);
+  rooms.add(agroDecon1, shower);
+  rooms.add(agroAhub, hub);
+  rooms.add(agroA1, crushedChamber);
+  rooms.add(agroA2, roots);
+  rooms.add(agroA3, trayHall);
+  rooms.add(agroA4, flowers);
+  rooms.add(agroA5, legumes);
+  rooms.add(agroA6, leeks);
+  rooms.add(agroA7, commonRoom);
+  rooms.add(cutAgroMachine01, consoleScene);
+  rooms.add(cutAgroMachine02, vialScene);
+}
+
+}  // namespace vq
