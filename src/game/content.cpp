@@ -10,6 +10,7 @@
 #include "game/world/comms/relay.h"
 #include "game/world/domes/agroponics.h"
 #include "game/world/home/home.h"
+#include "game/world/mines/mine.h"
 
 namespace vq {
 
@@ -24,6 +25,7 @@ Content loadContent(const std::string& assetFolder) {
   addTitleRoom(rooms);
   addHomeRooms(rooms);
   addRelayRooms(rooms);
+  addMineRooms(rooms);
   addAgroponicsRooms(rooms);
   addOpeningScenes(rooms);
   addFlightScenes(rooms);

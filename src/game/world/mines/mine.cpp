@@ -1,0 +1,187 @@
+#include "game/world/mines/mine.h"
+
+#include "game/dialogue/item.h"
+#include "game/dialogue/scan_item.h"
+#include "game/presentation/depths.h"
+#include "game/presentation/markers.h"
+#include "game/presentation/props.h"
+#include "game/presentation/weather.h"
+#include "game/world/landing.h"
+#include "game/world/mines/lamps.h"
+#include "game/world/mines/office.h"
+
+namespace vq {
+namespace {
+
+using namespace mines;
+
+constexpr int undergroundShadow = 4;
+constexpr int knifeDepth = -1000;
+
+objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary) {
+  return scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+}
+
+/// Something that can be read again: in full, unless `again` says otherwise.
+void landmark(
+    RoomSetup& room, Where where, Key key, Sprite sprite, Script again = [](Talk& talk) { talk.all(); }) {
+  scanItem(room, where, {.key = key, .sprite = sprite, .again = std::move(again), .animated = true});
+}
+
+/// For what lies on the floor, and is walked over.
+void layFlat(objScanItem& item) {
+  item.noDepth = true;
+  item.depth = depths::groundSplash;
+}
+
+/// The theme, and the rain on the roof. The sound of the workings does not come up this far.
+objSoundBGM& aboveGround(RoomSetup& room, double rain) {
+  room.add<objSoundStop>().stop(sndCavesAmbientSfx2);
+  room.place<objDust1>("dust");
+  return room.add<objSoundBGM>()
+      .theme(sndBGMcaves1)
+      .loop({.useSound = sndRainRoof01, .vol = rain, .thisRoomSFX = true});
+}
+
+void belowGround(RoomSetup& room) {
+  room.add<objGUIshadow>(undergroundShadow);
+  room.add<objSoundBGM>().theme(sndBGMcaves1).ambience(sndCavesAmbientSfx2);
+}
+
+void pithead(RoomSetup& room) {
+  landing(room, {.intro = {.key = cav_tr1},
+                 .wayIn = Doorway{Way::back, {Room::cav1admin, {160, 176}}, "txt_cav_dr0"_txt},
+                 .closing = TriggerSettings{.key = cav_trOut1}});
+  room.add<objSoundStop>().stop(sndBGMcaves1);
+  for (const char* beacon : {"roof-beacon", "headframe-beacon"}) room.place<objLightSm>(beacon, warningLamp);
+  for (const char* lamp : {"porch-lamp", "stair-lamp"}) room.place<objLightSm>(lamp, sodiumLamp);
+  for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
+}
+
+void lobby(RoomSetup& room) {
+  aboveGround(room, 0.4);
+  openExit(room, "way-out", {Way::front, {Room::cavesStart, "way-in"}, "txt_cav_dr0e"_txt});
+  openExit(room, "office", {Way::front, {Room::cav1voziOffice, {72, 114}}, "txt_cav_drVozi"_txt});
+  lockExit(room, "sorting-hall", {Way::right, {Room::cav1sort, "way-out"}, "txt_cav_drSort"_txt},
+           {.toUnlockMe = cav_cutBigScreen02, .pg1 = "txt_cav_drSort_lck1"_txt});
+  trigger(room, "resume", objTrigLoadRemind);
+
+  thing(room, "chairs", cav_chairs01, "sprCav1chairs01"_spr);
+  thing(room, "plants", cav_plants01, "sprCav1plants01"_spr);
+  landmark(room, "screen", cav_bigScreen01, "sprCav1bigScreen01"_spr, page(0, 1));
+  landmark(room, "tidy-desk", cav_workstation01, "sprCav1workstation01"_spr);
+  landmark(room, "untidy-desk", cav_workstation02, "sprCav1workstation02"_spr);
+
+  room.place<objLightSm>("lamp-1", sodiumLamp);
+  room.place<objLightSm>("lamp-2", failingLamp);
+  room.place<objLightSm>("screen-glow", Glow{.size = {96, 64}, .a1 = 0.2});
+}
+
+void sortingHall(RoomSetup& room) {
+  aboveGround(room, 0.15).loop({.useSound = sndColB1ServerRackHumm2, .vol = 0.3, .thisRoomSFX = true});
+  openExit(room, "way-out", {Way::left, {Room::cav1admin, "sorting-hall"}, "txt_cav_drAdmin"_txt});
+  openExit(room, "way-down", {Way::front, {Room::cav1mine01, "way-out"}, "txt_cav_drMine01"_txt});
+
+  landmark(room, "line", cav_sortingRoom, "sprCav1sortingRoom"_spr);
+  thing(room, "capacitor", cav_capLg1, "sprCav1capLg"_spr);
+  thing(room, "drone", cav_drone01, "sprCav1drone01"_spr);
+  layFlat(thing(room, "arms", cav_droneParts01, "sprDroneParts01"_spr));
+
+  room.place<objLightSm>("door-lamp", sodiumLamp);
+  room.place<objLightSm>("arc", Glow{.size = {56, 32}, .a1 = 0.4, .flicker = true});
+  room.place<objLightSm>("line-glow", Glow{.size = {160, 48}, .a1 = 0.2, .pulseTo = Vec{176, 56}});
+}
+
+void crushingChamber(RoomSetup& room) {
+  belowGround(room);
+  lockExit(room, "way-out", {Way::front, {Room::cav1sort, {213, 126}}, "txt_cav_drMine01e"_txt},
+           {.triggerLock = cav_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drMine01e_lck1"_txt});
+  openExit(room, "way-down", {Way::frontRight, {Room::cav1mine02, {86, 112}}, "txt_cav_drMine02"_txt});
+  obstacleExit(room, "refuge", {Way::back, {Room::cav1refuge01, {176, 82}}, "txt_cav_drRef"_txt},
+               {.toUnlockMe = cav_voziKnife,
+                .myDS = cav_drRef1,
+                .lockLabel = LockLabel::usable,
+                .pg1 = {"obj_cav_drRef1"_txt, {1, 0}},
+                .toolPage = {"obj_cav_drRef1"_txt, {1, 1}}});
+  room.show("refuge-ajar", room.touched(cav_drRef1));
+  trigger(room, "stairs", {.key = cav_tr8});
+
+  landmark(room, "crusher", cav_crusher, "sprCav1crusher"_spr);
+  thing(room, "log", cav_voziLog01, "sprVoziLog01"_spr, Find::secondItem);
+  thing(room, "drone", cav_drone02, "sprCav1drone02"_spr);
+  room.place<objParAnim>("cone", "sprCav1safetyCone03"_spr);
+
+  room.place<objLightSm>("door-lamp", failingLamp);
+  room.place<objLightSm>("work-lamp", sodiumLamp);
+  room.place<objLightSm>("hanging-lamp", failingLamp);
+  room.place<objLightSm>("stop-lamp", warningLamp);
+  room.place<objLightSm>("jaws", Glow{.a1 = 0.3, .flicker = true});
+  room.place<objLightSm>("crystals", Glow{.size = {48, 44}, .a1 = 0.3});
+  room.place<objLightSm>("frost", Glow{.a1 = 0.2, .colourTint = Tint::white});
+  room.place<objRubbleFall01>("loose-roof");
+  room.place<objDust1>("dust");
+}
+
+void aggregateChamber(RoomSetup& room) {
+  belowGround(room);
+  openExit(room, "way-up", {Way::frontLeft, {Room::cav1mine01, "way-down"}, "txt_cav_drMine01a"_txt});
+  openExit(room, "way-down",
+           {Way::frontRight, {Room::cav1mine03, "way-up"}, "txt_cav_drMine03"_txt, Room::doorTunnel});
+
+  thing(room, "log", cav_voziLog02, "sprVoziLog02"_spr, Find::secondItem);
+  thing(room, "burnt-drone", cav_drone03, "sprCav1drone03"_spr);
+  thing(room, "crushed-drone", cav_drone04, "sprCav1drone04"_spr);
+  thing(room, "batteries", cav_droneParts03, "sprDroneParts03"_spr);
+  layFlat(thing(room, "scoops", cav_droneParts02, "sprDroneParts02"_spr));
+
+  room.place<objLightSm>("work-lamp", failingLamp);
+  room.place<objLightSm>("crystals", chimeGlow);
+  room.place<objRubbleFall02>("loose-roof");
+}
+
+void blastingChamber(RoomSetup& room) {
+  belowGround(room);
+  openExit(room, "way-up",
+           {Way::frontLeft, {Room::cav1mine02, "way-down"}, "txt_cav_drMine02a"_txt, Room::doorTunnel2});
+
+  landmark(room, "blast-hole", cav_blastHole, "sprCav1blastHole"_spr);
+  thing(room, "log", cav_voziLog03, "sprVoziLog03"_spr, Find::secondItem);
+  thing(room, "maya", cav_mayaBody, "sprCavMayaBody"_spr, Find::bodyItem);
+  objIntItem& knife = item(
+      room, "knife", {.key = cav_voziKnife, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
+  knife.noDepth = true;
+  knife.depth = knifeDepth;
+
+  room.place<objLightSm>("lantern", sodiumLamp);
+  room.place<objLightSm>("crystals", chimeGlow);
+  room.place<objRubbleFall01>("loose-roof");
+}
+
+void refuge(RoomSetup& room) {
+  // The theme is left at the door.
+  room.add<objSoundVol>()
+      .hold({.useSound = sndBGMcaves1, .vol = 0.2, .channel = Channel::music})
+      .hold({.useSound = sndCavesAmbientSfx2, .vol = 0.4});
+  openExit(room, "way-out", {Way::front, {Room::cav1mine01, "refuge"}, "txt_cav_drRefe"_txt});
+
+  thing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
+  thing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);
+
+  room.place<objLightSm>("doorway", Glow{.size = {64, 80}, .a1 = 0.25, .colourTint = sodium});
+  room.place<objDust1>("dust");
+}
+
+}  // namespace
+
+void addMineRooms(Rooms& rooms) {
+  rooms.add(Room::cavesStart, pithead);
+  rooms.add(Room::cav1admin, lobby);
+  rooms.add(Room::cav1sort, sortingHall);
+  rooms.add(Room::cav1mine01, crushingChamber);
+  rooms.add(Room::cav1mine02, aggregateChamber);
+  rooms.add(Room::cav1mine03, blastingChamber);
+  rooms.add(Room::cav1refuge01, refuge);
+  addMineOfficeRooms(rooms);
+}
+
+}  // namespace vq
