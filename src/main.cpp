@@ -39,7 +39,7 @@ void play(std::vector<std::string> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  play({argv + 1, argv + argc});
+  play({argv, argv + argc});
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "{}: {}\n", title, failure.what());

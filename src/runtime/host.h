@@ -26,8 +26,8 @@ struct Host {
   SaveStore& saves;
   Random random;
   Log log;
-  std::vector<std::string> arguments;
-  std::string localFolder;  ///< For screenshots and logs; empty when there is none.
+  std::vector<std::string> arguments;  ///< The command line, beginning with the program.
+  std::string localFolder;             ///< For screenshots and logs; empty when there is none.
 
   Input input;
   Window window;

@@ -92,6 +92,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
   virtual void roomEnd() {}
   /// Runs inside `remove`. Going with the room is no removal.
   virtual void destroy() {}
+  /// The game is about to restart or to quit. Suspended instances hear it too.
+  virtual void gameEnd() {}
 
   /// Takes the instance out of every query at once. The running handler may finish.
   void remove();

@@ -28,6 +28,11 @@ void World::start(int room) {
   changeRoom();
 }
 
+void World::end() {
+  resume();
+  forEachActive([](Instance& instance) { instance.gameEnd(); });
+}
+
 void World::runFrame() {
   ++frameNumber_;
   host.picture.flushTextures = false;

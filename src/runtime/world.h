@@ -41,6 +41,8 @@ class World {
   /// Enters the first room; its instances get `gameStart`.
   void start(int room);
   void runFrame();
+  /// Gives every instance its `gameEnd`. No frame follows.
+  void end();
   std::int64_t frameNumber() const { return frameNumber_; }
 
   /// The change waits until the running phase of the frame is over. The last request wins.

@@ -20,7 +20,8 @@ const rt::Catalog& bakedCatalog() {
   return catalog;
 }
 
-Stage::Stage(BuildTarget build, rt::SaveFiles files) : content(realContent()), program(host, content, build) {
+Stage::Stage(BuildTarget build, rt::SaveFiles files, Services services)
+    : content(realContent()), program(host, content, build, services) {
   store.files = std::move(files);
 }
 

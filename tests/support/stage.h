@@ -17,7 +17,7 @@ class Stage {
   static constexpr Room testRoom = Room::demo1;
 
   /// `files` are the saved files that the game finds at boot.
-  explicit Stage(BuildTarget build = {}, rt::SaveFiles files = {});
+  explicit Stage(BuildTarget build = {}, rt::SaveFiles files = {}, Services services = {});
 
   rt::MemoryStore store;
   rt::Host host{bakedCatalog(), store, 1};

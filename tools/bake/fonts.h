@@ -19,13 +19,14 @@ struct FontRecipe {
   int height() const { return latinPixels * latinScale; }
 };
 
-inline constexpr std::array<FontRecipe, 6> fontRecipes{{
+inline constexpr std::array<FontRecipe, 7> fontRecipes{{
     {"fontDialogue", 20, 2, 2},
     {"fontDialogueSmall", 18, 2, 2},
     {"fontTitle", 32, 2, 4},
     {"fontCredits", 24, 2, 3},
     {"fontSmall", 28, 1, 2},
     {"font_dayTitle", 32, 3, 6},
+    {"font_debug", 20, 1, 1},
 }};
 
 struct BakedFont {

@@ -3,12 +3,17 @@
 #include "game/core/controller.h"
 #include "game/core/fade.h"
 #include "game/core/room_setup.h"
+#include "game/devtools/switches.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/label_strip.h"
 #include "game/save/indicator.h"
 #include "game/save/options_file.h"
 #include "game/save/save_manager.h"
+#include "game/services/console_trophies.h"
+#include "game/services/desktop_store.h"
+#include "game/services/online_store.h"
 #include "game/text/language.h"
+#include "game/ui/display.h"
 #include "game/ui/menu_controller.h"
 #include "game/ui/pause.h"
 
@@ -18,7 +23,7 @@ namespace {
 void setUpDisplay(Game& game) {
   State& state = game.state;
   rt::Window& window = game.host.window;
-  if (game.build.handheld() && window.display == rt::Size{1280, 800}) {
+  if (CheckIfSteamDeck(game) && window.display == rt::Size{1280, 800}) {
     state.mainHH = 1200;
     state.guiBL = state.mainHH - State::guiTL;
     window.setFullscreen(true);
@@ -26,9 +31,12 @@ void setUpDisplay(Game& game) {
   game.host.picture.canvas = {state.mainWW, state.mainHH};
 }
 
-/// The controllers that are always there.
+/// The controllers that are always there. Those of the stores and the console decide for themselves.
 void CreateGameObjects(Game& game) {
   game.ensure<obj_ui_menuController>();
+  game.ensure<objSteamCTRL>();
+  game.ensure<objEpicGameStoreCTRL>();
+  game.ensure<objPlayStationCTRL>();
   game.ensure<objAIFaceBox>();
   game.ensure<objItemLabel>();
 }
@@ -40,6 +48,7 @@ class objInit : public Object {
   void gameStart() override {
     resetStory(game);
     CreateGameObjects(game);
+    SetDebugModes(game, false);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include "game/core/fade.h"
 #include "game/core/markers.h"
+#include "game/devtools/debug_tools.h"
+#include "game/devtools/overlay.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/player.h"
@@ -21,7 +23,10 @@ void stopVibration(Game& game) {
   for (int slot = 0; slot < rt::Input::padSlots; ++slot) game.input.pad(slot).vibration = 0;
 }
 
-objCTRL::objCTRL(Game& owner) : Object(owner) { persistent = true; }
+objCTRL::objCTRL(Game& owner) : Object(owner) {
+  persistent = true;
+  depth = debugDepth;
+}
 
 void objCTRL::create() {
   if (game.room() == Room::setup)
@@ -55,6 +60,7 @@ void objCTRL::roomStart() {
   checkGoalsAtRoomStart(game);
   buildGrid.arm(4_frames);
   UpdateCameraForDisplay(game);
+  game.ensure<objDebug>(DebugSettings::of(game.build));
 }
 
 void objCTRL::showPlayerForRoom() {
@@ -81,7 +87,12 @@ void objCTRL::step() {
   }
   capRumble();
   readFullscreenKey();
+  if (game.build.developer) readGridKey();
   checkGoals(game);
+}
+
+void objCTRL::draw(Draw& draw) {
+  if (showGridDebug && state.debugShowControlObjects) scr_debug_draw_path_grid(game, draw);
 }
 
 void objCTRL::roomEnd() {
@@ -122,6 +133,12 @@ void objCTRL::readFullscreenKey() {
   toggleWindowMode(game);
   menus(game).MenuUpdateArrowTextValues();
   trackWindow.arm(1_ticks);
+}
+
+void objCTRL::readGridKey() {
+  if (!game.input[rt::keyOf('G')].pressed || state.terminal != Terminal::closed) return;
+  showGridDebug = !showGridDebug;
+  game.log("objDebug (step): toggling objCTRL.showGridDebug ({})", showGridDebug);
 }
 
 void objCTRL::trackWindowMode() {

@@ -28,6 +28,7 @@ class objCTRL : public Object {
   void roomStart() override;
   void beginStep() override;
   void step() override;
+  void draw(Draw& draw) override;
   void roomEnd() override;
 
  private:
@@ -35,10 +36,12 @@ class objCTRL : public Object {
   void gatePause();
   void capRumble();
   void readFullscreenKey();
+  void readGridKey();
   void trackWindowMode();
   void tryToBuildGrid();
   void showPlayerForRoom();
 
+  bool showGridDebug = false;
   bool initPad_ = false;
   int rumbleTime_ = 0;
 };

@@ -14,10 +14,11 @@ rt::PlanInfo blankPlan() {
 
 }  // namespace
 
-Game::Game(rt::Host& machine, const Content& material, BuildTarget target)
+Game::Game(rt::Host& machine, const Content& material, BuildTarget target, Services linked)
     : host(machine),
       content(material),
       build(target),
+      services(linked),
       world(machine, [this](int room) { buildRoom(static_cast<Room>(room)); }),
       blankPlan_(blankPlan()) {
   std::vector<rt::SoundDef> sounds;

@@ -9,6 +9,7 @@
 #include "game/core/passcodes.h"
 #include "game/core/progress.h"
 #include "game/core/rooms.h"
+#include "game/core/services.h"
 #include "game/core/state.h"
 #include "game/text/texts.h"
 #include "runtime/path_grid.h"
@@ -31,7 +32,7 @@ class Game {
  public:
   enum class Exit { none, restart, quit };
 
-  Game(rt::Host& machine, const Content& material, BuildTarget target);
+  Game(rt::Host& machine, const Content& material, BuildTarget target, Services linked = {});
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -42,6 +43,7 @@ class Game {
   const rt::Log& log = host.log;
   const Content& content;
   const BuildTarget build;
+  const Services services;
 
   State state;
   Options options;

@@ -2,8 +2,8 @@
 
 namespace vq {
 
-Program::Program(rt::Host& host, const Content& content, BuildTarget build)
-    : host_(host), content_(content), build_(build) {
+Program::Program(rt::Host& host, const Content& content, BuildTarget build, Services services)
+    : host_(host), content_(content), build_(build), services_(services) {
   launch();
 }
 
@@ -14,9 +14,10 @@ bool Program::runFrame() {
 }
 
 void Program::launch() {
+  if (game_) game_->world.end();
   game_.reset();
   host_.input.clearTouchKeys();
-  game_ = std::make_unique<Game>(host_, content_, build_);
+  game_ = std::make_unique<Game>(host_, content_, build_, services_);
   game_->start();
 }
 

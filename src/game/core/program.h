@@ -9,7 +9,8 @@ namespace vq {
 /// The game across its restarts. This is what `main`, the tools and the tests run.
 class Program {
  public:
-  Program(rt::Host& host, const Content& content, BuildTarget build);
+  Program(rt::Host& host, const Content& content, BuildTarget build, Services services = {});
+  ~Program() { game_->world.end(); }
 
   /// Runs one frame. False once the game has quit.
   bool runFrame();
@@ -22,6 +23,7 @@ class Program {
   rt::Host& host_;
   const Content& content_;
   BuildTarget build_;
+  Services services_;
   std::unique_ptr<Game> game_;
 };
 

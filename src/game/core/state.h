@@ -210,7 +210,6 @@ struct SystemState {
 
   std::array<int, 25> trophies{};
   bool trophyInit = false;
-  bool bigPicture = false;  ///< The store's client runs in its full-screen mode for televisions.
   double DS4sound = 1;
   int scrn_num = 1;
 

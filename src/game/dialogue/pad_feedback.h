@@ -16,8 +16,9 @@ class PadFeedback : public Object {
   virtual void pageTurned() = 0;
   virtual void answerTaken(Choice choice, std::optional<AiEmote> emote) = 0;
   virtual void answersGone() = 0;
-  /// A page effect or a scan result has sounded on the main speakers.
-  virtual void echo(Sound sound) = 0;
+  // Both sounds have played on the main speakers too.
+  virtual void pageShaken(Sound cry) = 0;
+  virtual void scanCompleted(Sound result) = 0;
 };
 
 }  // namespace vq

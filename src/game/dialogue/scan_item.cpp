@@ -149,7 +149,7 @@ void objScanItem::complete() {
 
   const Sound result = resultSounds[indexOf(settings_.find)];
   game.playEffect(result);
-  if (auto* pad = world.find<PadFeedback>()) pad->echo(result);
+  if (auto* pad = world.find<PadFeedback>()) pad->scanCompleted(result);
   // The main controller words the new count between these two.
   after(6_ticks, [this] { countPart(); });
   after(8_ticks, [this] { report(); });

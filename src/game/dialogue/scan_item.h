@@ -60,6 +60,8 @@ class objScanItem : public Fixture {
   void roomEnd() override;
 
  private:
+  friend class Inspector;
+
   void touch() override;
   void left() override;
   void answered(Choice choice) override;

@@ -156,7 +156,7 @@ void objTextBox::presentPage() {
   const Sound cry = game.random.pick(cries);
   game.ensure<objDiagFX_shake>();
   game.playEffect(cry);
-  if (auto* pad = world.find<PadFeedback>()) pad->echo(cry);
+  if (auto* pad = world.find<PadFeedback>()) pad->pageShaken(cry);
 }
 
 void objTextBox::endStep() {

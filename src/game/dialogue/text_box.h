@@ -34,6 +34,8 @@ class objTextBox : public Object {
   void destroy() override;
 
  private:
+  friend class Inspector;
+
   enum class Typing { running, skipped, complete };
 
   const Block& block() const { return blocks_[blkCur]; }

@@ -48,6 +48,8 @@ class objTriggerVert1 : public Talker {
   void draw(Draw& draw) override;
 
  private:
+  friend class Inspector;
+
   bool readBefore() const override { return false; }
   void textClosed() override { remove(); }
 

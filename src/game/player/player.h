@@ -25,6 +25,8 @@ class objPlayer : public Object {
   void endStep() override;
 
  private:
+  friend class Inspector;
+
   enum class Pose { idle, walking, scanning };
 
   /// What the active family asks of the feet: a direction up to 1 long on each axis.

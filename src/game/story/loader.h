@@ -21,6 +21,8 @@ class objAudMissCTRL : public Object {
   void roomEnd() override;
 
  private:
+  friend class Inspector;
+
   enum class Phase { waiting, swapping, handedOn };
 
   struct Swap {

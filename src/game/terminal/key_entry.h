@@ -20,6 +20,8 @@ class objTermKeyEntry : public TerminalPiece {
   void drawOverlay(Draw& draw) override;
 
  private:
+  friend class Inspector;
+
   void work() override;
   void readPointer();
   void readPad();

@@ -11,12 +11,11 @@ namespace vq {
 namespace {
 
 constexpr double artScale = 3;
-constexpr double reach = 18 * artScale;
 
 }  // namespace
 
 CornerButton::CornerButton(Game& owner, Corner corner, Frames check_duration)
-    : Object(owner), corner_(corner), checkDuration_(check_duration) {
+    : Object(owner), insetX(cornerInset), corner_(corner), checkDuration_(check_duration) {
   depth = -15000;
 }
 
@@ -28,13 +27,14 @@ void CornerButton::check() {
 }
 
 Vec CornerButton::screenPosition() const {
-  return {state.mainWW - cornerInset, corner_ == Corner::topRight ? cornerInset : state.mainHH - cornerInset};
+  return {state.mainWW - insetX, corner_ == Corner::topRight ? cornerInset : state.mainHH - cornerInset};
 }
 
 void CornerButton::step() {
   const rt::Pointer& pointer = game.input.pointer();
   const Vec centre = screenPosition();
-  pointedAt_ = isEnabled && Rect::between(centre, centre).grown(reach).contains(pointer.position);
+  pointedAt_ =
+      isEnabled && Rect::between(centre, centre).grown(artRadius * artScale).contains(pointer.position);
   if (pointedAt_ && pointer.primary().pressed) press();
 }
 

@@ -23,6 +23,8 @@ class CornerButton : public Object {
   void drawButton(Draw& draw, Sprite normal, Sprite pointedAt, bool dimmed) const;
 
   bool isEnabled = false;
+  double insetX;          ///< From the right edge of the canvas.
+  double artRadius = 18;  ///< In the picture's own pixels.
 
  private:
   Vec screenPosition() const;

@@ -1,6 +1,7 @@
 #include "game/ui/display.h"
 
 #include "game/core/markers.h"
+#include "game/services/interfaces.h"
 
 namespace vq {
 namespace {
@@ -31,7 +32,22 @@ bool roomIsShort(Game& game) {
   return game.world.plan().size.height < tallView.height && fogOrPlay && game.room() != Room::logoTitle;
 }
 
+bool clientIsUp(const Game& game, std::string_view asker) {
+  DesktopStore* store = game.services.desktopStore;
+  const bool up = store && store->readiness() != DesktopStore::Readiness::down;
+  if (store && !up) game.log("{}(): Steam not yet initialised!", asker);
+  return up;
+}
+
 }  // namespace
+
+bool CheckIfSteamDeck(const Game& game) {
+  return game.build.handheld() || (clientIsUp(game, __func__) && game.services.desktopStore->onHandheld());
+}
+
+bool CheckIfSteamBigPictureMode(const Game& game) {
+  return clientIsUp(game, __func__) && game.services.desktopStore->onTelevision();
+}
 
 bool CheckForCutscene(Game& game) {
   return game.world.exists<objCutParent>() || nameOf(game.room()).starts_with("cut");

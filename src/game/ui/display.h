@@ -4,8 +4,9 @@
 
 namespace vq {
 
-inline bool CheckIfSteamDeck(const Game& game) { return game.build.handheld(); }
-inline bool CheckIfSteamBigPictureMode(const Game& game) { return game.state.bigPicture; }
+// Both ask the desktop store's client, if it is up. A build for the handheld needs no client to know.
+bool CheckIfSteamDeck(const Game& game);
+bool CheckIfSteamBigPictureMode(const Game& game);
 
 /// Whether a scene is running, going by its director or by the room's name.
 bool CheckForCutscene(Game& game);

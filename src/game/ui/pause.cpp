@@ -115,7 +115,8 @@ void objGUIpause::step() {
 
 bool objGUIpause::pausePressed() const {
   // The pause key is the cancel key too, and where that leads back it does nothing else.
-  const bool cancellable = game.room() == Room::missionSelect || state.termType == TerminalKind::password;
+  const bool cancellable = game.room() == Room::missionSelect || state.termType == TerminalKind::password ||
+                           state.debugMissionMenuOpen;
   const bool leadsBack = menus(game).inSubMenu() || (cancellable && !state.guiOn);
   const bool key = game.input[pauseKey].pressed && !leadsBack;
   const bool button = game.pad()[pauseButton].released;
