@@ -7,6 +7,7 @@
 #include "game/scenes/scenes.h"
 #include "game/story/rooms.h"
 #include "game/ui/title.h"
+#include "game/world/colony_b/server_wing.h"
 #include "game/world/comms/relay.h"
 #include "game/world/domes/agroponics.h"
 #include "game/world/home/home.h"
@@ -27,6 +28,7 @@ Content loadContent(const std::string& assetFolder) {
   addRelayRooms(rooms);
   addMineRooms(rooms);
   addAgroponicsRooms(rooms);
+  addServerWingRooms(rooms);
   addOpeningScenes(rooms);
   addFlightScenes(rooms);
   addDailyScenes(rooms);
