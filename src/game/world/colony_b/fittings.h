@@ -19,7 +19,7 @@ struct Lamp {
 /// Goes out in a power cut.
 void mainsLamp(RoomSetup& room, Where where, Colour colour, Vec size = {64, 32}, double opacity = 0.3);
 /// Shines through a power cut.
-void batteryLamp(RoomSetup& room, Where where, Colour colour, Vec size = {32, 16}, double opacity = 0.5);
+void batteryLamp(RoomSetup& room, Where where, Colour colour, Vec size = {32, 16}, double opacity = 0.35);
 /// Red over a door that has no power.
 void doorLamp(RoomSetup& room, Where where, bool powered);
 

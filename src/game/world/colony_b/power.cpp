@@ -90,7 +90,7 @@ bool onCircuit(RoomSetup& room, Key connector, int markers) {
   room.add<objFXdark>();
   room.show("lit", powered);
   for (int marker = 1; !powered && marker <= markers; ++marker)
-    batteryLamp(room, std::string_view(fmt::format("marker-{}", marker)), Lamp::emergency, {16, 16});
+    batteryLamp(room, std::string_view(fmt::format("marker-{}", marker)), Lamp::emergency, {16, 16}, 0.5);
   return powered;
 }
 

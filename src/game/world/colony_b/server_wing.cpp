@@ -54,6 +54,7 @@ void entrance(RoomSetup& room) {
            needsPower(clb_looseCon01));
   lockExit(room, "south-door", {Way::front, {colB1SC2, {178, 96}}, "txt_clb_dr2"_txt},
            needsPower(clb_looseCon02));
+  room.show("south-gate", !room.done(clb_looseCon02));
   trigger(room, "doormat", {.key = clb_tr2});
   trigger(room, "hall", objTrigLoadRemind);
   room.add<objCTRLcheckpoint>();
@@ -96,6 +97,7 @@ void centralCorridor(RoomSetup& room) {
 
   for (const char* door : {"entrance-lamp", "store-lamp", "east-lamp"}) doorLamp(room, door, true);
   mainsLamp(room, "strip", Lamp::strip, {64, 96}, 0.15);
+  mainsLamp(room, "window", Lamp::dusk, {72, 48}, 0.25);
   mainsLamp(room, "breach", Lamp::dusk, {80, 96}, 0.15);
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
   wingSound(room, sndColB1amb2powerOn)
