@@ -73,4 +73,20 @@ TEST_F(Launch, OpensAWindowPlaysWithoutASoundCardAndEndsWhenAsked) {
   EXPECT_NE(folder.read("window"), "");
 }
 
+TEST_F(Launch, RealKeyPressesLeadFromTheTitleIntoTheOpening) {
+  // The pause shows that a key arrives as itself, and that the opening is being played.
+  const int status = run(R"(
+    bin/vornal-quibri --log 2>said &
+    game=$!
+    press_until() { until grep -q "$2" said; do kill -0 $game || exit 2; xdotool key $1; sleep 0.5; done; }
+    press_until shift 'ROOM titleNew'
+    xdotool mousemove 600 20
+    press_until Return 'ROOM mainIntro'
+    press_until Escape PAUSING
+    kill -TERM $game
+    wait $game)",
+                         "xvfb-run --auto-servernum --server-args='-screen 0 640x360x24'");
+  EXPECT_EQ(status, EXIT_SUCCESS) << folder.read("said");
+}
+
 }  // namespace

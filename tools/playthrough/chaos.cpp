@@ -9,8 +9,9 @@ using rt::Key;
 using rt::keyOf;
 
 constexpr int second = rt::framesPerSecond;
-constexpr int longestQuiet = 30 * second;
-constexpr int longestBurst = 3 * second;
+/// The longest that a burst lasts: some seeds have many jolts, and some a few long fits.
+constexpr int tempers[] = {second / 3, second, 3 * second};
+constexpr int quietToBurst = 10;
 constexpr int padSlots = 2;
 
 /// The keys that do most are there more than once.
@@ -23,7 +24,7 @@ constexpr const char* padNames[] = {"Xbox Controller", "PS4 Controller", "DualSe
 
 }  // namespace
 
-Chaos::Chaos(std::uint64_t seed) : random_(seed), quietFrames_(random_.whole(1, longestQuiet)) {}
+Chaos::Chaos(std::uint64_t seed) : random_(seed), longestBurst_(random_.pick(tempers)) {}
 
 Chaos::Turn Chaos::act(rt::Host& host, bool mayBegin) {
   if (burstFrames_ == 0) {
@@ -41,9 +42,9 @@ Chaos::Turn Chaos::act(rt::Host& host, bool mayBegin) {
 
 void Chaos::begin() {
   constexpr int paces[] = {1, 2, 6, 20};
-  burstFrames_ = random_.whole(2, longestBurst);
+  burstFrames_ = random_.whole(2, longestBurst_);
   framesPerEvent_ = random_.pick(paces);
-  quietFrames_ = random_.whole(1, longestQuiet);
+  quietFrames_ = random_.whole(1, longestBurst_ * quietToBurst);
 }
 
 void Chaos::end(rt::Host& host) {

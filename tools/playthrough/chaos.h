@@ -24,7 +24,8 @@ class Chaos {
   bool oneIn(int chances) { return random_.whole(1, chances) == 1; }
 
   rt::Random random_;
-  int quietFrames_;
+  const int longestBurst_;
+  int quietFrames_ = 0;
   int burstFrames_ = 0;
   int framesPerEvent_ = 1;
 };

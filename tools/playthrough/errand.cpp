@@ -13,7 +13,7 @@ using namespace vq;
 
 /// Twice what a step takes where perspective makes the player slowest.
 constexpr int framesForAStep = 20;
-constexpr int framesToUse = 3 * rt::framesPerSecond;
+constexpr int framesToUse = 2 * rt::framesPerSecond;
 constexpr int movesBetweenPresses = 40;
 
 /// A place well inside the thing's reach and outside that of others, as far as there is one.

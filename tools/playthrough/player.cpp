@@ -41,8 +41,7 @@ Player::Player(Game& game, const Request& request, const Clues& clues, rt::Rando
 }
 
 void Player::recover() {
-  errand_.reset();
-  framesFree_ = 0;
+  endErrand();
   hands_->letGo();
   hands_->takeUp();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogue/answer_box.h"
+#include "game/player/floor.h"
 #include "playthrough/survey.h"
 
 namespace playthrough {
@@ -38,6 +39,7 @@ void Witness::watch(Game& game) {
   }
   watchLabel(game.state);
   watchText(game);
+  if (freeToWalk(game) && blockedAt(game, game.player->position)) complaint_ = "the player stands in a wall";
   if (complaint_) throw std::runtime_error(*complaint_);
 }
 

@@ -1,0 +1,97 @@
+// The tool itself. The game is played through by the entries at the end of tests/CMakeLists.txt.
+
+#include "playthrough/run.h"
+
+#include <gmock/gmock.h>
+
+#include "game/content.h"
+#include "game/dialogue/item.h"
+#include "game/player/doors.h"
+#include "game/player/player.h"
+#include "game/player/switch.h"
+#include "support/folders.h"
+#include "support/stage.h"
+
+namespace {
+
+using namespace vq;
+using playthrough::InputKind;
+using playthrough::Request;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+class Playing : public testing::Test {
+ protected:
+  /// Returns the transcript.
+  std::string play(Request request) {
+    request.transcript = folder / "transcript";
+    playthrough::Run(request, test::bakedCatalog(), content).play();
+    return folder.read("transcript");
+  }
+
+  /// The first room that is played becomes this one.
+  void beginIn(std::function<void(RoomSetup&)> setUp) {
+    content.rooms.replace(Room::introCredits, [](RoomSetup& room) {
+      room.game.spawn<objPlayer>();
+      room.state.endScene();
+      room.game.goTo(shuttleBay);
+    });
+    content.rooms.replace(shuttleBay.room, std::move(setUp));
+  }
+
+  const support::TempFolder folder;
+  Content content = loadContent(support::bakedFolder());
+};
+
+TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
+  playthrough::Clues clues;
+  clues.read("Dome 40, week 17.#The first word is SOUP; a gannet ate 16308 CARROTS FOR tea.");
+  for (const char* code : {"CARROTS", "4017", "SOUP FOR"}) EXPECT_TRUE(clues.spell(code)) << code;
+  for (const char* code : {"SOUP FOR SEVEN", "6308", "GANNET", ""}) EXPECT_FALSE(clues.spell(code)) << code;
+}
+
+TEST_F(Playing, TheSameSeedGivesTheSameRunEvenInChaos) {
+  const std::string first = play({.seed = 7, .untilDay = 0, .chaos = true});
+  EXPECT_EQ(play({.seed = 7, .untilDay = 0, .chaos = true}), first);
+  EXPECT_NE(play({.seed = 8, .untilDay = 0, .chaos = true}), first);
+}
+
+TEST_F(Playing, ASavedGameOnDiskIsContinued) {
+  EXPECT_THAT(play({.untilDay = 1, .saves = folder / "saves"}), HasSubstr("== cutNameEntry"));
+  EXPECT_THAT(play({.untilDay = 1, .saves = folder / "saves"}),
+              AllOf(Not(HasSubstr("== cutNameEntry")), HasSubstr("== colAPlayerRoom (day 1, waking)")));
+}
+
+TEST_F(Playing, ASoftLockIsReportedWithTheRoomTheClockAndTheSeed) {
+  beginIn([](RoomSetup&) {});
+  EXPECT_THAT([&] { play({.seed = 12}); },
+              ThrowsMessage<std::runtime_error>(
+                  AllOf(HasSubstr("in colAMission"), HasSubstr("day -1, mission"), HasSubstr("seed 12"))));
+}
+
+TEST_F(Playing, EveryInputBacksOutOfALockAndTypesItsCodeOnlyAfterReadingIt) {
+  // The note with the code is there for one setting of two dials in the next room.
+  beginIn([](RoomSetup& room) {
+    passwordExit(room, Vec{200, 110}, {Way::back, {Room::commsA2F, "stairs-down"}, "txt_com_drA2"_txt},
+                 {.globSet = com3_dr4F, .pwLock = "7 GANNETS"});
+    openExit(room, "hall-door", {Way::back, {Room::commsA1F, "way-out"}, "txt_com_drA1"_txt});
+    const Script words = [](Talk& talk) { talk.say("The code is GANNETS, after a 7."); };
+    if (room.done(clb_server01) || !room.done(clb_server02)) return;
+    item(room, Vec{170, 150}, {.key = com_book1, .label = "txt_locked"_txt, .first = words, .again = words});
+  });
+  content.rooms.replace(Room::commsA1F, [](RoomSetup& room) {
+    openExit(room, "way-out", {Way::front, shuttleBay, "txt_com_dr0e"_txt});
+    switchAt(room, "books", {.globSet = clb_server01, .toggle = Switch::onOff});
+    switchAt(room, "wrappers", {.globSet = clb_server02, .toggle = Switch::onOff});
+  });
+  content.rooms.replace(Room::commsA2F, [](RoomSetup& room) { room.state.whichDay = 1; });
+
+  for (const InputKind input : {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch}) {
+    const std::string transcript = play({.input = input, .untilDay = 1});
+    EXPECT_LT(transcript.find("GANNETS"), transcript.find("== commsA2F")) << transcript;
+  }
+}
+
+}  // namespace
