@@ -183,7 +183,7 @@ void legumes(RoomSetup& room) {
   trigger(room, "stair-foot", objTrigAgro1plants2);
   crop(room, "soy", Crop::soy);
   crop(room, "chickpea", Crop::chickpea);
-  growLamp(room, "lamp");
+  for (const char* lamp : {"lamp", "chickpea-lamp"}) growLamp(room, lamp);
   for (const char* dust : {"dust", "more-dust"}) room.place<objDust1>(dust);
 }
 
