@@ -61,6 +61,7 @@ void entrance(RoomSetup& room) {
 
   batteryLamp(room, "exit-lamp", Lamp::emergency);
   batteryLamp(room, "way-out-lamp", Lamp::emergency, {64, 32}, 0.3);
+  batteryLamp(room, "window", Lamp::dusk, {150, 70}, 0.3);
   doorLamp(room, "central-lamp", powered);
   doorLamp(room, "south-lamp", room.done(clb_looseCon02));
   room.place<objLightBroken>("broken-glow", room.place<objBrokenLight01>("broken-lamp"));
