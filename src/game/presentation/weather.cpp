@@ -54,20 +54,6 @@ class objShuttleSplash : public ClingingSplash {
       : ClingingSplash(owner, "sprShuttleSplash"_spr, std::move(shuttle), 16) {}
 };
 
-/// Left behind by the shuttle in flight.
-class PassingSplash : public Splash {
- public:
-  PassingSplash(Game& owner, Sprite picture, double pixelsPerTick) : Splash(owner, picture, 0.5) {
-    if (flyingOut(game.room())) velocity.x = -perTick(pixelsPerTick);
-    if (flyingHome(game.room())) velocity.x = perTick(pixelsPerTick);
-  }
-
-  void step() override {
-    if (velocity.x < 0 ? position.x < world.camera.position.x : position.x > world.plan().size.width)
-      remove();
-  }
-};
-
 Vec puddlePoint(Game& game, double top, double bottom) {
   return somewhereIn(game, flyingOut(game.room()) ? Rect::between({180, top}, {320, bottom})
                                                   : Rect::between({0, top}, {180, bottom}));
@@ -132,6 +118,16 @@ Splash::Splash(Game& owner, Sprite picture, double framesPerTick) : Object(owner
   frame = game.random.real(0, frameCount());
   frameRate = perTick(framesPerTick);
   depth = depths::groundSplash;
+}
+
+PassingSplash::PassingSplash(Game& owner, Sprite picture, double pixelsPerTick)
+    : Splash(owner, picture, 0.5) {
+  if (flyingOut(game.room())) velocity.x = -perTick(pixelsPerTick);
+  if (flyingHome(game.room())) velocity.x = perTick(pixelsPerTick);
+}
+
+void PassingSplash::step() {
+  if (velocity.x < 0 ? position.x < world.camera.position.x : position.x > world.plan().size.width) remove();
 }
 
 void objRainSplash2::step() {

@@ -40,6 +40,20 @@ class Splash : public Object {
   Splash(Game& owner, Sprite picture, double framesPerTick);
 };
 
+/// Left behind by the shuttle in flight.
+class PassingSplash : public Splash {
+ public:
+  PassingSplash(Game& owner, Sprite picture, double pixelsPerTick);
+
+  void step() override;
+};
+
+/// Already on the ground as a flight begins.
+class objAgr1splash1 : public PassingSplash {
+ public:
+  explicit objAgr1splash1(Game& owner) : PassingSplash(owner, "sprRainSplash1"_spr, 4) {}
+};
+
 /// Stands on the ground, and sorts against the player.
 class objRainSplash2 : public Splash {
  public:

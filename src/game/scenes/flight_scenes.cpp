@@ -124,6 +124,7 @@ void flight(RoomSetup& room, Heading heading) {
   for (const char* wall : {"ceiling", "ground", "left-edge", "right-edge"}) room.place<objBlock>(wall);
   auto& shuttle = room.place<objIntroShuttle>(out ? "outbound" : "homebound", heading);
   room.add<objPlayerSFX>(Splashes{.shuttle = shuttle, .rainPuddles = true});
+  for (const Vec puddle : {Vec{70, 162}, Vec{160, 156}, Vec{250, 164}}) room.place<objAgr1splash1>(puddle);
   heardHere(room, sndAmbRain1, 0.5);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
@@ -117,6 +119,9 @@ TEST_F(Agroponics, TheMissionIsSolvedFromWhatIsSaidInIt) {
   expectRefusal(agroA4, "obj_agr_vineSm1"_txt, {1, 0});
   expectRefusal(agroA6, "obj_agr_vineLg2"_txt, {1, 0});
 
+  press(rt::keyOf('H'));
+  EXPECT_EQ(listen(), cells(*this, "obj_help_trAgro1"_txt, {{1, 0}}));
+
   go({agroA7});
   scan(agr_resNotes01);
   scan(agr_machine1);
@@ -191,6 +196,33 @@ TEST_F(Agroponics, EveryArrivalIsOnTheFloorAndEverythingIsReachedByItself) {
   for (const Destination arrival : arrivals) {
     enter(arrival.room);
     EXPECT_FALSE(blockedAt(game(), arrival.point)) << nameOf(arrival.room) << " " << arrival.point.x;
+  }
+}
+
+TEST_F(Agroponics, HoldingOneDirectionEndsAtTheDoor) {
+  struct Walk {
+    Destination from;
+    rt::Key key;
+    Room door;
+  };
+  const Walk walks[] = {
+      {{agroStart, {133, 264}}, rt::Key::up, agroDecon1},  {{agroDecon1, {162, 134}}, rt::Key::up, agroAhub},
+      {{agroDecon1, {160, 64}}, rt::Key::down, agroStart}, {{agroAhub, {886, 156}}, rt::Key::left, agroA5},
+      {{agroAhub, {1038, 206}}, rt::Key::up, agroA4},      {{agroA2, {206, 220}}, rt::Key::left, agroA1},
+      {{agroA1, {100, 140}}, rt::Key::right, agroA2},      {{agroA5, {304, 190}}, rt::Key::up, agroAhub}};
+  for (const Key remark :
+       {agr_tr1, agr_tr3, agr_tr4, agr_trWT, agr_tr6, agr_trPlants2, agr_trVineSm1, agr_trVineLg2})
+    progress().set(remark);
+  for (const Walk& walk : walks) {
+    standIn(walk.from);
+    hold(walk.key);
+    run(1500_frames);
+    hold(walk.key, false);
+    const auto leadsOn = [&](const Exit* exit) {
+      return game().player->overlaps(*exit) && exit->destinations().front().room == walk.door;
+    };
+    EXPECT_TRUE(std::ranges::any_of(game().world.all<Exit>(), leadsOn))
+        << nameOf(walk.from.room) << " to " << nameOf(walk.door);
   }
 }
 

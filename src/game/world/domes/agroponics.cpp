@@ -32,6 +32,7 @@ class objAgr1machTray : public Scenery {
 /// The theme and the drip of the dome, under as much rain as this room's roof lets through.
 objSoundBGM& underGlass(RoomSetup& room, double rain) {
   room.add<objSoundAgro1>();
+  // That only starts the theme; the controller keeps it at the volume that the player has chosen.
   objSoundBGM& sound = room.add<objSoundBGM>().theme(sndBGMagro1a).ambience(sndAmbDomes);
   return sound.loop({.useSound = sndRainOnGlass, .vol = rain, .thisRoomSFX = true});
 }
@@ -261,8 +262,9 @@ void consoleScene(RoomSetup& room) {
 }
 
 void vialScene(RoomSetup& room) {
+  constexpr int vialRaised = 10;
   scene(room)
-      .shows("sprCutVial"_spr, {.holdAt = 10})
+      .shows("sprCutVial"_spr, {.holdAt = vialRaised})
       .sound(0_ticks, sndAgroMachineVialEject)
       .fadeAt(30_ticks, room.state.returnPoint)
       .backToPlay(Way::backLeft)
