@@ -43,6 +43,7 @@ Request Request::parse(std::span<char*> words) try {
   Request request;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
+    if (word == "--help") throw std::invalid_argument(std::string(usage));
     if (word == "--restart")
       request.restart = true;
     else if (word == "--chaos")
