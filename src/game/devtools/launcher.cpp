@@ -74,6 +74,7 @@ void setMissions(State& state, const Row& row) {
     return;
   }
   state.missions = {};
+  state.currentArea = Area::home;
   if (!row.mission) return;
   state.missions[*row.mission] = MissionState::synced;
   state.aiStatus = AiStatus::busy;

@@ -78,6 +78,7 @@ TEST(Launcher, EveryRowPutsThePlayerOnTheFloorOfItsRoom) {
 TEST(Launcher, ADateClearsTheMissionsAndSyncsItsPartners) {
   Developer stage;
   stage.state().missions[{Site::domes, 2}] = MissionState::synced;
+  stage.state().currentArea = Area::domes;
   stage.press(keyOf('M'));
   stage.press(rt::Key::up);
   EXPECT_TRUE(stage.shows("> Vovera date 1   [Day 4]"));
@@ -85,6 +86,7 @@ TEST(Launcher, ADateClearsTheMissionsAndSyncsItsPartners) {
   EXPECT_EQ(stage.state().missionIn(MissionState::synced), Mission{Site::colonyB});
   EXPECT_EQ(stage.state().dayTime, DayTime::night);
   EXPECT_EQ(stage.state().aiStatus, AiStatus::busy);
+  EXPECT_EQ(stage.state().currentArea, Area::home);
 }
 
 TEST(Launcher, RefusesARoomThatIsNotThere) {
