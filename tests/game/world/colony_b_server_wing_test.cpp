@@ -5,7 +5,7 @@
 #include "game/player/player.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
-#include "support/walker.h"
+#include "support/explorer.h"
 
 namespace vq::test {
 namespace {
@@ -19,43 +19,12 @@ using testing::SizeIs;
 
 constexpr Mission serverWing{Site::colonyB, 0};
 
-class ServerWing : public testing::Test, protected Stage {
+class ServerWing : public testing::Test, protected Explorer {
  protected:
-  ServerWing() {
-    run(8_frames);
-    state().whichDay = 3;
-    state().whichAct = 1;
-    state().dayTime = DayTime::mission;
-    state().missions[serverWing] = MissionState::underWay;
-    state().currentArea = Area::colonyB;
-  }
-
-  void standIn(Arrival place) {
-    game().ensure<objPlayer>().placeAt(place.resolve(game()).point);
-    enter(place.room);
-    run(16_frames);
-  }
+  ServerWing() : Explorer(serverWing, Area::colonyB, 3) {}
 
   void record(std::initializer_list<Key> keys) {
     for (const Key key : keys) progress().set(key);
-  }
-
-  Pages listen(const std::vector<Choice>& answers = {}) {
-    const Pages pages = readOn(*this, answers);
-    run(20_ticks);
-    return pages;
-  }
-
-  const Interactable& thing(Key key) {
-    for (const Interactable* candidate : game().world.all<Interactable>())
-      if (candidate->globSet == key) return *candidate;
-    throw std::out_of_range(std::string(key.name()));
-  }
-
-  const Exit& doorTo(Room room) {
-    for (const Exit* exit : game().world.all<Exit>())
-      if (exit->destinations().front().room == room) return *exit;
-    throw std::out_of_range(std::string(nameOf(room)));
   }
 
   bool inReach(const Interactable& target) { return !wayTo(game(), target).empty(); }
@@ -74,11 +43,6 @@ class ServerWing : public testing::Test, protected Stage {
   }
 
   Pages flip(Key key) { return use(thing(key), {square}); }
-
-  void arriveIn(Room room) {
-    ASSERT_GE(runUntilIn(room, 900_frames), 0) << nameOf(room);
-    run(15_ticks);
-  }
 
   Pages take(Key key, const std::vector<Choice>& answers = {}) {
     const Room here = game().room();

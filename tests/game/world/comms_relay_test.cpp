@@ -5,7 +5,7 @@
 #include "game/player/player.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
-#include "support/walker.h"
+#include "support/explorer.h"
 
 namespace vq::test {
 namespace {
@@ -18,27 +18,9 @@ using testing::SizeIs;
 
 constexpr Mission relay{Site::comms, 0};
 
-class Relay : public testing::Test, protected Stage {
+class Relay : public testing::Test, protected Explorer {
  protected:
-  Relay() {
-    run(8_frames);
-    state().whichDay = state().whichAct = 1;
-    state().dayTime = DayTime::mission;
-    state().missions[relay] = MissionState::underWay;
-    state().currentArea = Area::comms;
-  }
-
-  void standIn(Arrival place) {
-    game().ensure<objPlayer>().placeAt(place.resolve(game()).point);
-    enter(place.room);
-    run(16_frames);
-  }
-
-  Pages listen(const std::vector<Choice>& answers = {}) {
-    const Pages pages = readOn(*this, answers);
-    run(20_ticks);
-    return pages;
-  }
+  Relay() : Explorer(relay, Area::comms, 1) {}
 
   void approach(Key key) {
     for (const Interactable* thing : game().world.all<Interactable>())

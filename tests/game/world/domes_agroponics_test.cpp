@@ -9,7 +9,7 @@
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
-#include "support/walker.h"
+#include "support/explorer.h"
 
 namespace vq::test {
 namespace {
@@ -21,22 +21,9 @@ using testing::SizeIs;
 constexpr Mission agroponics{Site::domes, 0};
 
 /// A player who gets about the dome on foot, and hears Tally out on the way.
-class Agroponics : public testing::Test, protected Stage {
+class Agroponics : public testing::Test, protected Explorer {
  protected:
-  Agroponics() {
-    run(8_frames);
-    state().whichDay = 2;
-    state().whichAct = 1;
-    state().dayTime = DayTime::mission;
-    state().missions[agroponics] = MissionState::underWay;
-    state().currentArea = Area::domes;
-  }
-
-  void standIn(Arrival place) {
-    game().ensure<objPlayer>().placeAt(place.resolve(game()).point);
-    enter(place.room);
-    run(16_frames);
-  }
+  Agroponics() : Explorer(agroponics, Area::domes, 2) {}
 
   Pages listen() {
     const Pages pages = readOn(*this, {square});
@@ -71,11 +58,6 @@ class Agroponics : public testing::Test, protected Stage {
         return press(xKey);
       }
     FAIL() << "no way to " << nameOf(room) << " from " << nameOf(game().room());
-  }
-
-  void arriveIn(Room room) {
-    ASSERT_GE(runUntilIn(room, 900_frames), 0) << nameOf(room);
-    run(15_ticks);
   }
 
   void go(std::initializer_list<Room> rooms) {

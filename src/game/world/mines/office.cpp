@@ -8,6 +8,7 @@
 #include "game/dialogue/scan_item.h"
 #include "game/dialogue/trigger.h"
 #include "game/player/doors.h"
+#include "game/presentation/props.h"
 #include "game/presentation/sound/room_sound.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_story.h"
@@ -102,6 +103,7 @@ void office(RoomSetup& room) {
   photo.noDepth = true;
   photo.depth = photoDepth;
 
+  room.place<objDust1>("dust");
   room.place<objLightSm>("desk-lamp", mines::sodiumLamp);
   room.place<objLightSm>("terminal-glow", Glow{.size = {44, 36}, .a1 = 0.3, .colourTint = Tint::teal});
   room.place<objLightSm>("camera", Glow{.size = {10, 10}, .colourTint = Tint::pink, .flicker = true}).depth =

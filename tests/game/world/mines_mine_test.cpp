@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "game/dialogue/scan_item.h"
+#include "game/player/floor.h"
+#include "game/story/hotspots.h"
+#include "game/story/missions.h"
+#include "support/explorer.h"
+
+namespace vq::test {
+namespace {
+
+using enum Room;
+using testing::SizeIs;
+
+constexpr Mission mine{Site::mines, 0};
+
+class Mine : public testing::Test, protected Explorer {
+ protected:
+  Mine() : Explorer(mine, Area::mines, 2) {}
+
+  void pushDoorTo(Room room) {
+    ASSERT_TRUE(walkTo(*this, doorTo(room))) << nameOf(room) << " from " << nameOf(game().room());
+    press(xKey);
+  }
+
+  void follow(std::initializer_list<Room> route) {
+    for (const Room room : route) {
+      pushDoorTo(room);
+      arriveIn(room);
+    }
+  }
+
+  Pages knock(Room room) {
+    pushDoorTo(room);
+    return listen();
+  }
+
+  /// Looks at one of the office's screens, and comes back.
+  Pages watch(Room scene) {
+    follow({scene});
+    const Pages pages = readOn(*this);
+    arriveIn(cav1voziOffice);
+    return pages;
+  }
+
+  void find(Key key) {
+    ASSERT_TRUE(walkTo(*this, thing(key))) << key.name();
+    scanHere(*this);
+    run(4_frames);
+    EXPECT_TRUE(progress().done(key)) << key.name();
+  }
+
+  void pocket(Key key) {
+    const Room here = game().room();
+    ASSERT_TRUE(walkTo(*this, thing(key))) << key.name();
+    press(xKey);
+    EXPECT_THAT(readOn(*this), SizeIs(2));
+    arriveIn(cutTakeItem);
+    arriveIn(here);
+  }
+
+  Pages text(TextName name, Cell cell = {0, 0}) { return cells(*this, name, {cell}); }
+  bool playing(Sound sound) { return game().mixer.playing(sound); }
+};
+
+TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {
+  blank(missionSelect);
+  standIn(infoOf(mine).start);
+  EXPECT_THAT(listen(), SizeIs(4));
+
+  follow({cav1admin});
+  EXPECT_EQ(knock(cav1sort), text("txt_cav_drSort_lck1"_txt));
+  follow({cav1voziOffice});
+  EXPECT_EQ(listen(), text("obj_cav_tr12"_txt, {1, 0}));
+  EXPECT_EQ(knock(cutCav1bigScreen02), text("txt_cav_drBigScreen02_lck1"_txt));
+  EXPECT_EQ(knock(cutCav1voziTerminal), text("txt_cav_drVoziTerm_lck1"_txt));
+  pocket(cav_voziPhoto);
+  EXPECT_EQ(doorTo(cutCav1voziTerminal).name(), game().texts["txt_cav_drVoziTerm2"_txt]);
+  EXPECT_THAT(watch(cutCav1voziTerminal), SizeIs(11));
+  EXPECT_EQ(knock(cav1admin), text("txt_cav_drAdmin_lck1"_txt));
+  EXPECT_NE(state().checkPoint, Checkpoint::midMission);
+  const Pages survey = watch(cutCav1bigScreen02);
+  EXPECT_THAT(survey, SizeIs(3));
+  EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
+  EXPECT_EQ(watch(cutCav1bigScreen02), survey);
+
+  follow({cav1admin, cav1sort, cav1mine01});
+  EXPECT_EQ(listen(), text("obj_cav_tr8"_txt, {1, 0}));
+  EXPECT_TRUE(playing(sndBGMcaves1) && playing(sndCavesAmbientSfx2));
+  EXPECT_EQ(knock(cav1sort), text("txt_cav_drMine01e_lck1"_txt));
+  EXPECT_EQ(knock(cav1refuge01), text("obj_cav_drRef1"_txt, {1, 0}));
+  find(cav_voziLog01);
+  follow({cav1mine02});
+  find(cav_voziLog02);
+  follow({cav1mine03});
+  find(cav_mayaBody);
+  find(cav_voziLog03);
+  EXPECT_EQ(listen(), cells(*this, "obj_cav_tr13"_txt, {{1, 0}, {1, 1}}));
+  pocket(cav_voziKnife);
+
+  follow({cav1mine02, cav1mine01});
+  pushDoorTo(cav1refuge01);
+  EXPECT_EQ(readOn(*this), text("obj_cav_drRef1"_txt, {1, 1}));
+  arriveIn(cav1refuge01);
+  follow({cav1mine01, cav1refuge01});
+  find(cav_carlottaBody);
+  EXPECT_EQ(readOn(*this), text("obj_cav_tr11"_txt, {1, 0}));
+  EXPECT_EQ(listen(), cells(*this, "obj_cav_trDone1"_txt, {{1, 0}, {1, 1}}));
+  EXPECT_EQ(state().bodyCount, 2);
+
+  follow({cav1mine01, cav1sort, cav1admin, cavesStart});
+  EXPECT_THAT(listen(), SizeIs(3));
+  EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
+  EXPECT_FALSE(playing(sndBGMcaves1) || playing(sndCavesAmbientSfx2));
+  EXPECT_FALSE(blockedAt(game(), state().whichCheck.point));
+  ASSERT_TRUE(walkTo(*this, *game().world.find<objMissionSelect>()));
+  press(xKey);
+  EXPECT_GE(runUntilIn(missionSelect, 300_frames), 0);
+}
+
+TEST_F(Mine, EverythingCanBeScannedAndEveryDoorLeadsOntoTheFloor) {
+  for (const Key key : {cav_tr8, cav_tr11, cav_tr12, cav_tr13, cav_trDone1}) progress().set(key);
+  const Arrival rooms[] = {{cav1admin, "way-out"},   {cav1voziOffice, "way-out"}, {cav1sort, "way-out"},
+                           {cav1mine01, "way-out"},  {cav1mine02, "way-up"},      {cav1mine03, "way-up"},
+                           {cav1refuge01, "way-out"}};
+  int scanned = 0;
+  std::vector<Arrival> arrivals;
+  for (const Arrival& room : rooms) {
+    standIn(room);
+    for (const objScanItem* item : game().world.all<objScanItem>()) {
+      find(item->globSet);
+      run(20_ticks);
+      ++scanned;
+    }
+    for (const Exit* exit : game().world.all<Exit>()) arrivals.push_back(exit->destinations().front());
+  }
+  EXPECT_EQ(scanned, 23);
+
+  for (const Arrival& arrival : arrivals) {
+    if (arrival.room == cutCav1voziTerminal || arrival.room == cutCav1bigScreen02) continue;
+    standIn(arrival);
+    EXPECT_FALSE(blockedAt(game(), arrival.resolve(game()).point)) << nameOf(arrival.room);
+  }
+}
+
+TEST_F(Mine, AGameResumedInTheLobbyIsRemindedAndCanGoDown) {
+  progress().set(cav_cutBigScreen02);
+  state().gameLoaded = GameLoaded::resuming;
+  state().checkSave = Checkpoint::midMission;
+  standIn({cav1admin, {160, 173}});
+  EXPECT_EQ(listen(), cells(*this, "obj_load_trCaves1"_txt, {{1, 0}, {1, 1}}));
+  EXPECT_TRUE(playing(sndBGMcaves1));
+  press(rt::keyOf('H'));
+  EXPECT_EQ(listen(), text("obj_help_trCaves1"_txt, {1, 1}));
+  follow({cav1sort});
+}
+
+}  // namespace
+}  // namespace vq::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "game/player/exit.h"
+#include "support/walker.h"
+
+namespace vq::test {
+
+/// A stage on which a mission of the first act is under way.
+class Explorer : public Stage {
+ public:
+  Explorer(Mission mission, Area area, int day);
+
+  void standIn(Arrival place);
+  /// Waits for the room, and for it to settle.
+  void arriveIn(Room room);
+  /// Reads what is being said, and waits until things answer again.
+  Pages listen(const std::vector<Choice>& answers = {});
+
+  // Each throws std::out_of_range when the room has none.
+  const Interactable& thing(Key key);
+  const Exit& doorTo(Room room);
+};
+
+}  // namespace vq::test
