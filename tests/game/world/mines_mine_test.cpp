@@ -10,6 +10,9 @@ namespace vq::test {
 namespace {
 
 using enum Room;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr Mission mine{Site::mines, 0};
@@ -45,7 +48,7 @@ class Mine : public testing::Test, protected Explorer {
 
   void find(Key key) {
     ASSERT_TRUE(walkTo(*this, thing(key))) << key.name();
-    scanHere(*this);
+    EXPECT_THAT(scanHere(*this), Each(Not(IsEmpty()))) << key.name();
     run(4_frames);
     EXPECT_TRUE(progress().done(key)) << key.name();
   }
@@ -69,6 +72,10 @@ TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_THAT(listen(), SizeIs(4));
 
   follow({cav1admin});
+  find(cav_bigScreen01);
+  run(20_ticks);
+  press(xKey);
+  EXPECT_EQ(listen(), text("obj_cav_bigScreen01"_txt, {1, 1}));
   EXPECT_EQ(knock(cav1sort), text("txt_cav_drSort_lck1"_txt));
   follow({cav1voziOffice});
   EXPECT_EQ(listen(), text("obj_cav_tr12"_txt, {1, 0}));
@@ -102,6 +109,7 @@ TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {
   pushDoorTo(cav1refuge01);
   EXPECT_EQ(readOn(*this), text("obj_cav_drRef1"_txt, {1, 1}));
   arriveIn(cav1refuge01);
+  EXPECT_EQ(listen(), text("obj_cav_drRef1"_txt, {1, 2}));
   follow({cav1mine01, cav1refuge01});
   find(cav_carlottaBody);
   EXPECT_EQ(readOn(*this), text("obj_cav_tr11"_txt, {1, 0}));
@@ -119,7 +127,7 @@ TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {
 }
 
 TEST_F(Mine, EverythingCanBeScannedAndEveryDoorLeadsOntoTheFloor) {
-  for (const Key key : {cav_tr8, cav_tr11, cav_tr12, cav_tr13, cav_trDone1}) progress().set(key);
+  for (const Key key : {cav_tr8, cav_tr9, cav_tr11, cav_tr12, cav_tr13, cav_trDone1}) progress().set(key);
   const Arrival rooms[] = {{cav1admin, "way-out"},   {cav1voziOffice, "way-out"}, {cav1sort, "way-out"},
                            {cav1mine01, "way-out"},  {cav1mine02, "way-up"},      {cav1mine03, "way-up"},
                            {cav1refuge01, "way-out"}};

@@ -1,5 +1,7 @@
 #include "game/world/mines/mine.h"
 
+#include <utility>
+
 #include "game/dialogue/item.h"
 #include "game/dialogue/scan_item.h"
 #include "game/presentation/depths.h"
@@ -68,7 +70,7 @@ void lobby(RoomSetup& room) {
 
   thing(room, "chairs", cav_chairs01, "sprCav1chairs01"_spr);
   thing(room, "plants", cav_plants01, "sprCav1plants01"_spr);
-  landmark(room, "screen", cav_bigScreen01, "sprCav1bigScreen01"_spr, page(0, 1));
+  landmark(room, "screen", cav_bigScreen01, "sprCav1bigScreen01"_spr, page(1, 1));
   landmark(room, "tidy-desk", cav_workstation01, "sprCav1workstation01"_spr);
   landmark(room, "untidy-desk", cav_workstation02, "sprCav1workstation02"_spr);
 
@@ -158,11 +160,12 @@ void blastingChamber(RoomSetup& room) {
 }
 
 void refuge(RoomSetup& room) {
-  // The theme is left at the door.
+  // Little is heard through the shell.
   room.add<objSoundVol>()
       .hold({.useSound = sndBGMcaves1, .vol = 0.2, .channel = Channel::music})
       .hold({.useSound = sndCavesAmbientSfx2, .vol = 0.4});
   openExit(room, "way-out", {Way::front, {Room::cav1mine01, "refuge"}, "txt_cav_drRefe"_txt});
+  trigger(room, "threshold", {.key = cav_tr9, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
 
   thing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
   thing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);

@@ -38,8 +38,13 @@ class objCav1bigScreen02 : public objParAnim {
   }
 };
 
-/// A look at a screen, which sends the player back to where they stood.
-Story closeShot(const RoomSetup& room, Key key, TextName table) {
+/// The way into a close shot. The passage shows the hand that starts it.
+Doorway closeUp(Room scene, TextName label, Room passage) {
+  return {.way = Way::back, .to = scene, .myLabel = label, .doorToUse = passage, .bringMeBack = true};
+}
+
+/// What is said over a close shot, which then sends the player back to where they stood.
+Story talkAndReturn(const RoomSetup& room, Key key, TextName table) {
   const Destination back = room.state.returnPoint;
   return {
       .globSet = key, .table = table, .whichRoom = back.room, .whereTo = back.point, .nextIsPlayable = true};
@@ -71,7 +76,7 @@ class Recording : public objAIStory {
 void office(RoomSetup& room) {
   const bool displayOn = room.done(cav_cutVoziTerminal);
 
-  const Doorway toLobby{Way::back, {Room::cav1admin, {216, 124}}, "txt_cav_drAdmin"_txt};
+  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 124}}, "txt_cav_drAdmin"_txt};
   if (displayOn && !room.done(cav_cutBigScreen02))
     lockExit(
         room, "way-out", toLobby,
@@ -82,15 +87,14 @@ void office(RoomSetup& room) {
   if (!displayOn) {
     const TextName label = room.done(cav_voziPhoto) ? "txt_cav_drVoziTerm2"_txt : "txt_cav_drVoziTerm"_txt;
     lockExit(
-        room, "terminal", {Way::back, Room::cutCav1voziTerminal, label, Room::doorVoziPhoto, true},
+        room, "terminal", closeUp(Room::cutCav1voziTerminal, label, Room::doorVoziPhoto),
         {.toUnlockMe = cav_voziPhoto, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drVoziTerm_lck1"_txt});
   }
-  lockExit(
-      room, "display",
-      {Way::backRight, Room::cutCav1bigScreen02, "txt_cav_drBigScreen02"_txt, Room::doorPushButton, true},
-      {.toUnlockMe = cav_cutVoziTerminal,
-       .lockLabel = LockLabel::plain,
-       .pg1 = "txt_cav_drBigScreen02_lck1"_txt});
+  lockExit(room, "display",
+           closeUp(Room::cutCav1bigScreen02, "txt_cav_drBigScreen02"_txt, Room::doorPushButton),
+           {.toUnlockMe = cav_cutVoziTerminal,
+            .lockLabel = LockLabel::plain,
+            .pg1 = "txt_cav_drBigScreen02_lck1"_txt});
   room.place<objCav1bigScreen02>("display-picture");
   room.show("display-light", displayOn);
 
@@ -119,7 +123,7 @@ void office(RoomSetup& room) {
 void terminal(RoomSetup& room) {
   room.place<Reel>("playback", "sprCav1playback"_spr);
   room.add<Recording>(
-      closeShot(room, cav_cutVoziTerminal, "obj_cav_cutVoziTerminal"_txt),
+      talkAndReturn(room, cav_cutVoziTerminal, "obj_cav_cutVoziTerminal"_txt),
       room.add<dates::Portrait>(Partner::vozi, dates::Shot::medium),
       room.place<Reel>("idle-screen", "sprCav1terminalIdle"_spr, Playback{.depth = idleScreenDepth}));
   room.add<objSoundBGM>().loop({.useSound = sndGeneralDataPadAudio, .thisRoomSFX = true});
@@ -127,7 +131,7 @@ void terminal(RoomSetup& room) {
 }
 
 void wallDisplay(RoomSetup& room) {
-  room.add<objAIStory>(closeShot(room, cav_cutBigScreen02, "obj_cav_cutBigScreen02"_txt));
+  room.add<objAIStory>(talkAndReturn(room, cav_cutBigScreen02, "obj_cav_cutBigScreen02"_txt));
 }
 
 }  // namespace
