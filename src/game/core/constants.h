@@ -27,6 +27,7 @@ inline constexpr rt::Key helpKey = rt::keyOf('H');
 inline constexpr rt::Key debugKey = rt::Key::tab;
 inline constexpr rt::Key cancelKey = rt::Key::escape;
 inline constexpr rt::Key pauseKey = rt::Key::escape;
+inline constexpr rt::Key pauseKey2 = rt::Key::add;
 inline constexpr rt::Key backKey = rt::Key::backspace;
 inline constexpr rt::Key menuKey = rt::Key::enter;
 

@@ -122,27 +122,15 @@ FadeCue::FadeCue(rt::Instance* owner, Game& game, std::function<void()> action, 
     : game_(game), delay_(delay), watch_(owner, [this] { watch(); }), countdown_(owner, std::move(action)) {}
 
 void FadeCue::start(FadeColour colour) {
-  if (countdown_.running() || (watch_.running() && starts_)) return;
-  startFade(game_, colour);
-  listen(colour);
-  starts_ = true;
-}
-
-void FadeCue::listen(FadeColour colour) {
+  if (pending()) return;
   colour_ = colour;
-  starts_ = false;
-  if (!watch_.running()) watch_.arm(1_frames);
-}
-
-void FadeCue::cancel() {
-  watch_.cancel();
-  countdown_.cancel();
+  startFade(game_, colour_);
+  watch_.arm(1_frames);
 }
 
 void FadeCue::watch() {
-  if (starts_) startFade(game_, colour_);
-  const Fade* fade = findFade(game_, colour_);
-  if (!fade || !fade->signalling())
+  startFade(game_, colour_);
+  if (!findFade(game_, colour_)->signalling())
     watch_.arm(1_frames);
   else if (!atSignal || atSignal())
     countdown_.arm(delay_);

@@ -19,10 +19,6 @@ class Fade : public Object {
   Phase fadeMe = Phase::waiting;
 
   bool signalling() const { return fadeMe == Phase::darkening && rt::equal(alpha, 0.9); }
-  /// Whether its signal is still to come, or is now.
-  bool willSignal() const {
-    return fadeMe == Phase::waiting || (fadeMe == Phase::darkening && !rt::greater(alpha, 0.9));
-  }
 
  protected:
   void darken(double ratePerTick);
@@ -129,10 +125,7 @@ class FadeCue {
   /// Starts the fade or joins the one that is darkening. If that one is past its signal, a new one
   /// is started as soon as it has gone. Does nothing while the cue is pending.
   void start(FadeColour colour = FadeColour::black);
-  /// Waits for the signal of a fade that something else will start.
-  void listen(FadeColour colour = FadeColour::black);
-  void cancel();
-  /// From `start` or `listen` until the action has run.
+  /// From `start` until the action has run.
   bool pending() const { return watch_.running() || countdown_.running(); }
 
  private:
@@ -141,7 +134,6 @@ class FadeCue {
   Game& game_;
   Frames delay_;
   FadeColour colour_ = FadeColour::black;
-  bool starts_ = false;
   Timer watch_;
   Timer countdown_;
 };

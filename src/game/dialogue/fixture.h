@@ -35,6 +35,9 @@ class Fixture : public Interactable, public DepthSorting {
 
   static constexpr double animationRate = perTick(0.3);
 
+  /// The second label in the head of its table.
+  std::string otherName() const { return game.texts.at(ownTable(), Cell{0, 1}); }
+
  private:
   bool waitingFor(Key key) const { return key && !progress.touched(key); }
 

@@ -14,6 +14,11 @@ constexpr int readTooEarly = 2;
 objIntItem::objIntItem(Game& owner, ItemSettings settings)
     : Fixture(owner, settings), settings_(std::move(settings)) {}
 
+std::string objIntItem::name() const {
+  const bool ready = progress.done(settings_.allowItem) && !progress.done(globSet);
+  return ready && game.texts.has(ownTable(), {0, 1}) ? otherName() : Fixture::name();
+}
+
 void objIntItem::touch() {
   if (disabled() || state.scanning != Scan::none) return;
   if (!state.labelOn) claim(name(), Action::confirm);
@@ -23,7 +28,9 @@ void objIntItem::touch() {
   const bool free = state.textBox == TextBox::none && state.canText && !state.xPressed && !state.cc_control;
   if (!pushed() || !free || !globSet) return;
   diag_textbox();
-  game.playEffect(settings_.useSound);
+  game.playEffect(rereading() ? settings_.againSound
+                  : lacking() ? settings_.refusalSound
+                              : settings_.useSound);
 }
 
 bool objIntItem::readBefore() const {
@@ -32,8 +39,7 @@ bool objIntItem::readBefore() const {
 
 void objIntItem::textClosing() {
   if (progress.done(globSet)) return;
-  const bool lacking = !settings_.oneShot && settings_.allowItem && !progress.done(settings_.allowItem);
-  progress.set(globSet, lacking ? readTooEarly : 1);
+  progress.set(globSet, lacking() && !settings_.oneShot ? readTooEarly : 1);
 }
 
 void objIntItem::textClosed() {

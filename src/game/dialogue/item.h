@@ -19,9 +19,13 @@ struct ItemSettings {
 
   bool takeMe = false;    ///< The player carries it off after its text.
   bool oneShot = takeMe;  ///< It is gone from the next visit on.
-  Key allowItem = {};     ///< Until this is done, a reading records 2 and is not the last.
-  Key trackCount = {};    ///< A counter that a one-shot item raises.
+  /// Until this is done, a reading records 2 and is not the last. From then until the next reading the
+  /// item goes by its table's second label, if there is one.
+  Key allowItem = {};
+  Key trackCount = {};  ///< A counter that a one-shot item raises.
   Sound useSound = sndNothing;
+  Sound refusalSound = useSound;  ///< While `allowItem` is lacking.
+  Sound againSound = useSound;    ///< At a re-reading.
   bool animated = false;
 
   Key killIf = {};     ///< It is there only if this key is not 0 as the room starts.
@@ -34,7 +38,10 @@ class objIntItem : public Fixture {
  public:
   objIntItem(Game& owner, ItemSettings settings);
 
+  std::string name() const override;
+
  private:
+  bool lacking() const { return settings_.allowItem && !progress.done(settings_.allowItem); }
   void touch() override;
   bool readBefore() const override;
   void textClosing() override;

@@ -12,10 +12,10 @@ namespace {
 using enum AiEmote;
 
 // The domes' tables that no key is named after.
-constexpr TextName machineFound{"obj_agr_trWTa"};
-constexpr TextName machineNotFound{"obj_agr_trWTb"};
-constexpr TextName largeVine{"obj_agr_vineLg1"};
-constexpr TextName smallVine{"obj_agr_vineSm1"};
+constexpr TextName machineFound = "obj_agr_trWTa"_txt;
+constexpr TextName machineNotFound = "obj_agr_trWTb"_txt;
+constexpr TextName largeVine = "obj_agr_vineLg1"_txt;
+constexpr TextName smallVine = "obj_agr_vineSm1"_txt;
 
 Talks one(TriggerSettings talk) { return {std::move(talk)}; }
 Talks onlyIf(bool condition, TriggerSettings talk) { return condition ? one(std::move(talk)) : Talks{}; }
@@ -26,8 +26,8 @@ Talks missionDone(Key key, Script first = {}) {
 /// The column of the page that explains the controls in the player's hands.
 int controlsColumn(const Game& game) {
   enum Column { playStation = 0, pad = 2, keyboard, switchConsole, touch };
-  if (GetUIPromptMode(game) == PromptMode::touch) return touch;
-  if (GetUIPromptMode(game) == PromptMode::keys) return keyboard;
+  if (inputInUse(game) == PromptMode::touch) return touch;
+  if (inputInUse(game) == PromptMode::keys) return keyboard;
   const Target target = game.build.target;
   if (target == Target::playStation4 || target == Target::playStation5) return playStation;
   return target == Target::switchConsole ? switchConsole : pad;

@@ -48,6 +48,12 @@ objScanItem::objScanItem(Game& owner, ScanSettings settings)
   visible = !(disabled() && settings_.hideMe);
 }
 
+std::string objScanItem::name() const {
+  if (settings_.renamed == Renamed::never || !progress.done(globSet)) return Fixture::name();
+  return settings_.renamed == Renamed::lookAt ? game.texts["txt_lookAgain"_txt] + Fixture::name()
+                                              : otherName();
+}
+
 void objScanItem::create() {
   Fixture::create();
   if (removed() || settings_.animStop == AnimStop::none || !settings_.disableIf) return;

@@ -19,12 +19,20 @@ enum class Find {
 /// What the picture does at the end of its animation, which waits for `disableIf`.
 enum class AnimStop { none, hold, goOnWithSpr2 };
 
+/// What a thing is called once it has been read.
+enum class Renamed {
+  never,
+  otherLabel,  ///< The second label of its table.
+  lookAt,      ///< Its name after "Look at".
+};
+
 struct ScanSettings {
   Key key = {};
   Sprite sprite = {};  ///< Unset: it is part of the room's picture.
   Find find = Find::ordinary;
   TextName table = {};
   TextRef label = {};
+  Renamed renamed = Renamed::never;
   Script first = {};  ///< It is written after the scan has been counted.
   Script again = {};
   bool lookAgain = static_cast<bool>(again);  ///< The confirm press reads it again.
@@ -52,6 +60,7 @@ class objScanItem : public Fixture {
  public:
   objScanItem(Game& owner, ScanSettings settings);
 
+  std::string name() const override;
   const ScanSettings& settings() const { return settings_; }
   bool scanned() const { return flashed_ || progress.touched(globSet); }
 

@@ -51,13 +51,17 @@ Talk& Talk::reminder() {
 }
 
 Talk& Talk::partsLeft() {
-  constexpr std::pair<Mission, PartsSentence> counted[] = {
-      {{Site::comms, 0}, PartsSentence::txt_mis_com1},
-      {{Site::comms, 1}, PartsSentence::txt_mis_com2},
-      {{Site::colonyB, 0}, PartsSentence::txt_mis_colb1},
-      {{Site::colonyB, 1}, PartsSentence::txt_mis_colb2}};
-  for (const auto& [mission, sentence] : counted)
-    if (game.state.underWay(mission) && game.state.missionItems[mission] > 0)
+  struct Counted {
+    Mission mission;
+    PartsSentence sentence;
+    int fewest = 1;
+  };
+  constexpr Counted counted[] = {{{Site::comms, 0}, PartsSentence::txt_mis_com1},
+                                 {{Site::comms, 1}, PartsSentence::txt_mis_com2},
+                                 {{Site::colonyB, 0}, PartsSentence::txt_mis_colb1},
+                                 {{Site::colonyB, 1}, PartsSentence::txt_mis_colb2, 2}};
+  for (const auto& [mission, sentence, fewest] : counted)
+    if (game.state.underWay(mission) && game.state.missionItems[mission] >= fewest)
       return say(remainingParts(game, sentence));
   return *this;
 }

@@ -75,6 +75,7 @@ class Talk {
   /// The table's line for a second look, or else the last page of its first block.
   Talk& reminder();
   /// The sentence that counts the parts still to find in the mission under way, while there are any.
+  /// The medical wing's last record goes unannounced.
   Talk& partsLeft();
 
   /// Ends the block with the answers and replies of a block of the table. Where the table has only

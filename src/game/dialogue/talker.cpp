@@ -16,7 +16,7 @@ void Talker::diag_textbox() {
 }
 
 Talk Talker::talk() {
-  Talk written(game, table ? table : tableOf(game, globSet));
+  Talk written(game, ownTable());
   compose(written);
   std::erase_if(written.blocks, [](const Block& block) { return block.pages.empty(); });
   if (written.blocks.empty()) {

@@ -43,6 +43,7 @@ class Talker : public Object {
  protected:
   friend class objTextBox;
 
+  TextName ownTable() const { return table ? table : tableOf(game, globSet); }
   /// Writes the talk, in place of `first` and `again`.
   virtual void compose(Talk& talk);
   /// Asked once, as the box opens: an answer recorded on the way does not turn a talk into a re-reading.

@@ -43,7 +43,11 @@ bool objTriggerVert1::due(const TriggerSettings& talk) const {
 
 void objTriggerVert1::step() {
   if (fired_ || !game.player) return;
-  if (followsPlayer) position = game.player->bounds().centre();
+  if (followsPlayer) {
+    // It would talk over a passage or a scene, and be cut off.
+    if (state.hidePlayer) return;
+    position = game.player->bounds().centre();
+  }
   if (gates_.running() || arming_.running() || state.textBox != TextBox::none) return;
   if (!overlaps(*game.player.get())) return;
   const auto talk = std::ranges::find_if(talks_, [this](const TriggerSettings& each) { return due(each); });

@@ -57,14 +57,8 @@ class objParExitLock : public Door {
     if (value() != 0 && value() != 1)
       claim(name(), Action::none);
     else if (pressed(styledName(lock_.lockLabel), locked() && silent() ? Action::none : Action::confirm))
-      locked() ? refuse() : unlock();
+      locked() ? refuse() : unlock(lock_.lockLabel == LockLabel::plain ? sndNothing : sndDoorLock_open);
     giveControlBack();
-  }
-
-  void unlock() {
-    if (state.cc_control) return;
-    open();
-    if (lock_.lockLabel != LockLabel::plain) game.playEffect(sndDoorLock_open);
   }
 
   void refuse() {
@@ -96,14 +90,9 @@ class objParExitPswd : public Door {
 
  private:
   void offer() override {
-    if (pressed(nameWith(locked() ? "txt_locked2"_txt : "txt_unlocked"_txt))) locked() ? refuse() : unlock();
+    if (pressed(nameWith(locked() ? "txt_locked2"_txt : "txt_unlocked"_txt)))
+      locked() ? refuse() : unlock(sndDoorLock_open);
     giveControlBack();
-  }
-
-  void unlock() {
-    if (state.cc_control) return;
-    open();
-    game.playEffect(sndDoorLock_open);
   }
 
   void refuse() {
@@ -228,6 +217,12 @@ void Door::depart() {
 void Door::enterPassage(Room passage, Way way) {
   state.whichWay = way;
   game.goTo({passage, passagePoint});
+}
+
+void Door::unlock(Sound sound) {
+  if (state.cc_control) return;
+  open();
+  game.playEffect(sound);
 }
 
 void Door::giveControlBack() {

@@ -78,6 +78,8 @@ class Door : public Exit {
   void depart() override;
   bool storesReturnPoint() const override { return doorway_.bringMeBack; }
   void enterPassage(Room passage, Way way);
+  /// Opens with a sound, unless something else is holding the player.
+  void unlock(Sound sound);
   /// Frees a player whom nothing is holding any more.
   void giveControlBack();
 

@@ -51,7 +51,8 @@ void Exit::textClosed() {
 }
 
 bool Exit::confirmDeparture() {
-  if (!touching()) return false;
+  // A player who is being held has not walked off, and nothing else would free them.
+  if (!state.cc_control && !touching()) return false;
   if (storesReturnPoint()) state.returnPoint = game.here();
   return true;
 }

@@ -165,6 +165,11 @@ PromptMode GetUIPromptMode(const Game& game) {
   return CheckIfMobile(game) ? PromptMode::touch : PromptMode::keys;
 }
 
+PromptMode inputInUse(const Game& game) {
+  if (game.build.console() || game.state.forceInput == InputFamily::pad) return PromptMode::pad;
+  return CheckIfMobile(game) ? PromptMode::touch : PromptMode::keys;
+}
+
 bool keysAllowed(const InputState& state) {
   return state.forceInputOR == InputOverride::automatic || state.forceInputOR == InputOverride::keyboard;
 }

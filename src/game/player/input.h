@@ -18,7 +18,10 @@ inline bool CheckIfConsole(const Game& game) { return game.build.console(); }
 bool CheckIfInputIsTouch(const Game& game);
 
 enum class PromptMode { keys, pad, touch };
+/// What the player has at hand: a pad that is plugged in comes first, used or not.
 PromptMode GetUIPromptMode(const Game& game);
+/// What the player is playing with now. Instructions are written for this.
+PromptMode inputInUse(const Game& game);
 
 // Which devices the player's input override lets through.
 bool keysAllowed(const InputState& state);

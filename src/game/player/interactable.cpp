@@ -5,8 +5,7 @@
 namespace vq {
 
 std::string Interactable::name() const {
-  if (myLabel) return game.texts.at(myLabel.name, myLabel.cell);
-  return game.texts[table ? table : tableOf(game, globSet)];
+  return myLabel ? game.texts.at(myLabel.name, myLabel.cell) : game.texts[ownTable()];
 }
 
 void Interactable::create() {
@@ -19,6 +18,10 @@ void Interactable::step() {
   onMe_ = false;
   labelStrip(game).release();
   left();
+}
+
+void Interactable::destroy() {
+  if (onMe_) labelStrip(game).release();
 }
 
 void Interactable::claim(std::string label, Action action) {

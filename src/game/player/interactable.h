@@ -29,7 +29,7 @@ class Interactable : public Talker {
 
   TextRef myLabel;  ///< Unset: the head of its table.
 
-  std::string name() const;
+  virtual std::string name() const;
   /// From its claim of the label strip until the player has left it.
   bool onMe() const { return onMe_; }
 
@@ -38,6 +38,7 @@ class Interactable : public Talker {
   /// Notices that the player has left.
   void step() override;
   void contact(rt::Instance&) final { touch(); }
+  void destroy() override;
 
  protected:
   using Action = objItemLabel::Action;

@@ -15,8 +15,8 @@ enum class LiftType { elevator, cage, ladder, tube, monorail };
 ///     lift(room, "cage", {.elevType = LiftType::cage, .down = {{Room::cav1mine, "cage"}}});
 struct Lift {
   LiftType elevType = LiftType::elevator;
-  Way exitDir =
-      Way::backLeft;  ///< Its wall, `backLeft` or `backRight`: the player arrives facing away from it.
+  /// Its wall, `backLeft` or `backRight`: the player arrives facing away from it.
+  Way exitDir = Way::backLeft;
   std::optional<Arrival> up = {};
   std::optional<Arrival> down = {};
   TextRef myLabel = "txt_elv_01"_txt;  ///< Only an elevator's can be changed.

@@ -32,6 +32,9 @@ struct Beat {
   std::optional<Ticks> rumbleLength = {};  ///< Unset lasts until the passage ends.
 };
 
+/// What the picture does after its last frame.
+enum class Finish { holds, repeats, rewinds };
+
 struct Passage {
   Sprite picture;
   std::vector<Sound> sounds = {};
@@ -39,7 +42,7 @@ struct Passage {
   std::optional<Zoom> zoom = {};
   std::optional<Beat> beat = {};
   std::optional<Ticks> length = {};  ///< Unset delivers at the last frame.
-  bool repeats = false;
+  Finish finish = Finish::holds;
   double rate = 0.3;  ///< Frames a tick.
   bool mirrored = false;
   bool backward = false;
@@ -67,6 +70,28 @@ Passage towerLadder(bool down) {
   return {.picture = "sprDoorLadderComms"_spr, .loop = sndDoorLadder1, .backward = down};
 }
 
+Passage objDoorCommsNew(Sprite picture) { return door(picture, sndDoorColA1, {15_ticks, 0.1}); }
+
+Passage objDoorComms(Sprite picture) {
+  Passage passage = objDoorCommsNew(picture);
+  passage.showsAI = true;
+  return passage;
+}
+
+/// The jolt of a lift as it gets going.
+Beat jolt() { return {.at = 20_ticks, .rumble = 0.25, .rumbleLength = 20_ticks}; }
+
+/// A ride in the miner's cage, whichever lift was taken.
+Passage objDoorCage(bool down) {
+  return {.picture = "sprCutElev1"_spr,
+          .sounds = {sndDoorElev1},
+          .beat = jolt(),
+          .length = 60_ticks,
+          .finish = Finish::rewinds,
+          .backward = down,
+          .showsAI = true};
+}
+
 Passage colonyBDoor() { return door("sprDoorColB1"_spr, sndDoorColB1, {20_ticks, 0.1}); }
 
 std::vector<std::pair<Room, Passage>> doorPassages() {
@@ -76,11 +101,13 @@ std::vector<std::pair<Room, Passage>> doorPassages() {
       {doorAgro1, door("sprDoorAgro1"_spr, sndDoorColA1, {20_ticks, 0.15})},
       {doorColB1, colonyBDoor()},
       {doorCaves2, door("sprDoorCaves2"_spr, sndDoorColA1, {15_ticks, 0.1})},
-      {doorCaves3, door("sprDoorCaves3"_spr, sndDoorColA1, {15_ticks, 0.1})},
-      {doorCommsAnim, door("sprDoorComms"_spr, sndDoorColA1, {15_ticks, 0.1})},
+      {doorCaves3, objDoorComms("sprDoorCaves3"_spr)},
+      {doorCommsAnim, objDoorCommsNew("sprDoorComms"_spr)},
       {doorOutside1, door("sprDoorOutside1"_spr, sndAgroRubbleSteps, {0_ticks, 0.05})},
       {doorLadderComms, towerLadder(false)},
       {doorLadderDown, towerLadder(true)},
+      {doorCageUp, objDoorCage(false)},
+      {doorCageDown, objDoorCage(true)},
       {doorTunnel, tunnel(false)},
       {doorTunnel2, tunnel(true)},
       {doorHatch1, {.picture = "sprDoorHatch1"_spr, .beat = Beat{15_ticks, {sndDoorHatch1}}}},
@@ -93,12 +120,12 @@ std::vector<std::pair<Room, Passage>> doorPassages() {
         .sounds = {sndGenericClothingShuffle3},
         .beat = Beat{15_ticks, {sndPlayerTakeItem, sndPlayerTakeItem2}, 0.2},
         .showsAI = true}},
-      {doorBridge, {.picture = "sprDoorBridge"_spr, .length = 90_ticks, .repeats = true}},
+      {doorBridge, {.picture = "sprDoorBridge"_spr, .length = 90_ticks, .finish = Finish::repeats}},
       {doorTerminal,
        {.picture = "sprDoorTerm01"_spr,
         .sounds = {sndAgroMachineKeyboard},
         .length = 45_ticks,
-        .repeats = true}},
+        .finish = Finish::repeats}},
       {doorVoziPhoto,
        {.picture = "sprDoorVoziPhoto"_spr,
         .sounds = {sndGenericClothingShuffle3},
@@ -108,7 +135,7 @@ std::vector<std::pair<Room, Passage>> doorPassages() {
        {.picture = "sprDoorSlide"_spr,
         .sounds = {sndAgroRubbleSteps, sndGenericRubble7, sndSeismicRumble1},
         .length = 70_ticks,
-        .repeats = true,
+        .finish = Finish::repeats,
         .rate = 0.5,
         .showsAI = true,
         .cutOff = sndSeismicRumble1,
@@ -123,18 +150,18 @@ Passage liftRide(LiftType type, bool down) {
     case LiftType::ladder:
       ride.picture = "sprCutLadder1"_spr;
       ride.loop = sndDoorLadder1;
-      ride.repeats = true;
+      ride.finish = Finish::repeats;
       break;
     case LiftType::monorail:
       ride.picture = "sprDoorMonorail"_spr;
       ride.sounds = {sndCavesMonorail};
-      ride.repeats = true;
+      ride.finish = Finish::repeats;
       ride.mirrored = std::exchange(ride.backward, false);
       break;
     default:
       ride.picture = type == LiftType::tube ? "sprCutTube"_spr : "sprCutElev1"_spr;
       ride.sounds = {sndDoorElev1};
-      ride.beat = Beat{.at = 20_ticks, .rumble = 0.25, .rumbleLength = 20_ticks};
+      ride.beat = jolt();
   }
   return ride;
 }
@@ -158,7 +185,12 @@ class objDoorPassage : public objDoorPar {
 
   void step() override {
     if (passage_.zoom && !beforeZoom_.running()) scale += Vec{1, 1} * perTick(passage_.zoom->perTick);
-    if (!passage_.repeats && AnimationIsFinished(*this) && !deliver_.running()) deliver_.arm(1_ticks);
+    if (passage_.finish == Finish::holds && AnimationIsFinished(*this) && !deliver_.running())
+      deliver_.arm(1_ticks);
+  }
+
+  void animationEnd() override {
+    if (passage_.finish == Finish::rewinds) frame = frameRate = 0;
   }
 
   void draw(Draw& draw) override {

@@ -163,7 +163,8 @@ void objPlayer::step() {
     if (hintPressed()) askForHint(game);
   }
 
-  if (game.pad()[scanButton].released || game.input[scanKey].released ||
+  // A release under the pause menu would go unseen.
+  if (state.guiOn || game.pad()[scanButton].released || game.input[scanKey].released ||
       game.input.pointer().primary().released)
     state.scanPressed = ScanRequest::none;
   if (state.scanning == Scan::running && !rt::less(state.scanCount, longestScanCount)) {

@@ -47,9 +47,9 @@ void objParSwitch::animationEnd() {
 void objParSwitch::touch() {
   claim(name(), Action::confirm);
   showTapButton();
-  if (!pushed() || !globSet || state.textBox != TextBox::none || !state.canText || result_.running()) return;
-  state.cc_control = true;
-  diag_textbox();
+  const bool free =
+      state.textBox == TextBox::none && state.canText && !state.cc_control && !result_.running();
+  if (pushed() && free && globSet) diag_textbox();
 }
 
 void objParSwitch::compose(Talk& talk) {
@@ -95,7 +95,7 @@ void objParSwitch::showState() {
   else
     sprite = progress.done(globSet) ? settings_.sprOK : settings_.sprOrig;
   frame = 0;
-  frameRate = perTick(0.3);
+  frameRate = perTick(settings_.rate);
 }
 
 void objParSwitch::holdLastFrame() {

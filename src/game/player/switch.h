@@ -22,6 +22,7 @@ struct Switch {
   Sprite sprOK = {};
   std::array<Sprite, 5> sprStates = {};  ///< A cycled switch's, in place of those two.
   bool animateMe = false;                ///< `sprOK` plays once and holds its last frame.
+  double rate = 0.3;                     ///< Animation frames a tick.
   Sound useSound = sndNothing;
   Sound useSoundOff = sndNothing;
   bool rebuildMPgrid = false;  ///< It moves blocks.

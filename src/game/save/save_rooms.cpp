@@ -63,7 +63,7 @@ class objSaveWarn : public Object {
     const rt::Pad& pad = game.pad();
     const auto offered = std::span(pad.buttons).first(indexOf(rt::PadButton::down) + 1);
     const bool button = std::ranges::any_of(offered, &rt::Button::pressed) && !pad[pauseButton].pressed;
-    const bool key = !game.input.keysPressed().empty() && !game.input[pauseKey].pressed;
+    const bool key = !game.input.keysPressed().empty() && !KeyPair{pauseKey, pauseKey2}.pressed(game.input);
     return button || key;
   }
 

@@ -38,7 +38,7 @@ void objTermKeyEntry::work() {
 void objTermKeyEntry::readPointer() {
   const rt::Pointer& pointer = game.input.pointer();
   if (!pointer.primary().pressed) return;
-  const bool withExit = game.build.touch() || GetUIPromptMode(game) == PromptMode::touch;
+  const bool withExit = game.build.touch() || inputInUse(game) == PromptMode::touch;
   if (const KeyCap* key = keyCapAt(pointer.position, withExit)) choose(*key);
 }
 

@@ -135,7 +135,7 @@ void objTerminal::drawInstructions(Draw& draw) const {
     draw.text(game.texts[row.text], {State::guiTL + 1490, State::guiBM + row.y - 20},
               {.lineHeight = 34, .wrapWidth = 300});
   };
-  if (GetUIPromptMode(game) == PromptMode::touch) return drawRow(touchExitRow);
+  if (inputInUse(game) == PromptMode::touch) return drawRow(touchExitRow);
   for (const Instruction& row : {typeRow, eraseRow, exitRow, confirmRow}) drawRow(row);
 }
 

@@ -22,7 +22,7 @@ class Dialogue : public testing::Test, public Stage {
   Dialogue() {
     content.texts.parse(Language::english, R"(
       [plain]
-      head = ["Crate", "", "", "Still a crate."]
+      head = ["Crate", "Open crate", "", "Still a crate."]
       pages = ["The first page.", "[sad shake] The second page."]
       [asking]
       head = ["Notes"]

@@ -24,19 +24,29 @@ class Things : public Dialogue {
 };
 
 TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
-  visit(
-      [](RoomSetup& room) { item(room, here, {.key = com_tarp1, .table = plain, .allowItem = com_lamp1}); });
-  const auto read = [this] {
+  visit([](RoomSetup& room) {
+    item(room, here,
+         {.key = com_tarp1,
+          .table = plain,
+          .allowItem = com_lamp1,
+          .useSound = sndColB1termYes,
+          .refusalSound = sndColB1termNo,
+          .againSound = sndColBtermDone});
+  });
+  const auto read = [this](Sound expected) {
     use();
+    EXPECT_TRUE(playing(expected)) << nameOf(expected);
     return readOn(*this).size();
   };
   run();
   EXPECT_TRUE(shows("Crate"));
-  EXPECT_EQ(read(), 2);
+  EXPECT_EQ(read(sndColB1termNo), 2);
   EXPECT_EQ(progress()[com_tarp1], 2);
   progress().set(com_lamp1);
-  EXPECT_EQ(read(), 2);
-  EXPECT_EQ(read(), 1);
+  EXPECT_EQ(game().world.find<objIntItem>()->name(), "Open crate");
+  EXPECT_EQ(read(sndColB1termYes), 2);
+  EXPECT_EQ(state().labelMe, "Crate");
+  EXPECT_EQ(read(sndColBtermDone), 1);
 
   press(xKey);
   EXPECT_FALSE(box()) << "a press just after a text opens nothing";
@@ -138,6 +148,32 @@ TEST_F(Things, AScannedItemIsReadAgainOnlyIfItAllows) {
     EXPECT_TRUE(shows("Crate"));
     EXPECT_EQ(readOn(*this), lookAgain ? Pages{"Still a crate."} : Pages{});
   }
+}
+
+TEST_F(Things, AScannedItemMayGoByAnotherNameOnceRead) {
+  const std::pair<Renamed, const char*> cases[] = {
+      {Renamed::never, "Crate"}, {Renamed::otherLabel, "Open crate"}, {Renamed::lookAt, "Look at Crate"}};
+  for (const auto& each : cases) {
+    progress().set(com_tarp1, 0);
+    visit([&](RoomSetup& room) {
+      scanItem(room, here, {.key = com_tarp1, .table = plain, .renamed = each.first});
+    });
+    scan();
+    EXPECT_EQ(state().labelMe, "Crate");
+    readOn(*this);
+    EXPECT_EQ(state().labelMe, each.second);
+  }
+}
+
+TEST_F(Things, AThingThatGoesLetsGoOfTheLabel) {
+  visit([](RoomSetup& room) {
+    item(room, here, {.table = plain});
+    item(room, here, {.table = asking});
+  });
+  run();
+  game().world.find<objIntItem>()->remove();
+  run();
+  EXPECT_EQ(state().labelMe, "Notes");
 }
 
 TEST_F(Things, AHotspotLeavesOnlyOnItsOwnPress) {

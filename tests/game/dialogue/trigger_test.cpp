@@ -48,6 +48,14 @@ TEST_F(Triggers, ASpawnedOneFollowsThePlayerUntilItCanSpeak) {
   EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
 }
 
+TEST_F(Triggers, ASpawnedOneWaitsOutAScene) {
+  visit([](RoomSetup& room) { room.state.beginScene(); });
+  spawnTrigger(game(), objTrigDoneCom);
+  EXPECT_THAT(readOn(*this), testing::IsEmpty());
+  state().endScene();
+  EXPECT_EQ(readOn(*this).size(), 1);
+}
+
 TEST_F(Triggers, TheHologramChoiceTurnsItsPagesUntilSomeoneIsChosen) {
   const std::pair<std::vector<Choice>, int> cases[] = {
       {{square}, 1}, {{circle, square}, 4}, {{circle, triangle}, 5}, {{circle, circle, triangle}, 2}};
@@ -113,8 +121,9 @@ TEST_F(Triggers, EveryTalkAtHomeHasItsWords) {
 }
 
 TEST_F(Triggers, TheControlsAreExplainedForTheInputInUse) {
+  host.input.feed(rt::PadNotice{0, true});
   const Pages shown = walkInto(objTrigComTr5, {square});
-  EXPECT_EQ(shown.back(), game().texts.at("obj_com_tr5"_txt, Cell{4, 3}));
+  EXPECT_EQ(shown.back(), game().texts.at("obj_com_tr5"_txt, Cell{4, 3})) << "the pad is only plugged in";
 }
 
 TEST_F(Triggers, HintsFollowTheMission) {

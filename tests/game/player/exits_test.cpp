@@ -71,6 +71,13 @@ TEST_F(Exits, AnotherFadeOperatesNoExitAndSwallowsThePress) {
   expectToStay();
 }
 
+TEST_F(Exits, AHeldPlayerIsNeverLeftBehind) {
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
+  confirm();
+  player().placeAt({200, 100});
+  expectArrival(Room::doorColAanim);
+}
+
 TEST_F(Exits, GatesShutOrRemoveAnOpenExit) {
   state().whichDay = 5;
   state().dayTime = DayTime::night;

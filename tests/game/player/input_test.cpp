@@ -27,6 +27,16 @@ TEST_F(Input, ADesktopKeepsTheFamilyUsedLast) {
   EXPECT_TRUE(CheckIfDesktop(game()));
 }
 
+TEST_F(Input, APadIsAtHandOncePluggedInAndInUseOncePressed) {
+  plugIn();
+  begin();
+  EXPECT_EQ(GetUIPromptMode(game()), PromptMode::pad);
+  press(PadButton::left);
+  EXPECT_EQ(inputInUse(game()), PromptMode::keys);
+  press(PadButton::down);
+  EXPECT_EQ(inputInUse(game()), PromptMode::pad);
+}
+
 TEST_F(Input, APadIsKnownByItsDescription) {
   const struct {
     const char* description;

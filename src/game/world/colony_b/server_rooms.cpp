@@ -17,51 +17,13 @@ using enum Room;
 
 constexpr SoundSlot rackHum{.useSound = sndColB1ServerRackHumm2, .vol = 0.5, .thisRoomSFX = true};
 
-/// William's log, which says what to do with the six servers to whoever brings his card.
-class objColBsrv1server01 : public objIntItem {
- public:
-  explicit objColBsrv1server01(Game& owner)
-      : objIntItem(owner, {.key = clb_srv1server01,
-                           .sprite = "sprColBsrv1server01"_spr,
-                           .allowItem = clb_dataCard01,
-                           .animated = true}) {}
-
-  void step() override {
-    const bool cardWanted = progress.done(clb_dataCard01) && !progress.done(globSet);
-    myLabel = {"obj_clb_srv1server01"_txt, {0, cardWanted ? 1 : 0}};
-    objIntItem::step();
-  }
-
- private:
-  void compose(Talk& talk) override {
-    if (rereading()) {
-      game.playEffect(sndColBtermDone);
-      talk.page({0, 4});
-    } else if (progress.done(clb_dataCard01)) {
-      game.playEffect(sndColB1termYes);
-      talk.pages({1, 2, 3, 4});
-    } else {
-      game.playEffect(sndColB1termNo);
-      talk.pages({0}).page({0, 3});
-    }
-  }
-};
-
-/// He has a name only once Tally has recognised him.
-class objColBwilliamBody : public objScanItem {
- public:
-  explicit objColBwilliamBody(Game& owner)
-      : objScanItem(owner, {.key = clb_williamBody,
-                            .sprite = "sprColBwilliamBody"_spr,
-                            .find = Find::bodyItem,
-                            .again = pages({2, 3}),
-                            .animated = true}) {}
-
-  void step() override {
-    myLabel = {"obj_clb_williamBody"_txt, {0, progress.done(globSet) ? 1 : 0}};
-    objScanItem::step();
-  }
-};
+/// William's log says what to do with the six servers to whoever brings his card.
+void readWilliamsLog(Talk& talk) {
+  if (talk.done(clb_dataCard01))
+    talk.pages({1, 2, 3, 4});
+  else
+    talk.pages({0}).page({0, 3});
+}
 
 /// Lifts the igniter clear of the fog once the cabinet has the current that it needs.
 class objPuzzleCTRL : public Object {
@@ -97,7 +59,16 @@ void rackHall(RoomSetup& room) {
   const bool powered = onCircuit(room, clb_looseCon01);
   openExit(room, "door", {Way::left, {colB1WP1, "beta-door"}, "txt_clb_drWP1"_txt});
   connector(room, clb_looseCon01, "sprColB1LooseCon01"_spr, "sprColB1LooseCon01on"_spr);
-  room.place<objColBsrv1server01>("terminal");
+  item(room, "terminal",
+       {.key = clb_srv1server01,
+        .sprite = "sprColBsrv1server01"_spr,
+        .first = readWilliamsLog,
+        .again = page(0, 4),
+        .allowItem = clb_dataCard01,
+        .useSound = sndColB1termYes,
+        .refusalSound = sndColB1termNo,
+        .againSound = sndColBtermDone,
+        .animated = true});
 
   for (const char* rack : {"rack-1", "rack-2", "rack-3", "rack-4"})
     poweredScenery(room, rack, clb_looseCon01, "sprColB1srv1anim"_spr);
@@ -167,7 +138,13 @@ void mainRoom(RoomSetup& room) {
               .sprOK = server.off,
               .useSound = sndColB1ServerShutdown,
               .useSoundOff = sndColB1termYes});
-  room.place<objColBwilliamBody>("william");
+  scanItem(room, "william",
+           {.key = clb_williamBody,
+            .sprite = "sprColBwilliamBody"_spr,
+            .find = Find::bodyItem,
+            .renamed = Renamed::otherLabel,
+            .again = pages({2, 3}),
+            .animated = true});
   coldCabinet(room);
   room.add<objCTRLcutscene>();
 
