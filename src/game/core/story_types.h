@@ -22,7 +22,10 @@ enum class Language { english, spanish, french, japanese };
 
 // The days that differ from the rest.
 inline constexpr int prologueDay = -1;
+inline constexpr int firstNight = 0;
+inline constexpr int firstDay = 1;
 inline constexpr int messageDay = 3;
+inline constexpr int stormEve = 4;
 inline constexpr int stormDay = 5;
 inline constexpr int terraformingDay = 10;
 inline constexpr int shipDay = 15;
@@ -79,7 +82,10 @@ struct Destination {
 };
 
 inline constexpr Destination bedside{Room::colAPlayerRoom, {192, 136}};
+inline constexpr Destination besideChair{Room::holoSim, {288, 128}};
 inline constexpr Destination shuttleBay{Room::colAMission, {224, 101}};
+/// Where the hidden player waits while a scene plays.
+inline constexpr Vec offStage{76, 172};
 
 struct Mission {
   Site site;

@@ -12,6 +12,12 @@ void books(Talk& talk) {
   replyWith(talk.all(), {talk.game.progress.allDone({com_books1, com_books2, com_books3}) ? 0 : 1, 2, 3});
 }
 
+/// The colony embarrasses her only as the first topic.
+void openingTopics(Talk& talk) {
+  talk.all();
+  if (talk.touched(dat_win01_01)) talk.answer(triangle).reply.emotion = Emotion::normal;
+}
+
 /// The table has a spare version of her last question.
 void request(Talk& talk) { talk.block(1).pages({0, 1}, 2).ask(2); }
 
@@ -19,7 +25,10 @@ std::vector<Step> firstDate() {
   return {
       Step(dateWin01_00, establishing).then(dateWin01_01, dateTrans_sit),
 
-      Step(dateWin01_01, longShot).topics(dateWin01_02a, dateWin01_02b, dateWin01_02c).then(dateWin01_04),
+      Step(dateWin01_01, longShot)
+          .reads(openingTopics)
+          .topics(dateWin01_02a, dateWin01_02b, dateWin01_02c)
+          .then(dateWin01_04),
       Step(dateWin01_02a, closeUp).then(dateWin01_01, dateTrans_shuffle),
       Step(dateWin01_02b, closeUp).then(dateWin01_03a),
       Step(dateWin01_03a, medium).then(dateWin01_01),
@@ -38,8 +47,12 @@ std::vector<Step> firstDate() {
   };
 }
 
-/// Another chapter is no surprise to her if the first ones have come up.
-void fourthChapter(Talk& talk) { replyWith(talk.all(), {0, 1, talk.touched(dat_win01_05c) ? 2 : 3}); }
+/// Another chapter is no surprise to her if the first ones have come up. After another topic
+/// she has had time to steel herself.
+void fourthChapter(Talk& talk) {
+  replyWith(talk.all(), {0, 1, talk.touched(dat_win01_05c) ? 2 : 3});
+  if (talk.touched(dat_win02_03)) talk.answer(circle).reply.emotion = Emotion::determined;
+}
 
 /// She remembers what the player said about the scarf.
 void scarf(Talk& talk) {

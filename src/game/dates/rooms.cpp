@@ -14,8 +14,6 @@ namespace {
 
 using enum Room;
 
-constexpr Vec besideChair{288, 128};
-
 void addSteps(Rooms& rooms, const Evening& evening) {
   const Set& set = *evening.set;
   for (const Step& step : evening.steps) {
@@ -56,7 +54,7 @@ void part(RoomSetup& room, const Parting& parting) {
   else
     placeWaving(room, partner);
   placePlayer(room, partner, Shot::reverse);
-  scene(room).fadeAt(parting.hold, {cutDateEnd, besideChair},
+  scene(room).fadeAt(parting.hold, {cutDateEnd, besideChair.point},
                      forGood ? FadeColour::white : FadeColour::black);
 }
 
@@ -76,7 +74,7 @@ void endDate(RoomSetup& room) {
     silence.stop(set->music, StopFade::twoSeconds);
   if (state.whichDay == lastDay) silence.stop(sndBGMmissionSuccess, StopFade::twoSeconds);
 
-  scene(room).hidesFog().fadeAt(90_ticks, {cutHoloExit, besideChair}).closing([&state] {
+  scene(room).hidesFog().fadeAt(90_ticks, {cutHoloExit, besideChair.point}).closing([&state] {
     state.hideFilter = false;
     state.advanceMissions(MissionState::synced, MissionState::dated, Site::terraforming);
   });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/presentation/background.h"
+#include "game/presentation/bob.h"
 #include "game/presentation/particles.h"
 #include "game/presentation/sound/room_sound.h"
 #include "game/presentation/weather.h"
@@ -13,26 +14,16 @@ namespace {
 constexpr int skyPropDepth = 750;
 constexpr int snowDepth = 100;  ///< Behind the faces, where a flake would pass for a tear.
 
-/// The cloud over the lookout, which bobs three pixels.
+/// The cloud over the lookout.
 class objMD02cloudL : public Object {
  public:
   explicit objMD02cloudL(Game& owner) : Object(owner) {
     sprite = "sprMD02cloudL"_spr;
     depth = skyPropDepth;
-    bob_.arm(pause);
   }
 
  private:
-  static constexpr Ticks pause = 10_ticks;
-  static constexpr std::array moves{1, 1, 1, 0, -1, -1, -1};
-
-  void bob() {
-    position.y += moves[phase_++ % moves.size()];
-    bob_.arm(pause);
-  }
-
-  std::size_t phase_ = 0;
-  Timer bob_{this, [this] { bob(); }};
+  Bob bob_{this, 10_ticks};
 };
 
 /// A ring of what was the planet.

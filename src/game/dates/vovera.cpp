@@ -40,7 +40,10 @@ std::vector<Step> firstDate() {
 }
 
 /// This table keeps the topic that needs a find in its middle column.
-void findLast(Talk& talk) { std::swap(talk.all().answer(triangle), talk.answer(circle)); }
+void findLast(Talk& talk) {
+  talk.all();
+  std::swap(talk.answer(triangle), talk.answer(circle));
+}
 
 /// Each of the two answers has three replies, one for each thing that the player said on the first date.
 void takenUpAgain(Talk& talk) {

@@ -10,6 +10,8 @@ struct Tint {
   static constexpr rt::Colour teal{70, 193, 180};
   static constexpr rt::Colour pink{192, 96, 160};
   static constexpr rt::Colour yellow{224, 224, 64};
+  /// Lamps and candles. Plain yellow would turn green under the night's blue.
+  static constexpr rt::Colour amber{240, 150, 70};
   static constexpr rt::Colour white = rt::white;
 };
 

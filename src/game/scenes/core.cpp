@@ -5,7 +5,6 @@
 #include "game/core/fade.h"
 #include "game/dialogue/text_box.h"
 #include "game/presentation/glows.h"
-#include "game/scenes/staging.h"
 
 namespace vq {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/scenes/credit_card.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "game/presentation/markers.h"
 
@@ -10,12 +9,7 @@ namespace vq {
 void drawCredit(Game& game, Draw& draw, std::string_view text, int wrapWidth, Vec offset) {
   const Vec origin = Vec{game.state.mainWW / 5.0, game.state.mainHH / 4.0} + offset;
   draw.font = game.state.diag_credits_font;
-  const rt::TextStyle style{.lineHeight = 48, .wrapWidth = wrapWidth};
-  // A shadow keeps the words readable against the sunset.
-  const Colour ink = std::exchange(draw.colour, rt::black);
-  draw.text(text, origin + Vec{3, 3}, style);
-  draw.colour = ink;
-  draw.text(text, origin, style);
+  draw.text(text, origin, {.lineHeight = 48, .wrapWidth = wrapWidth});
   draw.line(origin + Vec{-32, -16}, origin + Vec{-160, 112}, 2);
 }
 
@@ -33,6 +27,7 @@ void objTitleCredits::drawOverlay(Draw& draw) {
   const int wrapWidth = state.mainWW * 3 / 4;
   scr_smoothFonts(game, draw);
   draw.alpha = alpha;
+  // A shadow keeps the words readable against the sunset.
   draw.colour = rt::black;
   drawCredit(game, draw, text, wrapWidth, {2, 2});
   draw.colour = rt::white;

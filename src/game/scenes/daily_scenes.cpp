@@ -238,8 +238,7 @@ void enterSimulator(RoomSetup& room) {
   State& state = room.state;
   const bool forGood = state.whichDay == lastDay && state.dayTime == DayTime::evening;
   heardHere(room, sndCutHolo);
-  if (state.whichDay == stormDay - 1)
-    room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+  if (state.whichDay == stormEve) room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
   scene(room)
       .blocksControl()
       .shows("sprCutHoloSim"_spr, {.once = true, .depth = 400})
@@ -253,7 +252,7 @@ void leaveSimulator(RoomSetup& room) {
   scene(room)
       .blocksControl()
       .shows("sprCutHoloExit"_spr, {.once = true, .depth = 400})
-      .fadeAt(60_ticks, {holoSim, {288, 128}})
+      .fadeAt(60_ticks, besideChair)
       .backToPlay();
 }
 

@@ -135,14 +135,14 @@ void flightTheme(RoomSetup& room) {
 
 void flightOut(RoomSetup& room) {
   flight(room, Heading::out);
-  if (room.state.whichDay > 0) flightTheme(room);
+  if (room.state.whichDay >= firstDay) flightTheme(room);
   if (room.state.dayTime == DayTime::morning) room.state.dayTime = DayTime::mission;
   scene(room).fadeAt(240_ticks, {loadMission, room.state.whichMis.point});
 }
 
 void flightHome(RoomSetup& room) {
   flight(room, Heading::home);
-  if (room.state.whichDay > 0 && room.state.whichDay < lastDay) flightTheme(room);
+  if (room.state.whichDay >= firstDay && room.state.whichDay < lastDay) flightTheme(room);
   room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::back);
   scene(room).fadeAt(240_ticks, {cutShuttleHome, offStage});
 }
@@ -156,7 +156,7 @@ void firstFlight(RoomSetup& room) {
 
 void approach(RoomSetup& room) {
   outdoors(room);
-  room.game.world.layer("colony")->image = colonyInAct(room.done(rft_tr0) ? 4 : room.state.whichAct);
+  room.game.world.layer("colony")->image = colonyInAct(room.done(rft_tr0) ? lastAct : room.state.whichAct);
   scene(room)
       .shows("sprCutShuttleHome"_spr, {.holdAt = 11})
       .sound(0_ticks, sndCutHovershipFlyby2)

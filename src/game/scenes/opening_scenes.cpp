@@ -277,7 +277,7 @@ void nameDone(RoomSetup& room) {
       .fadeAt(20_ticks, {aiRoom, atTheCore})
       .backToPlay(Way::back)
       .closing([&state] {
-        state.whichDay = 0;
+        state.whichDay = firstNight;
         state.dayTime = DayTime::evening;
       });
 }

@@ -7,9 +7,6 @@
 
 namespace vq {
 
-/// Where the hidden player waits while a scene plays.
-inline constexpr Vec offStage{76, 172};
-
 /// A loop that ends with the room.
 void heardHere(RoomSetup& room, Sound sound, double volume = 1);
 

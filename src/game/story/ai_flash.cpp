@@ -38,7 +38,7 @@ void objAIFlash::settle() {
       state.day4Flash = false;
       return comeBack(2_ticks);
     case Room::colAHallF:
-      if (state.whichDay == 1 && state.aiStatus == AiStatus::available) state.day4Flash = false;
+      if (state.whichDay == firstDay && state.aiStatus == AiStatus::available) state.day4Flash = false;
       return;
     case Room::colAPlayerRoom: state.day4Flash = false; return;
     default: return;
@@ -64,7 +64,7 @@ void objAIFlash::beginStep() {
 
 bool objAIFlash::goodbyeWasSaid() const {
   switch (game.room()) {
-    case Room::colAHallF: return at(1, DayTime::night) && progress.done(cla_tr5);
+    case Room::colAHallF: return at(firstDay, DayTime::night) && progress.done(cla_tr5);
     case Room::colAHallF_act2:
       return (at(stormDay, DayTime::night) && progress.done(cla_tr15)) ||
              (at(shipDay, DayTime::night) && progress.done(cla_tr28)) ||
@@ -76,7 +76,7 @@ bool objAIFlash::goodbyeWasSaid() const {
 }
 
 void objAIFlash::step() {
-  if (game.room() == Room::colAPlayerRoom && (state.whichDay == 1 || state.whichDay == lastDay))
+  if (game.room() == Room::colAPlayerRoom && (state.whichDay == firstDay || state.whichDay == lastDay))
     return remove();
   if (game.room() == Room::colAMission && at(lastDay, DayTime::morning) && !state.day4Flash)
     state.day4Flash = state.hideAI = true;

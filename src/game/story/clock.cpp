@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/presentation/markers.h"
 #include "runtime/text_layout.h"
 
 namespace vq {
@@ -34,6 +35,7 @@ void objDayCount::drawOverlay(Draw& draw) {
   const Vec origin{state.mainWW / 2.0, state.mainHH / 4.0};
   const double height = game.host.catalog[draw.font].height;
 
+  scr_smoothFonts(game, draw);
   draw.alpha = alpha;
   draw.colour = rt::white;
   draw.rect(Rect::between(origin - Vec{10, 8}, origin + Vec{wordWidth + gap + numberWidth + 8, height + 8}));
@@ -41,19 +43,20 @@ void objDayCount::drawOverlay(Draw& draw) {
   draw.text(word, origin);
   draw.text(number, origin + Vec{wordWidth + gap, 0});
   draw.alpha = 1;
+  draw.smooth = false;
 }
 
 void objDayCount::roomEnd() {
   state.hideFilter = false;
-  if (state.whichDay >= 1) state.dayTime = DayTime::waking;
+  if (state.whichDay >= firstDay) state.dayTime = DayTime::waking;
 }
 
 void objWhichAct::create() {
   after(8_ticks, [this] {
-    if (state.whichDay == 1) state.whichAct = 1;
+    if (state.whichDay == firstDay) state.whichAct = 1;
     if (state.whichDay == stormDay) state.whichAct = 2;
-    if (state.whichDay == 11) state.whichAct = 3;
-    if (state.whichDay == lastDay && game.room() == Room::cutPowerDown) state.whichAct = 4;
+    if (state.whichDay == terraformingDay + 1) state.whichAct = 3;
+    if (state.whichDay == lastDay && game.room() == Room::cutPowerDown) state.whichAct = lastAct;
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/fade.h"
 
-// The only objects that move the story clock in play, and two that set scene flags.
+// The objects whose work is to move the story clock, and two that set scene flags.
 
 namespace vq {
 

@@ -26,8 +26,8 @@ void objGoodnight::create() {
 }
 
 void objGoodnight::route() {
-  if (state.dayTime != DayTime::evening || state.whichDay == 0)
-    return game.goTo({Room::cutDayCount, {76, 172}});
+  if (state.dayTime != DayTime::evening || state.whichDay == firstNight)
+    return game.goTo({Room::cutDayCount, offStage});
   game.goTo(state.whichDay == stormDay          ? Room::cut_day05_night
             : state.whichDay == terraformingDay ? Room::cut_day10_night
                                                 : Room::cut_day01_night);

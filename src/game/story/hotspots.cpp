@@ -22,7 +22,7 @@ void objMissionSelect::create() {
   const bool flightTime = state.dayTime == DayTime::morning || state.dayTime == DayTime::mission;
   const bool grounded =
       game.room() == Room::colAMission ? !flightTime : mission && !progress.touched(mission->doneKey);
-  if (state.whichDay < 1 || grounded) remove();
+  if (state.whichDay < firstDay || grounded) remove();
 }
 
 void objMissionSelect::touch() {

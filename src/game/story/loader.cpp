@@ -23,7 +23,7 @@ int soundsOf(Site site, int column = 0) { return infoOf({site, column}).missionA
 
 bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::doorColB2out; }
 
-/// Its loader has sound groups to swap.
+/// The way into or out of a large building, after which play goes straight on.
 bool isBuildingFlush(Room room) {
   return room == Room::cutCave3flush || room == Room::cutCave3outFlush || room == Room::cutAgro3flush ||
          room == Room::cutAgro3outFlush;
@@ -74,9 +74,9 @@ void objAudMissCTRL::chooseHomeRoute() {
     route(shuttleBay, state.whichWay);
   else if (kind == Checkpoint::afterDate)
     route(state.whichCheck, Way::right);
-  else if (missionOver && state.dayTime == DayTime::back && state.whichAct < 4)
+  else if (missionOver && state.dayTime == DayTime::back && state.whichAct < lastAct)
     route(shuttleBay, Way::left);
-  else if (missionOver && state.dayTime == DayTime::evening && state.whichAct == 4)
+  else if (missionOver && state.dayTime == DayTime::evening && state.whichAct == lastAct)
     route({Room::aiRoom_act4, {156, 200}}, Way::front);
   else if (kind == Checkpoint::home && state.dayTime > DayTime::evening)
     route({state.whichAct == 1 ? Room::colAHallF : Room::colAHallF_act2, {156, 156}}, Way::right);
@@ -132,7 +132,7 @@ objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
 objAudMissCTRL::Swap objAudMissCTRL::groupsOfHome() const {
   if (state.whichDay == prologueDay) return {.load = {homeSounds, prologueSounds}};
   Swap swap{.load = {homeSounds}};
-  if (state.whichAct == 4) swap.load.push_back(lastActSounds);
+  if (state.whichAct == lastAct) swap.load.push_back(lastActSounds);
   for (const MissionInfo& info : allMissions()) {
     const MissionState now = state.missions[info.mission];
     if (state.whichDay < lastDay && (now == MissionState::underWay || now == MissionState::broughtHome))
@@ -181,7 +181,7 @@ void objAudMissCTRL::leave() {
 void objAudMissCTRL::resumeSounds() {
   if (game.room() == Room::loadColA && state.checkPoint == Checkpoint::afterDate) {
     fadeIn(game, state.currentAmb[0], game.options.SFXvol);
-    if (state.whichDay == stormDay - 1) fadeIn(game, sndColB1gustingWind, game.options.SFXvol);
+    if (state.whichDay == stormEve) fadeIn(game, sndColB1gustingWind, game.options.SFXvol);
   }
   if (game.room() == Room::loadMission) {
     if (state.checkPoint == Checkpoint::midMission)

@@ -45,7 +45,9 @@ bool isOpen(Site site, const State& state) {
   if (site == Site::terraforming) return day == terraformingDay;
   if (day == terraformingDay || day == lastDay) return false;
   if (site == Site::comms) return true;
-  return !state.demoMode && day != 1 && !(site == Site::colonyB && day >= 11 && day <= 13);
+  // Colony B is the last mission of the third act.
+  const bool heldBack = site == Site::colonyB && day > terraformingDay && day < shipDay - 1;
+  return !state.demoMode && day != firstDay && !heldBack;
 }
 
 void stopPlaying(Game& game, std::size_t layers) {
@@ -127,7 +129,9 @@ void objMissionCursor::step() {
 
   const bool confirm = confirmPressed();
   const bool back = backPressed();
-  if (steering() || anyFade(game)) return;
+  if (steering()) return;
+  if (back && !state.guiOn) game.log("OBJMISSIONCURSOR: BACK INPUT SHOULD HAVE BEEN PRESSED");
+  if (anyFade(game)) return;
   if (confirm && offer_.canPress && cell_ == before)
     close(cell_->area() != state.currentArea);
   else if (back && !state.guiOn)
@@ -137,7 +141,8 @@ void objMissionCursor::step() {
 objMissionCursor::Push objMissionCursor::readStick() {
   const double x = game.pad().axis(rt::PadAxis::horizontal);
   const double y = game.pad().axis(rt::PadAxis::vertical);
-  const Push now{x > 0.5, x < -0.5, y<-0.5, y> 0.5};
+  const auto tilted = [](double along) { return along > 0.5; };
+  const Push now{tilted(x), tilted(-x), tilted(-y), tilted(y)};
   const Push was = std::exchange(stickHeld_, now);
   return {now.right && !was.right, now.left && !was.left, now.up && !was.up, now.down && !was.down};
 }

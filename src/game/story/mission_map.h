@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 
 #include "game/core/fade.h"
 #include "game/player/input.h"

@@ -4,7 +4,7 @@
 
 namespace vq {
 
-/// The loading rooms, the flush rooms, the map and the day card.
+/// The loading rooms, the flush rooms and the map.
 void addStoryRooms(Rooms& rooms);
 
 }  // namespace vq

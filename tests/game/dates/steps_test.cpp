@@ -83,6 +83,17 @@ TEST_F(DateSteps, RepliesFollowFindsAndEarlierEvenings) {
   }
 }
 
+TEST_F(DateSteps, RadoveTakesTwoTopicsBetterWhenTheyDoNotComeFirst) {
+  const auto mood = [this](Room room, const Keys& keys, Choice topic) {
+    firstBlock(room, keys);
+    return game().world.find<objDateStory>()->talk().answer(topic).reply.emotion;
+  };
+  EXPECT_EQ(mood(Room::dateWin01_01, {}, triangle), Emotion::embarrassed);
+  EXPECT_EQ(mood(Room::dateWin01_01, {{dat_win01_01, 1}}, triangle), Emotion::normal);
+  EXPECT_EQ(mood(Room::dateWin02_03, {{com2_pages4, 1}}, circle), Emotion::embarrassed);
+  EXPECT_EQ(mood(Room::dateWin02_03, {{com2_pages4, 1}, {dat_win02_03, 2}}, circle), Emotion::determined);
+}
+
 TEST_F(DateSteps, AHubAsksAgainAndMovesOnUnseenWhenItsTopicsAreSpent) {
   const Block again =
       firstBlock(Room::dateWin01_04, {{dat_win01_04, 1}, {dat_win01_05a, 3}, {com_pages1, 1}});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/dialogue/hotspot.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
 #include "game/player/player.h"
@@ -66,7 +67,9 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   goTo(commsA1F);
   EXPECT_THAT(listen({square}).back(), HasSubstr("Space"));
   EXPECT_TRUE(playing(sndBGMcomms1));
+  EXPECT_TRUE(game().world.exists<objHotspotGlow>());
   EXPECT_THAT(scan(com_server).back(), HasSubstr(game().texts["txt_four"_txt]));
+  EXPECT_FALSE(game().world.exists<objHotspotGlow>()) << "a part that is found no longer glints";
   press(rt::keyOf('H'));
   EXPECT_THAT(listen(), ElementsAre(HasSubstr("four")));
 

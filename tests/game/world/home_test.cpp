@@ -298,7 +298,14 @@ TEST_F(Home, TheMessageTakesOverTheTerminalOnlyOnItsDayAndUntilItIsRead) {
   begin(messageDay, evening, door);
   EXPECT_FALSE(find("txt_clb_term02"_txt));
 
+  // A save does not bring the lamp back with it.
   progress().set(msg_radove_01, 0);
+  state().hasMsg = false;
+  begin(messageDay, back, shuttleBay);
+  dropText(game());
+  begin(messageDay, evening, door);
+  EXPECT_TRUE(find("txt_clb_term02"_txt));
+
   begin(messageDay + 1, morning, door);
   EXPECT_FALSE(find("txt_clb_term02"_txt));
   EXPECT_TRUE(find("obj_cla_myTerminal"_txt));
@@ -322,6 +329,8 @@ TEST_F(Home, TheGazetteFollowsTheLastDateAndItsFinds) {
   const Case cases[] = {
       {1, Partner::vozi, {}, 1, {0}},
       {3, Partner::radove, {{com_pages1, 1}, {com_pages3, 1}}, 1, {1, 2, 4}},
+      {2, Partner::radove, {{com_pages1, 1}, {com_pages2, 3}, {com_pages3, 1}}, 1, {1, 2, 3, 4}},
+      {4, Partner::vozi, {{dat_vozi01_06, 2}}, 4, {1, 2, 4}},
       {stormDay, Partner::vovera, {{qtySchematics, 2}}, 3, {1, 2, 3, 4}},
       {6, Partner::vozi, {}, 5, {1, 5}},
       {10, Partner::rizodu, {{agr2_labCoat01, 1}}, 7, {1, 2, 3, 4}},

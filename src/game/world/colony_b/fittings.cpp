@@ -7,22 +7,16 @@
 namespace vq::colonyB {
 
 void mainsLamp(RoomSetup& room, Where where, Colour colour, Vec size, double opacity) {
-  room.place<objLightSm>(where, Glow{.size = size, .a1 = opacity, .colourTint = colour});
+  glow(room, where, size, colour, opacity);
 }
 
 void batteryLamp(RoomSetup& room, Where where, Colour colour, Vec size, double opacity) {
-  const Glow glow{.size = size, .a1 = opacity, .colourTint = colour, .noDepth = true};
-  room.place<objLightSm>(where, glow).depth = depths::liftedGlow;
+  glow(room, where, {.size = size, .a1 = opacity, .colourTint = colour, .noDepth = true}).depth =
+      depths::liftedGlow;
 }
 
 void doorLamp(RoomSetup& room, Where where, bool powered) {
   batteryLamp(room, where, powered ? Lamp::emergency : Lamp::locked, {64, 32}, powered ? 0.3 : 0.6);
-}
-
-ScanSettings part(Key key, Sprite sprite) {
-  return {.key = key, .sprite = sprite, .find = Find::questItem, .first = [](Talk& talk) {
-            talk.all().partsLeft();
-          }};
 }
 
 ScanSettings body(Key key, Sprite sprite) { return {.key = key, .sprite = sprite, .find = Find::bodyItem}; }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "game/core/room_setup.h"
-#include "game/dialogue/scan_item.h"
-#include "game/presentation/glows.h"
+#include "game/world/furnishing.h"
 
 // What any wing of Colony B is furnished with.
 
@@ -12,7 +10,7 @@ struct Lamp {
   static constexpr Colour emergency{70, 220, 120};
   static constexpr Colour locked{235, 60, 70};
   static constexpr Colour strip{190, 215, 200};
-  static constexpr Colour bulb{240, 160, 70};
+  static constexpr Colour bulb = Tint::amber;
   static constexpr Colour dusk{200, 100, 150};
 };
 
@@ -23,8 +21,6 @@ void batteryLamp(RoomSetup& room, Where where, Colour colour, Vec size = {32, 16
 /// Red over a door that has no power.
 void doorLamp(RoomSetup& room, Where where, bool powered);
 
-/// The settings of one of the things that a mission counts.
-ScanSettings part(Key key, Sprite sprite);
 ScanSettings body(Key key, Sprite sprite);
 
 /// Scans a find, with its picture running.

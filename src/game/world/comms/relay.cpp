@@ -1,13 +1,12 @@
 #include "game/world/comms/relay.h"
 
-#include "game/dialogue/scan_item.h"
 #include "game/player/switch.h"
 #include "game/presentation/depths.h"
-#include "game/presentation/glows.h"
 #include "game/presentation/props.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
 #include "game/world/comms/manuscript.h"
+#include "game/world/furnishing.h"
 #include "game/world/landing.h"
 
 namespace vq {
@@ -15,7 +14,6 @@ namespace {
 
 using enum AiEmote;
 
-constexpr Colour amber{232, 149, 63};
 constexpr Colour beaconRed{242, 70, 70};
 
 struct Storey {
@@ -60,22 +58,13 @@ objSoundBGM& storey(RoomSetup& room, std::size_t number) {
   return sound.loop({.useSound = here.rain, .vol = here.rainVolume, .thisRoomSFX = true});
 }
 
-void glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
-  room.place<objLightSm>(where, Glow{.size = size, .a1 = opacity, .colourTint = colour});
-}
-
 void beacon(RoomSetup& room, Where where) {
-  room.place<objLightSm>(where,
-                         Glow{.size = {12, 12}, .a1 = 0.5, .colourTint = beaconRed, .pulseTo = Vec{28, 28}});
+  glow(room, where, {.size = {12, 12}, .a1 = 0.5, .colourTint = beaconRed, .pulseTo = Vec{28, 28}});
 }
 
-void part(RoomSetup& room, Where where, Key key, Sprite sprite) {
-  scanItem(room, where,
-           {.key = key,
-            .sprite = sprite,
-            .find = Find::questItem,
-            .first = [](Talk& talk) { talk.all().partsLeft(); },
-            .animated = true});
+void wantedPart(RoomSetup& room, Where where, Key key, Sprite sprite) {
+  scanItem(room, where, part(key, sprite));
+  glint(room, std::string_view(fmt::format("{}-glint", where.spot)), key);
 }
 
 /// Something that Radove left behind, which can be looked at again once it has been scanned.
@@ -100,7 +89,7 @@ void landingGround(RoomSetup& room) {
                  .closing = TriggerSettings{.key = com_tr3}});
   room.add<objSoundStop>().stop(sndBGMcomms1);
   for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
-  glow(room, "porch-lamp", {40, 28}, amber, 0.35);
+  glow(room, "porch-lamp", {40, 28}, Tint::amber, 0.35);
   beacon(room, "beacon");
 }
 
@@ -108,20 +97,20 @@ void rackHall(RoomSetup& room) {
   storey(room, 1);
   openExit(room, "way-out", {Way::front, {Room::commsStart, "way-in"}, "txt_com_dr0e"_txt});
   trigger(room, "doormat", objTrigComTr5);
-  part(room, "server", com_server, "sprServer"_spr);
+  wantedPart(room, "server", com_server, "sprServer"_spr);
   belonging(room, "books", {.key = com_books1, .sprite = "sprBooks1"_spr, .first = booksTalk(com_books2)});
   belonging(room, "wrappers", {.key = com_wrappers1, .sprite = "sprWrappers1"_spr});
-  glow(room, "door-lamp", {36, 24}, amber, 0.35);
+  glow(room, "door-lamp", {36, 24}, Tint::amber, 0.35);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
 }
 
 void terminalRoom(RoomSetup& room) {
   storey(room, 2);
-  part(room, "laptop", com_laptop, "sprLaptop"_spr);
+  wantedPart(room, "laptop", com_laptop, "sprLaptop"_spr);
   belonging(room, "lamp", {.key = com_lamp1, .sprite = "sprLamp1"_spr, .first = lampTalk(com_lamp2)});
   manuscript(room, "pages", com_pages1, "sprPages1"_spr);
-  glow(room, "door-lamp", {32, 24}, amber, 0.35);
+  glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
   room.place<objDust1>("dust");
 }
 
@@ -131,28 +120,27 @@ void receiverRoom(RoomSetup& room) {
   trigger(room, "resume", objTrigLoadRemind);
   lockExit(room, "bridge", {Way::right, {Room::commsA3F, "bridge"}, "txt_com_dr2"_txt},
            {.toUnlockMe = sys_permLock, .pg1 = "txt_com_dr_lck1"_txt});
-  part(room, "panel", com_panel, "sprTunerPanel"_spr);
+  wantedPart(room, "panel", com_panel, "sprTunerPanel"_spr);
   belonging(room, "bedroll", {.key = com_bedroll1, .sprite = "sprBedroll2"_spr});
   belonging(room, "books", {.key = com_books2, .sprite = "sprBooks2"_spr, .first = booksTalk(com_books1)});
   scanItem(room, "notebook", {.key = com_book1, .sprite = "sprNotebook1"_spr});
   manuscript(room, "pages", com_pages2, "sprPages2"_spr);
-  room.place<objLightSm>("dial",
-                         Glow{.size = {112, 64}, .a1 = 0.2, .colourTint = amber, .pulseTo = Vec{124, 72}});
-  glow(room, "door-lamp", {32, 24}, amber, 0.3);
+  glow(room, "dial", {.size = {112, 64}, .a1 = 0.2, .colourTint = Tint::amber, .pulseTo = Vec{124, 72}});
+  glow(room, "door-lamp", {32, 24}, Tint::amber, 0.3);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
 }
 
 void conduitFloor(RoomSetup& room) {
   storey(room, 4);
-  part(room, "conduit", com_conduit, "sprConduit"_spr);
-  part(room, "shelf", com_techshelf, "sprTechshelf"_spr);
+  wantedPart(room, "conduit", com_conduit, "sprConduit"_spr);
+  wantedPart(room, "shelf", com_techshelf, "sprTechshelf"_spr);
   belonging(room, "tarp",
             {.key = com_tarp1, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
   belonging(room, "lamp", {.key = com_lamp2, .sprite = "sprLamp2"_spr, .first = lampTalk(com_lamp1)});
   room.place<objRainSplash2>("splash");
-  glow(room, "door-lamp", {32, 24}, amber, 0.35);
-  glow(room, "valve-glow", {110, 40}, amber, 0.2);
+  glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
+  glow(room, "valve-glow", {110, 40}, Tint::amber, 0.2);
 }
 
 void lantern(RoomSetup& room) {
@@ -161,7 +149,7 @@ void lantern(RoomSetup& room) {
   belonging(room, "books",
             {.key = com_books3, .sprite = "sprBooks3"_spr, .emotes = {{happy, hmmm, curious}}});
   manuscript(room, "pages", com_pages3, "sprPages3"_spr);
-  glow(room, "door-lamp", {28, 20}, amber, 0.3);
+  glow(room, "door-lamp", {28, 20}, Tint::amber, 0.3);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
 }
@@ -174,7 +162,7 @@ void systemsOffice(RoomSetup& room) {
             .sprOK = "sprSecPanel1un"_spr,
             .useSound = sndDoorLock_open});
   glow(room, "door-lamp", {48, 48}, Tint::white, 0.3);
-  room.place<objLightSm>("bulb", Glow{.size = {64, 64}, .colourTint = Tint::white});
+  glow(room, "bulb", {.size = {64, 64}, .colourTint = Tint::white});
   room.place<objDust1>("dust");
 
   objSoundBGM& sound = room.add<objSoundBGM>().loop({.useSound = sndRainRoof01, .thisRoomSFX = true});

@@ -1,7 +1,5 @@
 #include "game/world/domes/agroponics.h"
 
-#include "game/dialogue/scan_item.h"
-#include "game/presentation/glows.h"
 #include "game/presentation/props.h"
 #include "game/presentation/sound/helpers.h"
 #include "game/presentation/weather.h"
@@ -9,6 +7,7 @@
 #include "game/story/ai_story.h"
 #include "game/story/director.h"
 #include "game/world/domes/crop.h"
+#include "game/world/furnishing.h"
 #include "game/world/landing.h"
 
 namespace vq {
@@ -17,7 +16,6 @@ namespace {
 using enum Room;
 using enum AiEmote;
 
-constexpr Colour lamplight{232, 170, 90};
 constexpr Colour sickGreen{147, 184, 81};
 
 class objAgr1machTray : public Scenery {
@@ -35,10 +33,6 @@ objSoundBGM& underGlass(RoomSetup& room, double rain) {
   // That only starts the theme; the controller keeps it at the volume that the player has chosen.
   objSoundBGM& sound = room.add<objSoundBGM>().theme(sndBGMagro1a).ambience(sndAmbDomes);
   return sound.loop({.useSound = sndRainOnGlass, .vol = rain, .thisRoomSFX = true});
-}
-
-void glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
-  room.place<objLightSm>(where, Glow{.size = size, .a1 = opacity, .colourTint = colour});
 }
 
 void growLamp(RoomSetup& room, Where where) { glow(room, where, {64, 32}, Tint::pink, 0.4); }
@@ -151,7 +145,7 @@ void roots(RoomSetup& room) {
   note(room, "note", agr_florentNote02, "sprPlantLabelNote"_spr);
   note(room, "rubble", agr_rubble01, "sprPropRubble"_spr);
   growLamp(room, "lamp");
-  glow(room, "windows", {180, 90}, lamplight, 0.12);
+  glow(room, "windows", {180, 90}, Tint::amber, 0.12);
   room.place<objLightSm>("alarm",
                          Glow{.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::pink, .flicker = true});
   room.place<objDust1>("dust");
@@ -162,7 +156,7 @@ void crushedChamber(RoomSetup& room) {
   openExit(room, "gap", {Way::right, {agroA2, {96, 208}}, "txt_agr_dr1"_txt, doorRubble});
   crop(room, "sweet-potato", Crop::sweetPotato);
   thing(room, "zedu", agr_zeduBody, "sprZeduBody"_spr, Find::bodyItem);
-  glow(room, "lamp", {64, 64}, lamplight, 0.35);
+  glow(room, "lamp", {64, 64}, Tint::amber, 0.35);
   glow(room, "rubble-glow", {40, 48}, Tint::pink, 0.3);
   room.place<objDust1>("dust");
 }
@@ -205,8 +199,8 @@ void leeks(RoomSetup& room) {
   crop(room, "leeks", Crop::leek);
   thing(room, "florent", agr_florentBody, "sprFlorentBody"_spr, Find::bodyItem);
   note(room, "card", agr_florentNote04, "sprRecipeCard"_spr);
-  glow(room, "lamp", {48, 48}, lamplight, 0.35);
-  glow(room, "lamplight", {256, 160}, lamplight, 0.1);
+  glow(room, "lamp", {48, 48}, Tint::amber, 0.35);
+  glow(room, "lamplight", {256, 160}, Tint::amber, 0.1);
   room.place<objDust1>("dust");
 }
 
@@ -249,7 +243,7 @@ void commonRoom(RoomSetup& room) {
   thing(room, "bookshelf", agr_breakBookshelf, "sprBreakBookshelf"_spr);
   thing(room, "cot", agr_breakBed, "sprBreakBed"_spr);
   thing(room, "datapad", agr_breakDatapad01, "sprBreakDatapad"_spr);
-  glow(room, "desk-lamp", {64, 48}, lamplight, 0.3);
+  glow(room, "desk-lamp", {64, 48}, Tint::amber, 0.3);
   room.place<objDust1>("dust");
 }
 

@@ -86,7 +86,7 @@ void cabin(RoomSetup& room) {
   dustInDaylight(room, "dust");
   daylight(room, "window");
   porchLight(room, "hall-door");
-  glow(room, "lamp", {.size = {128, 88}, .a1 = afterDark(state) ? 0.5 : 0.1, .colourTint = amber});
+  glow(room, "lamp", {.size = {128, 88}, .a1 = afterDark(state) ? 0.5 : 0.1, .colourTint = Tint::amber});
   nightLamps(room, {"screen"}, Tint::teal);
 }
 

@@ -6,12 +6,7 @@
 
 namespace vq::home {
 
-inline constexpr int firstNight = 0;
-inline constexpr int firstDay = 1;
-inline constexpr int stormEve = stormDay - 1;
-
 inline constexpr int stormAct = 2;
-inline constexpr int lastAct = 4;
 
 inline bool at(const State& state, int day, DayTime time) {
   return state.whichDay == day && state.dayTime == time;

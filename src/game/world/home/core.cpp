@@ -49,7 +49,7 @@ void core(RoomSetup& room) {
   fitting(room, "lens", eye(state));
   glow(room, "lens", {.size = {224, 64}, .a1 = 0.25, .colourTint = Tint::teal, .pulseTo = Vec{300, 128}});
   glow(room, "pool", {.size = {224, 96}, .a1 = 0.25});
-  glow(room, "roll-lamp", {.size = {16, 16}, .a1 = 0.5, .colourTint = amber});
+  glow(room, "roll-lamp", {.size = {16, 16}, .a1 = 0.5, .colourTint = Tint::amber});
 }
 
 }  // namespace vq::home

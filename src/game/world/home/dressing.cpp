@@ -44,8 +44,6 @@ void leak(RoomSetup& room, Where where) {
   if (afterStorm(room.state)) room.place<objParAnim>(where, "sprColAdrip"_spr);
 }
 
-void glow(RoomSetup& room, Where where, const Glow& settings) { room.place<objLightSm>(where, settings); }
-
 void daylight(RoomSetup& room, Where where, bool flicker) {
   if (!afterDark(room.state))
     glow(room, where, {.size = {64, 48}, .a1 = 0.3, .colourTint = Tint::pink, .flicker = flicker});
@@ -56,7 +54,7 @@ void dustInDaylight(RoomSetup& room, Where where) {
 }
 
 void porchLight(RoomSetup& room, Where where) {
-  if (afterDark(room.state)) glow(room, where, {.size = {88, 56}, .a1 = 0.35, .colourTint = amber});
+  if (afterDark(room.state)) glow(room, where, {.size = {88, 56}, .a1 = 0.35, .colourTint = Tint::amber});
 }
 
 void nightLamps(RoomSetup& room, std::initializer_list<Where> places, Colour tint) {

@@ -2,9 +2,8 @@
 
 #include <initializer_list>
 
-#include "game/core/room_setup.h"
-#include "game/presentation/glows.h"
 #include "game/presentation/sound/room_sound.h"
+#include "game/world/furnishing.h"
 
 // The look and the sound that the rooms of the home base share.
 
@@ -12,8 +11,6 @@ namespace vq::home {
 
 /// Just in front of the walls, and behind all that stands in the room.
 inline constexpr int wallDepth = 490;
-/// Lamps and candles. Plain yellow would turn green under the night's blue.
-inline constexpr Colour amber{240, 150, 70};
 
 /// Of the layers `act0` to `act4` that the picture has, shows the one that is nearest without lying ahead.
 void showAct(RoomSetup& room);
@@ -25,7 +22,6 @@ rt::Instance& fitting(RoomSetup& room, Where where, Sprite sprite, int depth = w
 /// The roof drips here from the storm on.
 void leak(RoomSetup& room, Where where);
 
-void glow(RoomSetup& room, Where where, const Glow& settings);
 /// The light of a window, until night.
 void daylight(RoomSetup& room, Where where, bool flicker = false);
 /// Specks in the light of a window, until night.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/world/home/calendar.h"
@@ -11,15 +12,15 @@ namespace {
 
 struct Edition {
   int row;
-  std::vector<Key> finds;  ///< The extra column runs when all of these hold `value`.
-  int value = 1;
+  std::vector<Key> finds;         ///< The extra column runs when all of these are recorded.
+  std::optional<int> value = {};  ///< Set where only one answer, or one count, will do.
 };
 
 /// An edition for each partner.
 using Round = std::array<Edition, 4>;
 
 const Round firstRound{{{1, {com_pages1, com_pages2, com_pages3}},
-                        {4, {dat_vozi01_06}},
+                        {4, {dat_vozi01_06}, 1},
                         {3, {qtySchematics}, 2},
                         {2, {agr_dogPhoto}}}};
 const Round secondRound{
@@ -27,7 +28,7 @@ const Round secondRound{
 const Round thirdRound{{{11, {com3_pages5, com3_pages6}},
                         {14, {dat_vozi03_01}, 3},
                         {13, {clb3_schem04}},
-                        {12, {dat_rizodu03_05c}}}};
+                        {12, {dat_rizodu03_05c}, 1}}};
 
 // The editions that follow no ordinary date.
 constexpr Cell firstIssue{1, 0};
@@ -59,7 +60,9 @@ void gazette(Talk& talk) {
   } else {
     const Round& round = day <= stormDay ? firstRound : day <= terraformingDay ? secondRound : thirdRound;
     const Edition& edition = round.at(partner);
-    const auto found = [&](Key key) { return talk.game.progress[key] == edition.value; };
+    const auto found = [&](Key key) {
+      return edition.value ? talk.game.progress[key] == edition.value : talk.touched(key);
+    };
     print(talk, edition.row, std::ranges::all_of(edition.finds, found));
   }
 }

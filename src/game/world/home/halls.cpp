@@ -53,7 +53,7 @@ void quartersHall(RoomSetup& room) {
     openExit(room, "cabin-door", toCabin);
   if (state.whichDay >= firstDay) {
     openExit(room, "mess-door", {Way::back, {Room::colAmessHall, {82, 152}}, "txt_cla_dr_mess"_txt});
-    glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = amber, .flicker = !stormed});
+    glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = Tint::amber, .flicker = !stormed});
   }
 
   if (stormed) {
@@ -69,7 +69,7 @@ void quartersHall(RoomSetup& room) {
   daylight(room, "window-glow");
   porchLight(room, "cabin-door");
   porchLight(room, "hub-door");
-  glow(room, "cabin-lamp", {.size = {24, 16}, .a1 = 0.4, .colourTint = amber});
+  glow(room, "cabin-lamp", {.size = {24, 16}, .a1 = 0.4, .colourTint = Tint::amber});
   nightLamps(room, {"hub-sign", "mess-sign", "night-light", "cabin-window"});
 }
 

@@ -1,8 +1,8 @@
-#include <array>
 #include <utility>
 
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
+#include "game/presentation/bob.h"
 #include "game/presentation/depth.h"
 #include "game/presentation/sound/helpers.h"
 #include "game/world/home/dressing.h"
@@ -43,29 +43,18 @@ void sound(RoomSetup& room) {
 
 void lightColumns(RoomSetup& room) {
   const std::pair<const char*, Colour> columns[] = {
-      {"radove", Tint::teal}, {"vozi", Tint::blue}, {"vovera", Tint::pink}, {"rizodu", amber}};
+      {"radove", Tint::teal}, {"vozi", Tint::blue}, {"vovera", Tint::pink}, {"rizodu", Tint::amber}};
   for (const auto& [column, tint] : columns)
     glow(room, column, {.size = {32, 56}, .a1 = 0.45, .colourTint = tint});
 }
 
-/// The simulator's test figure, which bobs three pixels.
+/// The simulator's test figure.
 class objHadrel : public Scenery {
  public:
   explicit objHadrel(Game& owner) : Scenery(owner, "sprHadrel"_spr) { frameRate = perTick(0.7); }
 
-  void create() override { bob_.arm(pause); }
-
  private:
-  static constexpr Ticks pause = 6_ticks;
-  static constexpr std::array moves{1, 1, 1, 0, -1, -1, -1};
-
-  void bob() {
-    position.y += moves[next_++ % moves.size()];
-    bob_.arm(pause);
-  }
-
-  std::size_t next_ = 0;
-  Timer bob_{this, [this] { bob(); }};
+  Bob bob_{this, 6_ticks};
 };
 
 const Glow projectorBeam{.size = {16, 24}, .a1 = 0.3, .colourTint = Tint::yellow, .pulseTo = Vec{64, 96}};
@@ -85,7 +74,8 @@ void holoChamber(RoomSetup& room) {
   if (!erased) lightColumns(room);
   if (afterDark(state)) glow(room, "dome", {.size = {360, 200}, .a1 = 0.25, .colourTint = Tint::pink});
   glow(room, "pad-glow", projectorBeam);
-  glow(room, "chair-glow", {.size = {80, 56}, .a1 = afterDark(state) ? 0.45 : 0.1, .colourTint = amber});
+  glow(room, "chair-glow",
+       {.size = {80, 56}, .a1 = afterDark(state) ? 0.45 : 0.1, .colourTint = Tint::amber});
 }
 
 void controlRoom(RoomSetup& room) {

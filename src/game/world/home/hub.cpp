@@ -133,7 +133,7 @@ void dress(RoomSetup& room) {
 
   daylight(room, "window-glow");
   glow(room, "hangar-glow", {.size = {96, 48}, .a1 = afterDark(state) ? 0.45 : 0.25});
-  glow(room, "candles", {.size = {32, 16}, .a1 = 0.25, .colourTint = amber});
+  glow(room, "candles", {.size = {32, 16}, .a1 = 0.25, .colourTint = Tint::amber});
   if (!afterDark(state) && !lastEvening(state))
     glow(room, "core-glow", {.a1 = 0.5, .colourTint = Tint::teal, .flicker = failing});
   if (failing) glow(room, "sconce", {.a1 = 0.5, .colourTint = Tint::pink, .flicker = !lastEvening(state)});

@@ -55,7 +55,7 @@ void messHall(RoomSetup& room) {
   for (const char* window : {"window1", "window2", "window3"}) dustInDaylight(room, window);
   glow(room, "gazette-screen",
        {.size = {80, 56}, .a1 = afterDark(state) ? 0.4 : 0.1, .colourTint = Tint::teal});
-  glow(room, "plate", {.size = {32, 24}, .a1 = 0.25, .colourTint = amber});
+  glow(room, "plate", {.size = {32, 24}, .a1 = 0.25, .colourTint = Tint::amber});
   if (afterDark(state))
     glow(room, "table", {.size = {128, 64}, .a1 = 0.5, .colourTint = nightTint(state.whichAct)});
 }

@@ -4,6 +4,7 @@
 #include "game/presentation/storm/storm.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_flash.h"
+#include "game/story/evening.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "game/world/home/dressing.h"
@@ -18,6 +19,8 @@ void shuttleBay(RoomSetup& room) {
   room.add<objMissionStart>();
   room.add<objAIFlash>();
   room.add<objCTRLcheckpoint>();
+  // A game that resumes here reaches the cabin too late in the day to hear of the message there.
+  room.add<objMsgCTRL>();
 
   openExit(room, "hall-door", {Way::back, {commandHallOfAct(state), {256, 186}}, "txt_clb_dr_hlF"_txt});
   room.place<objMissionSelect>("hatch");
@@ -33,7 +36,7 @@ void shuttleBay(RoomSetup& room) {
 
   room.add<objGUIshadow>(0);
   daylight(room, "gate-glow");
-  glow(room, "hatch-glow", {.size = {48, 48}, .a1 = 0.2, .colourTint = amber});
+  glow(room, "hatch-glow", {.size = {48, 48}, .a1 = 0.2, .colourTint = Tint::amber});
   glow(room, "door-glow", {.size = {48, 24}, .a1 = 0.3, .colourTint = Tint::teal});
   nightLamps(room, {"gate-left", "gate-right", "rack-lamp"});
 }

@@ -1,0 +1,39 @@
+#include "game/world/furnishing.h"
+
+#include "game/dialogue/hotspot.h"
+
+namespace vq {
+namespace {
+
+class Glint : public objHotspotGlow {
+ public:
+  Glint(Game& owner, Key key) : objHotspotGlow(owner), key_(key) {}
+
+  void step() override {
+    if (progress.touched(key_)) remove();
+  }
+
+ private:
+  Key key_;
+};
+
+}  // namespace
+
+objLightSm& glow(RoomSetup& room, Where where, const Glow& settings) {
+  return room.place<objLightSm>(where, settings);
+}
+
+objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
+  return glow(room, where, {.size = size, .a1 = opacity, .colourTint = colour});
+}
+
+ScanSettings part(Key key, Sprite sprite) {
+  const auto report = [](Talk& talk) { talk.all().partsLeft(); };
+  return {.key = key, .sprite = sprite, .find = Find::questItem, .first = report, .animated = true};
+}
+
+void glint(RoomSetup& room, Where where, Key key) {
+  if (!room.touched(key)) room.place<Glint>(where, key);
+}
+
+}  // namespace vq

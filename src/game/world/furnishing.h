@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/room_setup.h"
+#include "game/dialogue/scan_item.h"
+#include "game/presentation/glows.h"
+
+// What any place is furnished with.
+
+namespace vq {
+
+objLightSm& glow(RoomSetup& room, Where where, const Glow& settings);
+/// A steady one.
+objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity);
+
+/// The settings of one of the things that a mission counts.
+ScanSettings part(Key key, Sprite sprite);
+
+/// Catches the eye until `key` is recorded.
+void glint(RoomSetup& room, Where where, Key key);
+
+}  // namespace vq
