@@ -50,13 +50,13 @@ Reel& outOfStep(Game& game, Reel& reel) {
 /// A blink is a picture of shut lids, laid over a face whose eyes are open.
 Reel& blink(Game& game, Vec at, Sprite lids, bool mirrored = false) {
   const Playback playback{.rest = blinking.rest, .mirrored = mirrored, .depth = eyesDepth};
-  return outOfStep(game, game.spawnAt<Reel>(at, lids, playback));
+  return outOfStep(game, game.spawnAt<Figure>(at, lids, playback));
 }
 
 }  // namespace
 
 Portrait::Portrait(Game& owner, Partner partner, Shot shot, bool idle)
-    : Reel(owner, {}, idle ? idling : Playback{}), partner_(partner), shot_(shot) {}
+    : Figure(owner, {}, idle ? idling : Playback{}), partner_(partner), shot_(shot) {}
 
 void Portrait::create() {
   // Wherever the evening is spent, a face is framed as it is in its owner's own set.
@@ -99,20 +99,20 @@ void placePlayer(RoomSetup& room, Partner partner, Shot shot) {
   Playback playback{.mirrored = partner == Partner::vozi && shot != Shot::reverse, .depth = playerDepth};
 
   if (shot == Shot::reverse) {
-    room.place<Reel>(at, "sprDatePlayerRev01"_spr, playback);
+    room.place<Figure>(at, "sprDatePlayerRev01"_spr, playback);
   } else if (shot == Shot::medium) {
     if (playback.mirrored) at.x = 0;
     playback.rest = Rest{90_ticks, 210_ticks};
-    outOfStep(room.game, room.place<Reel>(at, "sprDatePlayerMed01"_spr, playback));
+    outOfStep(room.game, room.place<Figure>(at, "sprDatePlayerMed01"_spr, playback));
   } else {
     const bool seated = partner == Partner::radove || partner == Partner::rizodu;
-    room.place<Reel>(at, seated ? "sprDatePlayerLong00"_spr : "sprDatePlayerLong01"_spr, playback);
+    room.place<Figure>(at, seated ? "sprDatePlayerLong00"_spr : "sprDatePlayerLong01"_spr, playback);
     blink(room.game, at, seated ? "sprDatePlayerEyes02"_spr : "sprDatePlayerEyes01"_spr, playback.mirrored);
   }
 }
 
 void placeWaving(RoomSetup& room, Partner partner) {
-  room.place<Reel>("portrait", pictureOf(room.game, partner, "Exit"));
+  room.place<Figure>("portrait", pictureOf(room.game, partner, "Exit"));
 }
 
 }  // namespace vq::dates

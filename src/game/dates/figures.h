@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/dates/lighting.h"
 #include "game/dates/sets.h"
-#include "game/story/reel.h"
 
 namespace vq::dates {
 
 /// The partner as a shot shows them, or in the group shot all four. Its eyes blink by themselves.
-class Portrait : public Reel {
+class Portrait : public Figure {
  public:
   /// An `idle` portrait rests between its movements.
   Portrait(Game& owner, Partner partner, Shot shot, bool idle = false);

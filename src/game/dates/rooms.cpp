@@ -20,6 +20,7 @@ void addSteps(Rooms& rooms, const Evening& evening) {
     const auto setUp = [&set, step](RoomSetup& room) {
       const Partner partner = set.partner(room.state);
       dress(room, set);
+      light(room, set, step.shot);
       panIn(room);
       placePlayer(room, partner, step.shot);
       room.add<objDateStory>(step, partner);
@@ -47,10 +48,12 @@ void part(RoomSetup& room, const Parting& parting) {
   const Set& set = *parting.set;
   const Partner partner = set.partner(room.state);
   const bool forGood = &set == &chamber;
+  const Shot shot = forGood ? Shot::group : Shot::reverse;
   dress(room, set);
+  light(room, set, shot);
   panAway(room);
   if (set.host == Partner::none)
-    room.add<Portrait>(partner, forGood ? Shot::group : Shot::reverse);
+    room.add<Portrait>(partner, shot);
   else
     placeWaving(room, partner);
   placePlayer(room, partner, Shot::reverse);

@@ -79,6 +79,10 @@ void dress(RoomSetup& room, const Set& set) {
     for (const auto& [picture, turn] : rocks) room.place<objMD03rocks>("rocks", picture, turn);
 }
 
+void light(RoomSetup& room, const Set& set, Shot shot) {
+  if (set.lighting && shot != Shot::group) room.add<objDateLight>(*set.lighting);
+}
+
 void panIn(RoomSetup& room) {
   if (hasSpot(room, "view")) pan(room, {}, room.area("view").corner(), 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/room_setup.h"
+#include "game/dates/lighting.h"
 #include "game/dates/step.h"
 
 namespace vq::dates {
@@ -14,6 +15,7 @@ struct Set {
   rt::Plan medium;
   rt::Plan closeUp;
   rt::Plan parting;
+  std::optional<Lighting> lighting = {};
 
   Partner partner(const State& state) const { return host == Partner::none ? state.whoDate : host; }
   rt::Plan planOf(Shot shot) const;
@@ -30,13 +32,17 @@ inline constexpr Set farm{Partner::rizodu, sndBGMdateRizodu, "dateRizoduEstablis
     "dateRizoduLong"_plan, "dateRizoduMedium"_plan, "dateRizoduClose"_plan, "dateRizoduExit"_plan};
 
 inline constexpr Set aurora{Partner::none, sndBGMmegadate, "megadate01Opening"_plan,
-    "megadate01Reverse"_plan, "megadate01Medium"_plan, "megadate01Close"_plan, "megadate01Opening"_plan};
+    "megadate01Reverse"_plan, "megadate01Medium"_plan, "megadate01Close"_plan, "megadate01Opening"_plan,
+    Lighting{.ambient = {214, 208, 232}, .rim = {143, 240, 205}}};
 inline constexpr Set lookout{Partner::none, sndBGMmegadate, "megadate02Opening"_plan,
-    "megadate02Reverse"_plan, "megadate02Medium"_plan, "megadate02Close"_plan, "megadate02Opening"_plan};
+    "megadate02Reverse"_plan, "megadate02Medium"_plan, "megadate02Close"_plan, "megadate02Opening"_plan,
+    Lighting{.ambient = {238, 220, 232}, .rim = {255, 196, 160}}};
 inline constexpr Set afterwards{Partner::none, sndBGMmegadate, "megadate03Opening"_plan,
-    "megadate03Reverse"_plan, "megadate03Medium"_plan, "megadate03Close"_plan, "megadate03Reverse"_plan};
+    "megadate03Reverse"_plan, "megadate03Medium"_plan, "megadate03Close"_plan, "megadate03Reverse"_plan,
+    Lighting{.ambient = {210, 198, 232}, .rim = {146, 205, 255}}};
 inline constexpr Set chamber{Partner::none, sndBGMgoodbye, "goodbyeGroup"_plan,
-    "goodbyeGroup"_plan, "goodbyeNear"_plan, "goodbyeNear"_plan, "goodbyeGroup"_plan};
+    "goodbyeGroup"_plan, "goodbyeNear"_plan, "goodbyeNear"_plan, "goodbyeGroup"_plan,
+    Lighting{.ambient = {228, 226, 236}, .rim = {143, 240, 220}}};
 // clang-format on
 
 /// Each partner's own place.
@@ -44,6 +50,9 @@ inline constexpr std::array homeSets{&flat, &terrace, &office, &farm};
 
 /// Starts the music, and whatever moves in the room's picture: birds, snow, a cloud, the rocks.
 void dress(RoomSetup& room, const Set& set);
+
+/// Lights the people to suit the set. The group has a glow of its own.
+void light(RoomSetup& room, const Set& set, Shot shot);
 
 // In a picture larger than the screen, the spot `view` is where the people are.
 /// The camera comes to them from the picture's corner.
