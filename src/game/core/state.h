@@ -165,6 +165,7 @@ struct PresentationState {
   bool fogTransitionActive = false;
   Vec burnTransitionPhase;
   Vec dodgeTransitionPhase;
+  Vec cloudTransitionPhase;
 };
 
 enum class InputFamily { keyboard, pad, touch = 4 };

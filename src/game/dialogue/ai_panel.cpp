@@ -129,8 +129,8 @@ void objAIFaceBox::drawOverlay(Draw& draw) {
 }
 
 objAIInTitle::objAIInTitle(Game& owner) : Object(owner) {
-  sprite = "sprAIInside"_spr;
-  scale = {8, 8};
+  sprite = "sprTitleRing"_spr;
+  scale = {4, 4};
   alpha = 0.15;
   frameRate = ringRate;
 }

@@ -71,7 +71,15 @@ objFogDodge::objFogDodge(Game& owner)
 
 void objFogDodge::draw(Draw& draw) {
   drawTexture(draw, rt::white, 1);
-  if (walkingAtNight()) wash(draw, castColour, game.room() == Room::holoSim ? 0.1 : 0.2, rt::Blend::multiply);
+  if (!walkingAtNight()) return;
+  wash(draw, castColour, game.room() == Room::holoSim ? 0.1 : 0.2, rt::Blend::multiply);
+
+  // The pale suit keeps some of its colour, or it would be lost against the floor.
+  const rt::Instance* player = game.player.get();
+  if (!player || !player->visible) return;
+  constexpr double suitSheen = 0.4;
+  const Additive light(draw, suitSheen);
+  draw.sprite(player->sprite, player->position, {.frame = player->frame, .scale = player->scale});
 }
 
 void Fog_SaveTransitionPhase(Game& game) {

@@ -95,7 +95,7 @@ void objLightDecon::step() {
 }
 
 objLightShuttle::objLightShuttle(Game& owner, Handle<rt::Instance> shuttle)
-    : Light(owner, {.size = {96, 48}, .a1 = 0.5}), shuttle_(std::move(shuttle)) {}
+    : Light(owner, {.a1 = 0.5}), shuttle_(std::move(shuttle)) {}
 
 void objLightShuttle::step() {
   if (!shuttle_) return;
@@ -105,6 +105,12 @@ void objLightShuttle::step() {
     position.x = shuttle_->position.x + ahead;
   if (isAmong(game.room(), {Room::cutMission1b, Room::cutIntroDrive}))
     position.x = shuttle_->position.x - ahead;
+}
+
+void objLightShuttle::draw(Draw& draw) {
+  if (!shuttle_) return;
+  const Additive light(draw, glow.a1);
+  draw.sprite("sprShuttleBeam"_spr, position, {.scale = {position.x < shuttle_->position.x ? -1.0 : 1.0, 1}});
 }
 
 objLights::objLights(Game& owner) : Object(owner) { depth = depths::glow; }

@@ -97,6 +97,7 @@ class objLightShuttle : public Light {
   objLightShuttle(Game& owner, Handle<rt::Instance> shuttle);
 
   void step() override;
+  void draw(Draw& draw) override;
 
  private:
   Handle<rt::Instance> shuttle_;

@@ -3,6 +3,7 @@
 
 #include "game/player/floor.h"
 #include "game/presentation/background.h"
+#include "game/presentation/depths.h"
 #include "game/presentation/glows.h"
 #include "game/presentation/sound/room_sound.h"
 #include "game/presentation/storm/storm.h"
@@ -68,12 +69,13 @@ void outdoors(RoomSetup& room) {
 }
 
 /// A close shot of the take-off: a still of the hull, and what moves on it.
-Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite movement, Room next) {
+Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite movement, Room next,
+                      int depth = 0) {
   const bool mirrored = heading == Heading::out;
   outdoors(room);
   return scene(room)
-      .shows(hull, {.mirrored = mirrored, .depth = 10})
-      .shows(movement, {.holdAt = 11, .mirrored = mirrored})
+      .shows(hull, {.mirrored = mirrored, .depth = depth + 1})
+      .shows(movement, {.holdAt = 11, .mirrored = mirrored, .depth = depth})
       .cutAt(45_ticks, next);
 }
 
@@ -89,7 +91,8 @@ void addTakeOff(Rooms& rooms, Heading heading, std::array<Room, 4> shots) {
     leaveSoundsBehind(room);
   };
   const auto cockpit = [=](RoomSetup& room) {
-    takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2])
+    constexpr int outOfTheRain = depths::weather - 2;
+    takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2], outOfTheRain)
         .sound(0_ticks, sndCutHoverPowerUp)
         .sound(7_ticks, sndShuttleLights)
         .vibrate(7_ticks, 0.5);

@@ -40,7 +40,9 @@ void rainOutside(RoomSetup& room, double volume) {
 void firstCard(RoomSetup& room) {
   constexpr Vec view{1035, 843};
   room.game.world.camera.position = view;
-  room.game.world.layer("bgClouds3up")->speed.x = -2;
+  rt::Layer& clouds = *room.game.world.layer("bgClouds3up");
+  clouds.offset.x = room.state.cloudTransitionPhase.x;
+  clouds.speed.x = -2;
   room.place<Reel>(view + Vec{-8, 96}, "sprCutDistantShuttle"_spr).velocity = {0.62, -0.08};
   room.add<objShowHide>();
   room.add<objScene>(mainIntro);

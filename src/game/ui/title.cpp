@@ -101,6 +101,7 @@ void objTitleMain::pan() {
   world.camera.position = *titlePanStart_ + (titlePanTarget - *titlePanStart_) * (t * t * (3 - 2 * t));
   if (rt::less(t, 1)) return;
   Fog_SaveTransitionPhase(game);
+  state.cloudTransitionPhase = world.layer("bgClouds3up")->offset;
   game.goTo(Room::introCredits);
 }
 
