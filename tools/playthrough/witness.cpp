@@ -51,17 +51,17 @@ void Witness::watchLabel(const State& state) {
 
 void Witness::watchText(Game& game) {
   const auto* box = game.world.find<objTextBox>();
+  const auto* answers = game.world.find<objAnswers>();
+  const bool wasAsking = std::exchange(asking_, game.state.answerBox == AnswerBox::open);
+  if (wasAsking && !asking_ && answers && box && box->curObj() && box->curObj()->whichAns)
+    record("  > ", (*answers)[*box->curObj()->whichAns].text);
+
   if (!box) {
     page_.reset();
   } else if (box->page().text != page_) {
     page_ = box->page().text;
     record("    ", *page_);
   }
-
-  const auto* answers = game.world.find<objAnswers>();
-  const bool wasAsking = std::exchange(asking_, game.state.answerBox == AnswerBox::open);
-  if (wasAsking && !asking_ && answers && box && box->curObj() && box->curObj()->whichAns)
-    record("  > ", (*answers)[*box->curObj()->whichAns].text);
 }
 
 void Witness::record(std::string_view mark, std::string text) {
