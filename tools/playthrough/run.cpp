@@ -91,7 +91,9 @@ void Run::feedInput() {
 
 void Run::runFrame() {
   launch_->host.milliseconds = ++frames_ * 1000 / second;
+  const auto start = std::chrono::steady_clock::now();
   launch_->program.runFrame();
+  afterFrame(std::chrono::steady_clock::now() - start);
   if (disk_) disk_->wait();
   witness_.watch(game());
   if (photographer_) photographer_->watch(game());

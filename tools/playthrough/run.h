@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -20,9 +22,14 @@ class Run {
  public:
   Run(Request request, const rt::Catalog& catalog, const vq::Content& content);
 
+  /// Called after each frame, with the time that the game itself took over it.
+  std::function<void(std::chrono::nanoseconds)> afterFrame = [](auto) {};
+
   /// Returns at the goal. Throws std::runtime_error, saying where and when, if the game fails or is stuck.
   void play();
 
+  /// A new launch replaces it.
+  vq::Game& game() { return launch_->program.game(); }
   std::int64_t frames() const { return frames_; }
   std::size_t roomsSeen() const { return witness_.roomsSeen(); }
 
@@ -36,7 +43,6 @@ class Run {
     Player player;
   };
 
-  vq::Game& game() { return launch_->program.game(); }
   void launch();
   void feedInput();
   void runFrame();

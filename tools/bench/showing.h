@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "bench/process.h"
+#include "bench/screen.h"
+#include "platform/speakers.h"
+#include "playthrough/run.h"
+
+namespace bench {
+
+/// A frame that was run, heard and drawn.
+struct TimedFrame {
+  enum class Kind { roomChange, save, other };
+
+  Kind kind;
+  vq::Room room;
+  Milliseconds time;
+};
+
+/// A frame with the dialogue box open, kept to be drawn again.
+struct Dialogue {
+  rt::Picture picture;
+  Milliseconds gameTime;
+};
+
+/// The playthrough's five days with picture, sound and save files. Only the frames at a room change or a
+/// save, and one in each second besides, are shown: every showing shows the same ones.
+class Showing {
+ public:
+  Showing(const rt::Catalog& catalog, const vq::Content& content);
+
+  void play();
+  /// Puts the player in each room that was walked in, one after another.
+  void revisitRooms();
+
+  const std::vector<TimedFrame>& frames() const { return frames_; }
+  /// For each room, the one with the most to draw.
+  const std::map<vq::Room, Dialogue>& dialogues() const { return dialogues_; }
+
+ private:
+  void follow(Milliseconds gameTime);
+  void keepDialogue(Milliseconds gameTime);
+  /// Returns the time that the game's own thread spends on it.
+  Milliseconds show();
+  void skip();
+
+  ScratchFolder saves_;
+  Screen screen_;
+  platform::Speakers speakers_;
+  playthrough::Run run_;
+
+  vq::Room room_{};
+  int framesInRoom_ = 0;
+  bool wasSaving_ = false;
+  std::vector<TimedFrame> frames_;
+  std::map<vq::Room, Dialogue> dialogues_;
+  std::map<vq::Room, rt::Vec> footholds_;
+};
+
+}  // namespace bench
