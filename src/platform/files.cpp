@@ -75,4 +75,16 @@ void File::require(bool done) const {
   if (!done) throw std::system_error(errno, std::generic_category(), path_.string());
 }
 
+QuietErrors::QuietErrors() : kept_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+  if (kept_ < 0) return;
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+QuietErrors::~QuietErrors() {
+  dup2(kept_, STDERR_FILENO);
+  close(kept_);
+}
+
 }  // namespace platform

@@ -38,4 +38,16 @@ class File {
   int handle_;
 };
 
+/// While it lives, whatever the process writes to its standard error is lost.
+class QuietErrors {
+ public:
+  QuietErrors();
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+  ~QuietErrors();
+
+ private:
+  int kept_;
+};
+
 }  // namespace platform

@@ -15,6 +15,7 @@ struct Pixel {
   std::uint8_t alpha = 255;
 
   rt::Colour colour() const { return {red, green, blue}; }
+  bool operator==(const Pixel&) const = default;
 };
 
 struct Image {

@@ -67,6 +67,9 @@ Rect areaOf(rt::Size size, Vec corner = {}) {
   return {corner.x, corner.y, 1. * size.width, 1. * size.height};
 }
 
+/// Whether a cheaper way to fill it is worth the end of a batch.
+bool isLarge(Rect area) { return area.width * area.height > 128 * 128; }
+
 void clear(float opacity) {
   glClearColor(0, 0, 0, opacity);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -144,24 +147,34 @@ void Painter::draw(const rt::SpriteCommand& command) {
   const Vec scale = command.scale;
   const Vec from{-sprite.origin.x * scale.x, -sprite.origin.y * scale.y};
   const Vec to = from + Vec{sprite.size.width * scale.x, sprite.size.height * scale.y};
-  Quad quad;
-  if (command.angle == 0) {
-    if (!target_.shows(Rect::between(from, to).moved(command.position))) return;
-    quad = snapped(command.position + from, command.position + to);
-  } else {
-    const double turn = command.angle * std::numbers::pi / 180;
-    const Vec across{std::cos(turn), -std::sin(turn)}, down{std::sin(turn), std::cos(turn)};
-    quad = {from, {to.x, from.y}, to, {from.x, to.y}};
-    for (Vec& corner : quad)
-      corner = target_.toPixels(command.position + across * corner.x + down * corner.y);
-  }
+  if (command.angle == 0) return drawUpright(command, command.position + from, command.position + to);
+
+  const double turn = command.angle * std::numbers::pi / 180;
+  const Vec across{std::cos(turn), -std::sin(turn)}, down{std::sin(turn), std::cos(turn)};
+  Quad quad{from, {to.x, from.y}, to, {from.x, to.y}};
+  for (Vec& corner : quad) corner = target_.toPixels(command.position + across * corner.x + down * corner.y);
   addQuad({textured_, textures_.sheet(sprite).frame(command.frame), sampler(false), mixOf(command.paint)},
           quad, wholeTexture, tintOf(command.paint));
 }
 
+void Painter::drawUpright(const rt::SpriteCommand& command, Vec from, Vec to) {
+  const Rect area = Rect::between(from, to);
+  if (!target_.shows(area)) return;
+  const auto [texture, source, solid] = textures_.sheet(catalog_[command.sprite]).cell(command.frame);
+  const Pixel tint = tintOf(command.paint);
+  if (solid && tint == tintOf({}) && isLarge(area))
+    return draw(rt::RectCommand{area, {solid->colour(), 1, command.paint.blend}});
+  addQuad({textured_, texture, sampler(false), mixOf(command.paint)}, snapped(from, to),
+          shareOf(texture, source), tint);
+}
+
 void Painter::draw(const rt::RectCommand& command) {
   if (!target_.shows(command.area)) return;
-  addQuad({.program = flat_, .mix = mixOf(command.paint)}, snapped(command.area), {}, tintOf(command.paint));
+  const Pixel tint = tintOf(command.paint);
+  // Told that nothing shows through, a software driver leaves out all that lies beneath.
+  const bool hides = command.paint.blend == rt::Blend::normal && tint.alpha == 255 && isLarge(command.area);
+  addQuad({.program = flat_, .mix = hides ? Mix::replace : mixOf(command.paint)}, snapped(command.area), {},
+          tint);
 }
 
 void Painter::draw(const rt::LineCommand& command) {

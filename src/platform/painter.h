@@ -38,6 +38,7 @@ class Painter {
   void runPass(const std::vector<rt::DrawCommand>& commands);
 
   void draw(const rt::SpriteCommand& command);
+  void drawUpright(const rt::SpriteCommand& command, rt::Vec from, rt::Vec to);
   void draw(const rt::RectCommand& command);
   void draw(const rt::LineCommand& command);
   void draw(const rt::EllipseCommand& command);

@@ -6,7 +6,9 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/ogg_stream.h"
 
 namespace platform {
@@ -22,6 +24,14 @@ constexpr int fadeOutFrames = 3;
 
 constexpr float loudestGain = 4;
 
+/// Where there is no card, the sound libraries print a screenful that reads like a crash, and have no
+/// switch for it. So they go unheard while they look, unless OpenAL's own log has been asked for.
+ALCdevice* openSoundCard() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+  const QuietErrors quiet;
+  return alcOpenDevice(nullptr);
+}
+
 }  // namespace
 
 struct Speakers::Device {
@@ -34,7 +44,7 @@ struct Speakers::Device {
       settings.insert(settings.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                        ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
     settings.push_back(0);
-    card.reset(output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    card.reset(output == Output::loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSoundCard());
     if (card) context.reset(alcCreateContext(card.get(), settings.data()));
     if (context) alcMakeContextCurrent(context.get());
   }

@@ -8,6 +8,20 @@
 #include "runtime/error.h"
 
 namespace platform {
+namespace {
+
+constexpr std::size_t mostTexelsToShare = 32 * 32;
+
+std::size_t texelsIn(rt::Size size) { return static_cast<std::size_t>(size.width * size.height); }
+
+std::optional<Pixel> solidColourOf(const Image& image) {
+  const Pixel first = image.pixels.front();
+  const bool solid =
+      first.alpha == 255 && std::ranges::count(image.pixels, first) == std::ssize(image.pixels);
+  return solid ? std::optional(first) : std::nullopt;
+}
+
+}  // namespace
 
 Sheet::Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
     : sprite_(sprite), image_(assets / sprite.file) {
@@ -17,21 +31,39 @@ Sheet::Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
 }
 
 const gl::Texture& Sheet::frame(int index) {
-  const rt::Size size = sprite_.size;
-  if (!frames_.contains(index))
-    frames_.try_emplace(
-        index, image_.cut(index % sprite_.columns * size.width, index / sprite_.columns * size.height, size));
+  if (!frames_.contains(index)) frames_.try_emplace(index, cut(index));
   return frames_.at(index);
 }
 
+Cell Sheet::cell(int index) {
+  if (texelsIn(image_.size()) > mostTexelsToShare) return {frame(index), areaOf(0)};
+  if (!whole_) {
+    whole_.emplace(image_.whole());
+    for (int each = 0; each < sprite_.frames; ++each) solids_.push_back(solidColourOf(cut(each)));
+  }
+  return {*whole_, areaOf(index), solids_[index]};
+}
+
 std::size_t Sheet::bytes() const {
-  return image_.bytes() + frames_.size() * sizeof(Pixel) * sprite_.size.width * sprite_.size.height;
+  const std::size_t texels = frames_.size() * texelsIn(sprite_.size) + (whole_ ? texelsIn(whole_->size) : 0);
+  return image_.bytes() + texels * sizeof(Pixel);
+}
+
+rt::Rect Sheet::areaOf(int index) const {
+  const double width = sprite_.size.width, height = sprite_.size.height;
+  return {index % sprite_.columns * width, index / sprite_.columns * height, width, height};
+}
+
+Image Sheet::cut(int index) const {
+  const rt::Rect area = areaOf(index);
+  return image_.cut(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
 }
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
-  // Left to itself the allocator raises this limit, and then keeps the memory of dropped sheets.
-  constexpr int leastBlockToGiveBack = 128 << 10;
-  mallopt(M_MMAP_THRESHOLD, leastBlockToGiveBack);
+  // The memory of dropped sheets is kept for the next ones: getting it anew from the system takes longer
+  // than decoding them. The budget bounds what is kept.
+  mallopt(M_MMAP_THRESHOLD, budget / 4);
+  mallopt(M_TRIM_THRESHOLD, 2 * budget);
 }
 
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {

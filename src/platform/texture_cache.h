@@ -3,11 +3,21 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/gl.h"
 #include "runtime/draw_list.h"
 
 namespace platform {
+
+/// Where a frame lies, and whether it can be drawn more cheaply than most.
+struct Cell {
+  const gl::Texture& texture;
+  rt::Rect source;  ///< In texels.
+  /// The colour of a frame that is all of one opaque colour.
+  std::optional<Pixel> solid;
+};
 
 /// A sprite's frames. Each becomes a texture when it is first drawn, which spreads the cost of a
 /// full-screen animation over its length.
@@ -16,13 +26,21 @@ class Sheet {
   /// Throws FatalError when the file is missing or is not what the catalog describes.
   Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
 
+  /// A texture of its own, as anything turned, filtered or repeated needs.
   const gl::Texture& frame(int index);
+  /// The frames of a small sheet share one texture, so that the slices of a panel are drawn at once.
+  Cell cell(int index);
   std::size_t bytes() const;
 
  private:
+  rt::Rect areaOf(int index) const;
+  Image cut(int index) const;
+
   const rt::SpriteInfo& sprite_;
   PackedImage image_;
   std::map<int, gl::Texture> frames_;
+  std::optional<gl::Texture> whole_;
+  std::vector<std::optional<Pixel>> solids_;  ///< Of each frame in `whole_`.
 };
 
 /// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.

@@ -28,7 +28,7 @@ class Launch : public testing::Test {
     const std::string command =
         "cd '" + folder.path().string() +
         "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=none "
-        "ALSOFT_LOGLEVEL=0 XDG_DATA_HOME=\"$PWD/data\" timeout 120 " +
+        "XDG_DATA_HOME=\"$PWD/data\" timeout 120 " +
         under + " bash script";
     const int status = std::system(command.c_str());
     return WEXITSTATUS(status);

@@ -107,6 +107,26 @@ TEST_F(Rendering, PlacesFramesMirroredTurnedAndBetweenPixels) {
   }
 }
 
+TEST_F(Rendering, AFrameOfOneColourLooksTheSameHoweverFarItIsStretched) {
+  Image sheet({3, 1}, {200, 100, 0});
+  sheet.at(1, 0) = {0, 255, 0};
+  sheet.at(2, 0).alpha = 128;
+  const rt::Sprite sprite = addSprite("slices", sheet, 3);
+  for (const Blend blend : {Blend::normal, Blend::add, Blend::multiply})
+    for (rt::SpriteStyle style :
+         {rt::SpriteStyle{}, {.frame = 1}, {.frame = 2}, {.tint = red}, {.alpha = 0.5}}) {
+      draw.beginWorld();
+      draw.blend = Blend::normal;
+      fill(picture.view, ground);
+      draw.blend = blend;
+      draw.sprite(sprite, {}, style);
+      style.scale = {1000, 1000};
+      draw.sprite(sprite, {4, 0}, style);
+      const Image image = shot();
+      EXPECT_THAT(image.at(4, 0), Is(image.at(0, 0)));
+    }
+}
+
 TEST_F(Rendering, LetterboxesTheCanvasAndShakesOnlyTheOverlay) {
   picture = {.view = {0, 0, 2, 2}, .canvas = {80, 80}, .overlayOffset = {0, 10}};
   fill({0, 0, 2, 1}, red);

@@ -34,10 +34,12 @@ void Showing::play() { run_.play(); }
 void Showing::revisitRooms() {
   for (const auto& [room, point] : footholds_) {
     run_.game().goTo({room, point});
-    for (int frame = 0; frame < framesOfRoomChange; ++frame) {
+    for (int frame = 1; frame < framesOfRoomChange; ++frame) {
       run_.game().world.runFrame();
-      frame == framesOfRoomChange - 1 ? void(show()) : skip();
+      skip();
     }
+    run_.game().world.runFrame();
+    show();
   }
 }
 
@@ -47,9 +49,12 @@ void Showing::follow(Milliseconds gameTime) {
   framesInRoom_ = std::exchange(room_, game.room()) == game.room() ? framesInRoom_ + 1 : 0;
   const bool saving = game.state.nowSaving != Saving::idle;
   const bool atSave = std::exchange(wasSaving_, saving) || saving;
-  const auto kind = framesInRoom_ < framesOfRoomChange ? roomChange : atSave ? save : other;
+  // The very first frame is the launch's.
+  const bool atRoomChange = framesInRoom_ < framesOfRoomChange && !frames_.empty();
+  const auto kind = atRoomChange ? roomChange : atSave ? save : other;
 
-  if (kind != other || game.host.picture.flushTextures || run_.frames() % rt::framesPerSecond == 0)
+  if (kind != other || frames_.empty() || game.host.picture.flushTextures ||
+      run_.frames() % rt::framesPerSecond == 0)
     frames_.push_back({kind, room_, gameTime + show()});
   else
     skip();
