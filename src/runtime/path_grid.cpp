@@ -46,11 +46,16 @@ void PathGrid::block(Rect area) {
 
 void PathGrid::blockWalls(const PlanInfo& plan) {
   if (plan.floor.empty()) return;
-  auto pixel = plan.floor.begin();
-  for (int y = 0; y < plan.size.height; ++y)
-    for (int x = 0; x < plan.size.width; ++x)
-      if (const Cell cell{x / cellSize_, y / cellSize_}; !*pixel++ && inside(cell))
-        blocked_[indexOf(cell)] = true;
+  const auto [width, height] = plan.size;
+  const auto holdsWall = [&](int left, int top) {
+    for (int y = top; y < top + cellSize_ && y < height; ++y)
+      for (int x = left; x < left + cellSize_ && x < width; ++x)
+        if (!plan.floor[static_cast<std::size_t>(y * width + x)]) return true;
+    return false;
+  };
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column)
+      if (holdsWall(column * cellSize_, row * cellSize_)) blocked_[indexOf({column, row})] = true;
 }
 
 PathGrid::Flood PathGrid::flood(Cell start) const {

@@ -67,11 +67,11 @@ void markWalls(Marker& marker, Game& game) {
 
 }  // namespace
 
-FloorPlan floorPlanOf(Visit& visit, const std::vector<Destination>& arrivals) {
-  for (int frame = 0; frame < settlingTime.count; ++frame) visit.runFrame();
+FloorPlan floorPlanOf(rehearsal::Visit& visit, const std::vector<Destination>& arrivals) {
+  visit.run(settlingTime);
   const rt::Size room = visit.game().world.plan().size;
   visit.game().world.camera = {.size = room};
-  visit.runFrame();
+  visit.run();
 
   Game& game = visit.game();
   const int scale =
@@ -99,9 +99,9 @@ FloorPlan floorPlanOf(Visit& visit, const std::vector<Destination>& arrivals) {
 
 std::vector<Destination> allArrivals(const rt::Catalog& catalog, const Content& content) {
   std::vector<Destination> arrivals;
-  const Request plain;
   for (const auto& [room, definition] : content.rooms.all()) try {
-      Visit visit(catalog, content, room, plain);
+      rehearsal::Visit visit(catalog, content, room);
+visit.run();
       for (const Exit* exit : visit.game().world.all<Exit>())
         for (const Arrival& arrival : exit->destinations()) arrivals.push_back(arrival.resolve(visit.game()));
     } catch (const rt::FatalError&) {

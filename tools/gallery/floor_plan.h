@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gallery/visit.h"
+#include "rehearsal/visit.h"
 
 namespace gallery {
 
@@ -16,7 +16,7 @@ struct FloorPlan {
 
 /// The whole of the visited room: walls in red, spots in blue, what the player can use or set off in
 /// yellow, and arrival points in green, or in magenta where they are off the floor.
-FloorPlan floorPlanOf(Visit& visit, const std::vector<vq::Destination>& arrivals);
+FloorPlan floorPlanOf(rehearsal::Visit& visit, const std::vector<vq::Destination>& arrivals);
 
 /// Where the exits of every room lead.
 std::vector<vq::Destination> allArrivals(const rt::Catalog& catalog, const vq::Content& content);

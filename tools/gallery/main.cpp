@@ -5,6 +5,7 @@
 #include "gallery/contact_sheets.h"
 #include "gallery/exhibits.h"
 #include "gallery/floor_plan.h"
+#include "gallery/request.h"
 #include "game/content.h"
 #include "game/core/fade.h"
 #include "platform/display.h"
@@ -16,6 +17,7 @@ namespace gallery {
 namespace {
 
 using namespace rt::literals;
+using rehearsal::Visit;
 
 /// A room that has been drawn but not yet furnished is shown empty.
 vq::Content contentOf(const rt::Catalog& catalog) {
@@ -44,8 +46,8 @@ class Studio {
     vq::Content staged = contentOf(catalog_);
     for (const Exhibit& exhibit : exhibits()) {
       staged.rooms.replace(exhibit.room, exhibit.setUp, exhibit.backdrop);
-      Visit visit(catalog_, staged, exhibit.room, request_);
-      for (int frame = 1; frame < exhibit.frames; ++frame) visit.runFrame();
+      Visit visit(catalog_, staged, exhibit.room, request_, request_.target, request_.size);
+      visit.run({exhibit.frames});
       shoot(visit.picture(), request_.size, exhibit.name);
     }
     sheets_.finish();
@@ -53,7 +55,8 @@ class Studio {
 
  private:
   bool show(vq::Room room) try {
-    Visit visit(catalog_, content_, room, request_);
+    Visit visit(catalog_, content_, room, request_, request_.target, request_.size);
+visit.run();
     if (request_.plan)
       showPlan(visit, room);
     else if (request_.every)
@@ -66,13 +69,22 @@ class Studio {
     return false;
   }
 
+  /// Runs the frames and makes the presses that were requested, until `watch` says no after a frame.
+  void play(Visit& visit, const std::function<bool(int frame)>& watch) const {
+    const int total = request_.frames * (1 + static_cast<int>(request_.presses.size()));
+    for (int frame = 1; watch(frame) && frame < total; ++frame) {
+      if (frame % request_.frames == 0) visit.tap(request_.presses[frame / request_.frames - 1]);
+      visit.run();
+    }
+  }
+
   void showPlan(Visit& visit, vq::Room room) {
     const FloorPlan plan = floorPlanOf(visit, arrivals_);
     shoot(plan.picture, plan.used, nameOf(room));
   }
 
   void showFilm(Visit& visit, vq::Room room) {
-    visit.play([&](int frame) {
+    play(visit, [&](int frame) {
       if (frame % *request_.every == 0)
         shoot(visit.picture(), request_.size, fmt::format("{}-{:04}", nameOf(room), frame));
       return true;
@@ -83,7 +95,7 @@ class Studio {
   void showStill(Visit& visit, vq::Room room) {
     rt::Picture last = visit.picture();
     try {
-      visit.play([&](int) {
+      play(visit, [&](int) {
         const bool there = visit.game().room() == room || !request_.presses.empty();
         if (there && !anyFade(visit.game())) last = visit.picture();
         return there;

@@ -104,7 +104,8 @@ void takeOption(Request& request, std::string_view option, const std::string& va
 
 Request Request::parse(std::span<char*> arguments) try {
   if (arguments.empty() || arguments[0][0] == '-') throw std::invalid_argument(std::string(usage));
-  Request request{.folder = arguments[0]};
+  Request request;
+  request.folder = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string word = arguments[i];
     if (word == "--plan")

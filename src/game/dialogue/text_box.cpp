@@ -201,7 +201,7 @@ void objTextBox::drawOverlay(Draw& draw) {
     draw.alpha = std::clamp((alpha - 0.45) * 5, 0.0, 1.0);
     draw.font = state.diag_font;
     draw.colour = cMain1;
-    draw.text(page_.text, textPosition, {.lineHeight = 42, .wrapWidth = 1050, .shown = typed_letters});
+    draw.text(page_.text, textPosition, {.lineHeight = 42, .wrapWidth = pageWidth, .shown = typed_letters});
   }
   draw.alpha = 1;
 }

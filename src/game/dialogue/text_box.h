@@ -11,6 +11,10 @@ namespace vq {
 /// ends the text by fading out. There is never more than one. Open it with `Talker::diag_textbox`.
 class objTextBox : public Object {
  public:
+  // The room that a page has.
+  static constexpr int pageWidth = 1050;
+  static constexpr int pageLines = 4;
+
   objTextBox(Game& owner, Talker& talker);
 
   Talker* curObj() const { return owner_.get(); }

@@ -5,7 +5,7 @@
 
 #include "game/dialogue/answer_box.h"
 #include "game/text/language.h"
-#include "runtime/text_layout.h"
+#include "support/fit.h"
 #include "support/stage.h"
 #include "tables.h"
 #include "transcript.h"
@@ -15,10 +15,6 @@ namespace {
 
 using enum Partner;
 
-constexpr std::string_view longestName = "Christabella";
-constexpr int linesOfPage = 4;
-constexpr int widthOfPage = 1050;
-constexpr int widthOfAnswer = 370;
 constexpr int mostPlayings = 12;
 constexpr int longestDate = 10 * 60 * rt::framesPerSecond;
 
@@ -179,7 +175,7 @@ class DateWalk : public testing::TestWithParam<Date> {
   void read(Stage& stage, const Line& page) {
     const Room room = stage.game().room();
     EXPECT_FALSE(page.text.empty()) << nameOf(room);
-    EXPECT_LE(std::ssize(rt::breakLines(fontOf(stage), page.text, widthOfPage)), linesOfPage) << page.text;
+    EXPECT_TRUE(fitsPage(stage.game(), page.text)) << page.text;
     transcript.page(room, page);
   }
 
@@ -191,7 +187,7 @@ class DateWalk : public testing::TestWithParam<Date> {
     std::optional<Choice> least;
     for (const Choice choice : allChoices) {
       if (!box[choice].offered()) continue;
-      EXPECT_LE(rt::textWidth(fontOf(stage), box[choice].text), widthOfAnswer) << box[choice].text;
+      EXPECT_TRUE(fitsAnswer(stage.game(), box[choice].text)) << box[choice].text;
       const int times = timesGiven(choice);
       if (!least || times < timesGiven(*least)) least = choice;
     }
@@ -199,8 +195,6 @@ class DateWalk : public testing::TestWithParam<Date> {
     transcript.answer(stage.game().room(), answers, *least);
     stage.press(rt::keyOf(static_cast<char>('0' + indexOf(*least))));
   }
-
-  static const rt::FontInfo& fontOf(Stage& stage) { return stage.host.catalog[stage.state().diag_font]; }
 
   std::map<std::string, int> given_;
 };

@@ -103,20 +103,6 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_GE(runUntilIn(missionSelect, 300_frames), 0);
 }
 
-TEST_F(Relay, EverythingCanBeReachedAndNoTwoThingsAreTouchedAtOnce) {
-  progress().set(com_tr5);
-  for (const Room room : {commsA1F, commsA2F, commsA3F, commsA4F, commsA5F, commsA5right}) {
-    standIn({room, room == commsA5right ? "way-out" : "plate"});
-    const auto things = game().world.all<Interactable>();
-    for (const Interactable* thing : things) {
-      EXPECT_TRUE(walkTo(*this, *thing)) << thing->name();
-      for (const Interactable* other : things)
-        EXPECT_EQ(game().player->overlaps(*other), other == thing)
-            << thing->name() << " and " << other->name();
-    }
-  }
-}
-
 TEST_F(Relay, TheNovelIsReadInOrderWhereverItsPagesAreFound) {
   standIn({commsA5F, "stair-head"});
   EXPECT_EQ(scan(com_pages3, {square}).front(), cell("com_pages1"_txt, 1, 0));

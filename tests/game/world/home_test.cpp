@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <set>
 
 #include "game/dialogue/hotspot.h"
 #include "game/player/exit.h"
-#include "game/player/floor.h"
 #include "game/player/player.h"
 #include "game/world/home/gazette.h"
 #include "support/walker.h"
@@ -244,45 +242,6 @@ TEST_F(Home, EachMomentOpensItsOwnWays) {
     begin(moment.day, moment.time, {moment.room, {}});
     EXPECT_EQ(openWays(), moment.open)
         << nameOf(moment.room) << " on day " << moment.day << " at " << static_cast<int>(moment.time);
-  }
-}
-
-TEST_F(Home, EverythingIsInReachAndNothingOverlaps) {
-  const Destination arrivals[] = {bedside,
-                                  {colAPlayerRoom, {80, 184}},
-                                  shuttleBay,
-                                  {colAMission, {160, 48}},
-                                  {colAhub, {440, 176}},
-                                  {colAhub_act2, {64, 176}},
-                                  {colAhub_act4, {256, 124}},
-                                  {colAHallE, {362, 134}},
-                                  {colAHallE_act2, {353, 142}},
-                                  {colAHallF, {177, 154}},
-                                  {colAHallF_act2, {256, 90}},
-                                  {aiRoom, {160, 176}},
-                                  {aiRoom_act4, {156, 200}},
-                                  {holoSim, {288, 128}},
-                                  {holoSim_act4, {336, 137}},
-                                  {colAShip, {473, 128}},
-                                  {colAShip_act4, {473, 128}},
-                                  {colAShip_end, {282, 256}},
-                                  {colAmessHall, {82, 152}},
-                                  {hdlRoom, {192, 136}}};
-  const std::pair<int, DayTime> moments[] = {
-      {messageDay, morning}, {stormDay, waking}, {stormDay, afterDate}, {shipDay, morning}};
-  for (const auto& [day, time] : moments) {
-    for (const Destination& arrival : arrivals) {
-      SCOPED_TRACE(fmt::format("{} on day {}", nameOf(arrival.room), day));
-      begin(day, time, arrival);
-      EXPECT_FALSE(blockedAt(game(), arrival.point));
-      const auto things = game().world.all<Interactable>();
-      for (const Interactable* thing : things) {
-        EXPECT_FALSE(wayTo(game(), *thing).empty()) << thing->name();
-        EXPECT_EQ(std::ranges::count_if(things, [&](auto* other) { return other->overlaps(*thing); }), 1)
-            << thing->name();
-      }
-      dropText(game());
-    }
   }
 }
 

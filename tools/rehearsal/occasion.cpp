@@ -1,4 +1,4 @@
-#include "gallery/occasion.h"
+#include "rehearsal/occasion.h"
 
 #include <fnmatch.h>
 
@@ -6,15 +6,14 @@
 
 #include "game/player/player.h"
 #include "game/presentation/fog.h"
+#include "game/story/missions.h"
 #include "game/text/language.h"
 
-namespace gallery {
+namespace rehearsal {
 namespace {
 
 using namespace vq;
 using enum DayTime;
-
-constexpr int daysInAct = 5;
 
 /// One order in which the story can be played: the mission of each day from the first.
 constexpr std::optional<Mission> calendar[] = {{{Site::comms, 0}},
@@ -38,7 +37,15 @@ struct Occasion {
   const char* rooms;  ///< An extended shell pattern, blind to case.
   int day;
   DayTime time = mission;
+  /// The stretch of the story in which the player can walk in at other moments too.
+  Moment from{day, time};
+  Moment until = from;
 };
+
+constexpr Moment beginning{prologueDay, mission};
+constexpr Moment lastMorning{lastDay, morning};
+constexpr Moment lastReturn{lastDay, back};
+constexpr Moment lastEvening{lastDay, evening};
 
 /// The first that matches.
 constexpr Occasion occasions[] = {{"?(cut)comms2*", 6},
@@ -71,14 +78,22 @@ constexpr Occasion occasions[] = {{"?(cut)comms2*", 6},
                                   {"megadate02*", 10, night},
                                   {"megadate03*", 15, night},
                                   {"@(goodbye|dateEnd|cutEnd|cut_day16|titleEnd|titleThe)*", 16, night},
-                                  {"*@(_act4|_end)", 16, morning},
+                                  {"@(colAhub|aiRoom)_act4", 16, evening, lastReturn, lastEvening},
+{"*@(_act4|_end)", 16, evening},
                                   {"cut_day05*", 5, morning},
                                   {"cut_day10*", 10, evening},
                                   {"cut_day15*", 15, morning},
-                                  {"*_act2", 6, morning},
-                                  {"@(intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
-                                  {"@(holoSim|cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
-                                  {"@(cutShuttle|cutMission|door)*", 1},
+                                  {"colAHallF_act2", 6, morning, {stormDay, waking}, lastEvening},
+{"*_act2", 6, morning, {stormDay, waking}, {lastDay, waking}},
+{"colA@(hub|HallE|HallF)", 1, morning, beginning, {4, afterDate}},
+{"colAShip", 15, morning, {stormDay, waking}, {shipDay, evening}},
+{"colAMission", 1, morning, beginning, lastReturn},
+{"@(colAPlayerRoom|colAmessHall)", 1, morning, {0, evening}, {lastDay, waking}},
+{"aiRoom", 1, morning, beginning, {shipDay, evening}},
+{"holoSim", 1, night, {1, night}, lastMorning},
+                                  {"@(setup|titleNew|intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
+                                  {"@(cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
+                                  {"@(cutShuttle|cutMission|cutPowerDown|door)*", 1},
                                   {"*", 1, morning}};
 
 const Occasion& occasionOf(Room room) {
@@ -90,6 +105,21 @@ const Occasion& occasionOf(Room room) {
 
 std::optional<Mission> missionOn(int day) { return day >= 1 ? calendar[day - 1] : std::nullopt; }
 
+/// The parts of a day that are spent at the base.
+std::vector<DayTime> timesAtHome(int day) {
+  if (day == prologueDay) return {mission};
+  if (day == 0) return {evening};
+  if (day == stormDay) return {waking, evening, night, afterDate};
+  if (day == shipDay) return {waking, morning, evening, night, afterDate};
+  if (day == lastDay) return {waking, morning, back, evening};
+  return {waking, morning, back, evening, night, afterDate};
+}
+
+int actAt(Moment moment) {
+  if (moment >= lastReturn) return lastAct;
+  return moment.day < 1 ? 0 : moment.day < stormDay ? 1 : moment.day <= terraformingDay ? 2 : 3;
+}
+
 MissionState stateAt(DayTime time) {
   if (time < mission) return MissionState::notStarted;
   if (time == mission) return MissionState::underWay;
@@ -97,22 +127,22 @@ MissionState stateAt(DayTime time) {
   return time < afterDate ? MissionState::synced : MissionState::dated;
 }
 
-void setStory(State& state, Room room, const Request& request) {
+void setStory(State& state, Room room, const Situation& situation) {
   const Occasion& occasion = occasionOf(room);
-  state.whichDay = request.day.value_or(occasion.day);
-  state.dayTime = request.time.value_or(occasion.time);
-  state.whichAct = (state.whichDay + daysInAct - 1) / daysInAct;
+  state.whichDay = situation.day.value_or(occasion.day);
+  state.dayTime = situation.time.value_or(occasion.time);
+  state.whichAct = actAt({state.whichDay, state.dayTime});
   for (int day = 1; day < state.whichDay; ++day)
     if (const auto past = missionOn(day)) state.missions[*past] = MissionState::dated;
 
-  if (const auto today = request.mission ? request.mission : missionOn(state.whichDay)) {
+  if (const auto today = situation.mission ? situation.mission : missionOn(state.whichDay)) {
     state.missions[*today] = stateAt(state.dayTime);
     state.lastMission = today->site;
     if (state.dayTime == mission && today->site != Site::rift)
-      state.currentArea = static_cast<Area>(indexOf(Area::comms) + indexOf(today->site));
+      state.currentArea = areaOf(today->site);
     if (today->site <= Site::domes) state.whoDate = static_cast<Partner>(today->site);
   }
-  state.whoDate = request.partner.value_or(state.whoDate);
+  state.whoDate = situation.partner.value_or(state.whoDate);
 }
 
 /// Free floor near the middle of the floor.
@@ -130,11 +160,21 @@ Vec standingPlace(const rt::PlanInfo& plan) {
 
 }  // namespace
 
-void sendTo(Game& game, Room room, const Request& request) {
+std::vector<Moment> momentsOf(Room room) {
+  const Occasion& occasion = occasionOf(room);
+  std::vector<Moment> moments{{occasion.day, occasion.time}};
+  for (int day = occasion.from.day; day <= occasion.until.day; ++day)
+    for (const DayTime time : timesAtHome(day))
+      if (const Moment moment{day, time}; moment >= occasion.from && moment <= occasion.until && moment != moments.front())
+        moments.push_back(moment);
+  return moments;
+}
+
+void sendTo(Game& game, Room room, const Situation& situation) {
   State& state = game.state;
-  setStory(state, room, request);
-  for (const auto& [key, value] : request.keys) game.progress.set(key, value);
-  state.language = request.language;
+  setStory(state, room, situation);
+  for (const auto& [key, value] : situation.keys) game.progress.set(key, value);
+  state.language = situation.language;
   state.pauseReady = true;
   state.aiAlpha = 1;
   buildTexts(game);
@@ -145,7 +185,7 @@ void sendTo(Game& game, Room room, const Request& request) {
   if (plan.floor.empty()) return game.goTo(room);
   state.endScene();
   game.ensure<objPlayer>();
-  game.goTo({room, request.at ? *request.at : standingPlace(plan)});
+  game.goTo({room, situation.at ? *situation.at : standingPlace(plan)});
 }
 
-}  // namespace gallery
+}  // namespace rehearsal

@@ -1,0 +1,192 @@
+#include "inspection.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "support/fit.h"
+#include "footing.h"
+#include "game/core/controller.h"
+#include "game/core/fade.h"
+#include "game/dialogue/text_box.h"
+#include "game/player/player.h"
+#include "game/text/language.h"
+#include "rooms_to_come.h"
+#include "soundscape.h"
+#include "support/stage.h"
+
+namespace vq::test {
+namespace {
+
+constexpr Frames longestScene = 9000_ticks;
+/// Longer than any pause between a press and what comes of it.
+constexpr Frames quietSpell = 20_ticks;
+constexpr Frames scanTime = 40_ticks;
+/// An arrival may be as near to a wall as it likes, where no cell of the path grid is wholly free.
+constexpr double furthestFromCell = 2.0 * objCTRL::grid_cell_size;
+
+std::vector<Key> storyKeys() {
+  std::vector<Key> keys;
+  for (int number = 0; number < countOf<ItemKey>(); ++number) keys.push_back(static_cast<ItemKey>(number));
+  for (int number = 0; number < countOf<TriggerKey>(); ++number) keys.push_back(static_cast<TriggerKey>(number));
+  std::erase_if(keys, [](Key key) { return key == sys_permLock || key == sys_permUnlock; });
+  return keys;
+}
+
+/// After the first two, each pair of patterns divides the keys by one bit of their place in the list.
+void setKeys(Game& game, int pattern) {
+  if (pattern == 0) return;
+  static const std::vector<Key> keys = storyKeys();
+  for (int place = 0; place < std::ssize(keys); ++place)
+    game.progress.set(keys[indexOf(place)], pattern == 1 || (place >> (pattern / 2 - 1) & 1) == pattern % 2);
+  for (auto& row : game.state.missionItems.rows)
+    for (int& partsLeft : row) partsLeft = pattern % (partsLeft + 1);
+}
+
+const Footing& footingOf(const rt::PlanInfo& plan) {
+  static std::map<const rt::PlanInfo*, Footing> known;
+  if (!known.contains(&plan)) {
+    rt::PathGrid grid(plan.size, objCTRL::grid_cell_size);
+    grid.blockWalls(plan);
+    known.emplace(&plan, grid);
+  }
+  return known.at(&plan);
+}
+
+}  // namespace
+
+std::string Trial::name() const {
+  return fmt::format("{} on day {} at time {}, key pattern {}", nameOf(room), moment.day, static_cast<int>(moment.time), pattern);
+}
+
+int patternCount() { return 2 + 2 * static_cast<int>(std::bit_width(storyKeys().size())); }
+
+Inspection::Inspection(const Trial& trial, Faults& faults)
+    : trial_(trial),
+      faults_(faults),
+      visit_(bakedCatalog(), contentWithStandIns(), trial.room,
+             {.day = trial.moment.day, .time = trial.moment.time}) {
+  if (!game().player && trial.room != Room::setup) game().spawnAt<objPlayer>(game().state.returnPoint.point);
+  game().state.playerName = longestName;
+  buildTexts(game());
+  setKeys(game(), trial.pattern);
+
+  const Soundscape& before = soundscapeBefore(trial.room, trial.moment);
+  for (const int group : before.groups) game().mixer.loadGroup(group);
+  for (const Sound sound : before.loops) game().mixer.loop(sound);
+  loops_ = before.loops;
+
+  game().host.log.sink = [this](std::string_view line) {
+    // What has neither a key nor a text is never asked to speak, except here.
+    if (line == "Missing text for the key ''") return;
+    if (line.starts_with("Missing") || line.find("no picture") != line.npos) fault(std::string(line));
+  };
+}
+
+void Inspection::fault(const std::string& what) {
+  faults_.try_emplace(fmt::format("{}: {}", nameOf(game().room()), what), trial_.name());
+}
+
+void Inspection::run(Frames frames) {
+  for (int frame = 0; frame < frames.count; ++frame) {
+    visit_.run();
+    listen();
+  }
+}
+
+void Inspection::listen() {
+  for (const rt::MixerCommand& command : game().mixer.commands()) {
+    if (command.kind != rt::MixerCommand::Kind::start) continue;
+    const Sound sound = idNamed<Sound>(command.sound->name).value();
+    if (command.loop && !loops_.insert(sound).second) continue;
+    if (const int group = soundGroupOf(sound); group != 0 && !game().mixer.groupLoaded(group))
+      fault(fmt::format("{} is played while its group {} is not loaded", nameOf(sound), group));
+  }
+}
+
+void Inspection::checkSound() {
+  const rt::Mixer& mixer = game().mixer;
+  if (std::ranges::none_of(loops_, [&](Sound loop) { return mixer.playing(loop) && mixer.gain(loop) > 0; }))
+    fault("nothing is to be heard");
+}
+
+std::string Inspection::proofread(const Talk& talk) {
+  std::string words;
+  const auto check = [&](const std::string& text, bool (*fits)(const Game&, std::string_view)) {
+    if (!fits(game(), text)) fault("there is no room for: " + text);
+    words += text;
+  };
+  for (const Block& block : talk.blocks) {
+    for (const Line& page : block.pages) check(page.text, fitsPage);
+    for (const Answer& answer : block.answers) {
+      check(answer.text, fitsAnswer);
+      check(answer.reply.text, fitsPage);
+    }
+  }
+  return words;
+}
+
+void Inspection::checkLabel(const std::string& label) {
+  if (label.empty()) fault("something has no label");
+  if (!fitsLabel(game(), label)) fault("there is no room for the label: " + label);
+}
+
+void Inspection::checkArrival(Destination arrival) {
+  const rt::PlanInfo& plan = game().planOf(arrival.room);
+  if (plan.floor.empty()) return;
+  const auto [x, y] = arrival.point;
+  if (plan.blocked(arrival.point) || footingOf(plan).distanceTo(arrival.point) > furthestFromCell)
+    fault(fmt::format("the arrival at {}, {} in {} is off the floor", x, y, nameOf(arrival.room)));
+}
+
+void Inspection::use() {
+  State& state = game().state;
+  state.labelOn ? checkLabel(state.labelMe) : fault("something in reach shows no label");
+  game().input.feed(rt::KeyEvent{scanKey, true});
+  run(2_frames);
+  for (int frame = 0; frame < scanTime.count && state.scanning == Scan::running; ++frame) run();
+  game().input.feed(rt::KeyEvent{scanKey, false});
+}
+
+void Inspection::reply(Choice wanted) {
+  objTextBox& box = *game().world.find<objTextBox>();
+  const Talk talk = box.curObj()->talk();
+  if (proofread(talk).empty()) fault("a text box has nothing to say");
+  if (const Block& last = talk.blocks.back(); last.asks() || talk.blocks.front().asks()) {
+    const Answers& answers = (last.asks() ? last : talk.blocks.front()).answers;
+    const auto offered = [&](Choice choice) { return answers[slotOf(choice)].offered(); };
+    asked_ = true;
+    box.answer(offered(wanted) ? wanted : *std::ranges::find_if(allChoices, offered));
+  }
+  if (!game().state.keyboardUp()) closeText(game());
+}
+
+bool Inspection::atRest() {
+  const State& state = game().state;
+  return !game().world.plan().floor.empty() && !state.cc_control && !anyFade(game()) &&
+         state.textBox == TextBox::none && state.scanning == Scan::none;
+}
+
+void Inspection::follow(Choice answer, bool oneRoom) {
+  // Screens that wait for a press get one now and then.
+  constexpr int patience = 10 * rt::framesPerSecond;
+  Room room = game().room();
+  for (int inRoom = 0, rested = 0; rested < quietSpell.count; ++inRoom) {
+    if (inRoom == longestScene.count) return fault("the player is never let go");
+    if (game().state.textBox == TextBox::open) reply(answer);
+    if (game().state.keyboardUp() || game().exit != Game::Exit::none) return;
+    if (inRoom % patience == patience - 1) visit_.tap(xKey);
+    run();
+    rested = atRest() ? rested + 1 : 0;
+
+    if (std::exchange(room, game().room()) == game().room()) continue;
+    inRoom = 0;
+    left_ = true;
+    if (stillToCome(room) || room == Room::missionSelect) return;
+    // A scene that was started by itself has nowhere to send the player back to.
+    if (!oneRoom || game().here().point != TravelState().returnPoint.point) checkArrival(game().here());
+    if (oneRoom) return;
+  }
+  checkSound();
+}
+
+}  // namespace vq::test

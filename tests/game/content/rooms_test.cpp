@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "footing.h"
+#include "game/dialogue/fixture.h"
+#include "game/dialogue/hint.h"
+#include "game/dialogue/hotspot.h"
+#include "game/dialogue/text_box.h"
+#include "game/dialogue/trigger.h"
+#include "game/player/exit.h"
+#include "game/player/floor.h"
+#include "game/story/hotspots.h"
+#include "game/story/missions.h"
+#include "inspection.h"
+#include "rooms_to_come.h"
+#include "runtime/error.h"
+#include "support/stage.h"
+
+namespace vq {
+
+void PrintTo(Room room, std::ostream* out) { *out << nameOf(room); }
+
+namespace test {
+namespace {
+
+/// By now the triggers have read their gates and the checkpoint is known.
+constexpr Frames settlingTime = 9_frames;
+
+/// Every room that should be built. Passages are tried by way of the exits that use them.
+std::vector<Room> builtRooms() {
+  std::vector<Room> rooms;
+  for (int number = 0; number < countOf<Room>(); ++number) rooms.push_back(static_cast<Room>(number));
+  std::erase_if(rooms, [](Room room) { return stillToCome(room) || nameOf(room).starts_with("door"); });
+  return rooms;
+}
+
+/// Every pattern of keys at the room's own moment, and the others at each with a few of them in turn.
+std::vector<Trial> trialsOf(Room room) {
+  const std::vector<rehearsal::Moment> moments = rehearsal::momentsOf(room);
+  const int patterns = patternCount();
+  std::vector<Trial> trials;
+  for (int pattern = 0; pattern < patterns; ++pattern) trials.push_back({room, moments.front(), pattern});
+  for (int turn = 1; turn < std::ssize(moments); ++turn)
+    for (const int pattern : {0, 1, 2 + turn % (patterns - 2)})
+      trials.push_back({room, moments[indexOf(turn)], pattern});
+  return trials;
+}
+
+std::string describe(const Talker& talker) {
+  const Rect zone = talker.bounds();
+  const auto* thing = dynamic_cast<const Interactable*>(&talker);
+  return fmt::format("'{}' at {}, {}", thing ? thing->name() : "a trigger", zone.x, zone.y);
+}
+
+/// What answers to the player.
+std::vector<Interactable*> thingsIn(Game& game) {
+  std::vector<Interactable*> things = game.world.all<Interactable>();
+  std::erase_if(things, [](const Interactable* thing) {
+    const auto* fixture = dynamic_cast<const Fixture*>(thing);
+    return fixture && fixture->disabled();
+  });
+  return things;
+}
+
+class EveryRoom : public testing::TestWithParam<Room> {
+ protected:
+  void tryScene(const Trial& trial) {
+    if (trial.pattern > 1) {
+      Inspection scene(trial, faults);
+      scene.run();
+      for (Talker* talker : scene.game().world.all<Talker>()) hearOut(scene, *talker);
+      return;
+    }
+    for (const Choice answer : allChoices) {
+      Inspection scene(trial, faults);
+      scene.run();
+      // No other room leads into the opening, so it is followed from the first.
+      scene.follow(answer, trial.room != Room::setup);
+      if (!scene.wasAsked()) break;
+    }
+  }
+
+  void tryPlace(const Trial& trial) {
+    Inspection place(trial, faults);
+    Game& game = place.game();
+    place.run(settlingTime);
+    place.checkSound();
+    checkResumePoints(place);
+
+    buildPathGrid(game);
+    const Footing footing(*game.pathGrid);
+    const Rect mask = game.player->bounds().moved(game.player->position * -1);
+    for (const objTriggerVert1* trigger : game.world.all<objTriggerVert1>())
+      if (!trigger->followsPlayer) reach(*trigger, footing.placeToTouch(trigger->bounds(), mask));
+
+    dropText(game);
+    const std::vector<Interactable*> things = thingsIn(game);
+    for (Interactable* thing : things) {
+      const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
+      for (const Interactable* other : things)
+        if (other != thing && (other->overlaps(*thing) || (standing && mask.moved(*standing).overlaps(other->bounds()))))
+          place.fault(fmt::format("{} is touched together with {}", describe(*thing), describe(*other)));
+      if (tried_.insert(guiseOf(place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
+    }
+    hearTriggers(place);
+  }
+
+  void checkEnclosed(const rt::PlanInfo& plan) {
+    const auto [width, height] = plan.size;
+    bool open = false;
+    for (double x = 0; x < width; ++x) open |= !plan.blocked({x, 0}) || !plan.blocked({x, height - 1.0});
+    for (double y = 0; y < height; ++y) open |= !plan.blocked({0, y}) || !plan.blocked({width - 1.0, y});
+    EXPECT_FALSE(open) << "the floor runs off the picture";
+  }
+
+  Faults faults;
+  /// A block may bar the way for a time, so a thing need only be in reach in some state.
+  std::map<std::string, bool> reached;
+
+ private:
+  std::optional<Vec> reach(const Talker& talker, std::optional<Vec> standing) {
+    reached[describe(talker)] |= standing.has_value();
+    return standing;
+  }
+
+  static std::string hearOut(Inspection& inspection, Talker& talker) {
+    talker.diag_textbox();
+    const std::string words = inspection.proofread(talker.talk());
+    dropText(inspection.game());
+    return words;
+  }
+
+  static void checkResumePoints(Inspection& place) {
+    const State& state = place.game().state;
+    if (const MissionInfo* mission = missionStartingIn(place.game().room())) place.checkArrival(mission->start);
+    if (state.checkPoint == Checkpoint::midMission || state.checkPoint == Checkpoint::missionDone ||
+        state.checkPoint == Checkpoint::afterDate)
+      place.checkArrival(state.whichCheck);
+  }
+
+  /// All that can be told of a thing without using it. It is used once in each guise.
+  static std::string guiseOf(Inspection& place, Interactable& thing) {
+    const State& state = place.game().state;
+    place.checkLabel(thing.name());
+    std::string guise = describe(thing) + hearOut(place, thing);
+    if (const auto* exit = dynamic_cast<const Exit*>(&thing)) {
+      guise += exit->locked() ? "locked" : "open";
+      for (const Arrival& arrival : exit->destinations()) {
+        guise += nameOf(arrival.room);
+        if (!stillToCome(arrival.room)) place.checkArrival(arrival.resolve(place.game()));
+      }
+    } else if (dynamic_cast<const objItemHotspot*>(&thing) || dynamic_cast<const StoryHotspot*>(&thing)) {
+      // The scenes that these lead to change with the day.
+      guise += fmt::format("{} {}", state.whichDay, static_cast<int>(state.dayTime));
+    }
+    return guise;
+  }
+
+  void tryUsing(const Trial& trial, const Interactable& thing, Vec standing) {
+    const auto* exit = dynamic_cast<const Exit*>(&thing);
+    const std::size_t ways = exit ? exit->destinations().size() : 1;
+    for (std::size_t way = 0; way < ways; ++way) {
+      Inspection visit(trial, faults);
+      visit.run();
+      visit.game().player->position = standing;
+      visit.follow(Choice::square);
+      if (visit.leftRoom()) return;
+      visit.use();
+      visit.follow(allChoices.at(way));
+      if (exit && !exit->locked() && !visit.leftRoom()) visit.fault(describe(thing) + " leads nowhere");
+    }
+  }
+
+  /// Brings every trigger to the player, and asks for a hint.
+  static void hearTriggers(Inspection& place) {
+    Game& game = place.game();
+    game.state.cc_control = false;
+    askForHint(game);
+    for (objTriggerVert1* trigger : game.world.all<objTriggerVert1>()) trigger->followsPlayer = true;
+    for (int quiet = 0; quiet < settlingTime.count && game.world.exists<objTriggerVert1>(); ++quiet) {
+      place.run();
+      const objTextBox* box = game.world.find<objTextBox>();
+      if (!box) continue;
+      place.proofread(box->curObj()->talk());
+      dropText(game);
+      quiet = 0;
+    }
+  }
+
+  std::set<std::string> tried_;
+};
+
+TEST_P(EveryRoom, IsSoundInEveryState) {
+  const Room room = GetParam();
+  ASSERT_TRUE(contentWithStandIns().rooms.has(room)) << "it is not built, nor listed as still to come";
+  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), room);
+  const rt::PlanInfo& plan = visit.game().planOf(room);
+  if (!plan.floor.empty()) checkEnclosed(plan);
+
+  for (const Trial& trial : trialsOf(room)) try {
+      plan.floor.empty() ? tryScene(trial) : tryPlace(trial);
+    } catch (const rt::FatalError& error) {
+      faults.try_emplace(error.what(), trial.name());
+    }
+  for (const auto& [what, when] : faults) ADD_FAILURE() << what << " (" << when << ")";
+  for (const auto& [thing, inReach] : reached) EXPECT_TRUE(inReach) << thing << " cannot be reached on foot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryRoom, testing::ValuesIn(builtRooms()), testing::PrintToStringParamName());
+
+TEST(RoomsToCome, AreNotBuiltYet) {
+  const Stage stage;
+  for (const auto& [room, definition] : stage.content.rooms.all())
+    EXPECT_FALSE(stillToCome(room)) << "take " << nameOf(room) << " off the list in rooms_to_come.cpp";
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace vq

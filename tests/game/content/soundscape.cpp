@@ -1,0 +1,62 @@
+#include "soundscape.h"
+
+#include <fnmatch.h>
+
+#include <map>
+
+#include "game/story/missions.h"
+#include "rehearsal/visit.h"
+#include "rooms_to_come.h"
+#include "support/stage.h"
+
+namespace vq::test {
+namespace {
+
+using enum Room;
+
+constexpr Frames loadingTime = 20_ticks;
+
+bool isDate(Room room) {
+  return fnmatch("@(date!(End*)|megadate*|goodbye*|cutDate*Last)", std::string(nameOf(room)).c_str(), FNM_EXTMATCH) == 0;
+}
+
+Soundscape find(Room room, rehearsal::Moment moment) {
+  if (room == setup) return {};
+  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), loadStart, {.day = moment.day, .time = moment.time});
+  Game& game = visit.game();
+  const auto passThrough = [&](Room next, Frames stay) {
+    game.goTo(next);
+    visit.run(stay);
+  };
+  passThrough(loadStart, loadingTime);
+  passThrough(loadColA, loadingTime);
+  const std::optional<Mission> mission = game.state.missionIn(MissionState::underWay);
+  if (mission) passThrough(loadMission, loadingTime);
+  if (isDate(room)) passThrough(cutDateStart, loadingTime);
+
+  if (!game.planOf(room).floor.empty() && !missionStartingIn(room)) {
+    const Room arrivesHome = moment.day < 0 || moment.time == DayTime::back ? shuttleBay.room : bedside.room;
+    passThrough(mission ? infoOf(*mission).missionCP2 : arrivesHome, 1_frames);
+  }
+  // Any silent room will do, to end what belongs to the last one alone.
+  passThrough(logoTitle, 1_frames);
+
+  Soundscape found;
+  for (int number = 0; number < countOf<Sound>(); ++number) {
+    const auto sound = static_cast<Sound>(number);
+    if (game.mixer.groupLoaded(soundGroupOf(sound))) found.groups.insert(soundGroupOf(sound));
+    if (game.mixer.playing(sound)) found.loops.insert(sound);
+  }
+  return found;
+}
+
+}  // namespace
+
+const Soundscape& soundscapeBefore(Room room, rehearsal::Moment moment) {
+  static std::map<std::pair<Room, rehearsal::Moment>, Soundscape> known;
+  const std::pair key(room, moment);
+  if (!known.contains(key)) known.emplace(key, find(room, moment));
+  return known.at(key);
+}
+
+}  // namespace vq::test

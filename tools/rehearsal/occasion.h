@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/core/game.h"
+
+// Any room, without playing up to it: for the gallery, the benchmark and the content check.
+
+namespace rehearsal {
+
+/// A state of the story. What is unset follows from the room.
+struct Situation {
+  std::optional<int> day;
+  std::optional<vq::DayTime> time;
+  std::optional<vq::Mission> mission;
+  std::optional<vq::Partner> partner;
+  vq::Language language = vq::Language::english;
+  std::vector<std::pair<vq::Key, int>> keys;
+  std::optional<rt::Vec> at;
+};
+
+struct Moment {
+  int day;
+  vq::DayTime time;
+
+  auto operator<=>(const Moment&) const = default;
+};
+
+/// When a room is seen. The first is the most fitting, and only the home base has more.
+std::vector<Moment> momentsOf(vq::Room room);
+
+/// Puts a freshly booted game into the situation, and sends it to the room.
+void sendTo(vq::Game& game, vq::Room room, const Situation& situation);
+
+}  // namespace rehearsal
