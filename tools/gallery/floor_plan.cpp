@@ -101,7 +101,7 @@ std::vector<Destination> allArrivals(const rt::Catalog& catalog, const Content& 
   std::vector<Destination> arrivals;
   for (const auto& [room, definition] : content.rooms.all()) try {
       rehearsal::Visit visit(catalog, content, room);
-visit.run();
+      visit.run();
       for (const Exit* exit : visit.game().world.all<Exit>())
         for (const Arrival& arrival : exit->destinations()) arrivals.push_back(arrival.resolve(visit.game()));
     } catch (const rt::FatalError&) {

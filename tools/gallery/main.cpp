@@ -56,7 +56,7 @@ class Studio {
  private:
   bool show(vq::Room room) try {
     Visit visit(catalog_, content_, room, request_, request_.target, request_.size);
-visit.run();
+    visit.run();
     if (request_.plan)
       showPlan(visit, room);
     else if (request_.every)

@@ -48,53 +48,54 @@ constexpr Moment lastReturn{lastDay, back};
 constexpr Moment lastEvening{lastDay, evening};
 
 /// The first that matches.
-constexpr Occasion occasions[] = {{"?(cut)comms2*", 6},
-                                  {"?(cut)comms3*", 11},
-                                  {"comms*", 1},
-                                  {"?(cut)cav?(e|es)2*", 7},
-                                  {"?(cut)cav?(e|es)3*", 12},
-                                  {"?(cut)cav*", 2},
-                                  {"?(cut)colB2*", 8},
-                                  {"?(cut)colB3*", 14},
-                                  {"?(cut)colB*", 3},
-                                  {"?(cut)agro?(Mach|Analyzer)2*", 9},
-                                  {"?(cut)agro?(Mach)3*", 13},
-                                  {"?(cut)agro*", 4},
-                                  {"terra*", 10},
-                                  {"*rift*", 16},
-                                  {"dateWin01*", 1, night},
-                                  {"dateVozi01*", 2, night},
-                                  {"dateVovera01*", 3, night},
-                                  {"dateRizodu01*", 4, night},
-                                  {"dateWin02*", 6, night},
-                                  {"dateVozi02*", 7, night},
-                                  {"dateVovera02*", 8, night},
-                                  {"dateRizodu02*", 9, night},
-                                  {"?(cut)dateWin*", 11, night},
-                                  {"dateVozi*", 12, night},
-                                  {"dateRizodu*", 13, night},
-                                  {"?(cut)dateVovera*", 14, night},
-                                  {"megadate01*", 5, night},
-                                  {"megadate02*", 10, night},
-                                  {"megadate03*", 15, night},
-                                  {"@(goodbye|dateEnd|cutEnd|cut_day16|titleEnd|titleThe)*", 16, night},
-                                  {"@(colAhub|aiRoom)_act4", 16, evening, lastReturn, lastEvening},
-{"*@(_act4|_end)", 16, evening},
-                                  {"cut_day05*", 5, morning},
-                                  {"cut_day10*", 10, evening},
-                                  {"cut_day15*", 15, morning},
-                                  {"colAHallF_act2", 6, morning, {stormDay, waking}, lastEvening},
-{"*_act2", 6, morning, {stormDay, waking}, {lastDay, waking}},
-{"colA@(hub|HallE|HallF)", 1, morning, beginning, {4, afterDate}},
-{"colAShip", 15, morning, {stormDay, waking}, {shipDay, evening}},
-{"colAMission", 1, morning, beginning, lastReturn},
-{"@(colAPlayerRoom|colAmessHall)", 1, morning, {0, evening}, {lastDay, waking}},
-{"aiRoom", 1, morning, beginning, {shipDay, evening}},
-{"holoSim", 1, night, {1, night}, lastMorning},
-                                  {"@(setup|titleNew|intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
-                                  {"@(cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
-                                  {"@(cutShuttle|cutMission|cutPowerDown|door)*", 1},
-                                  {"*", 1, morning}};
+constexpr Occasion occasions[] = {
+    {"?(cut)comms2*", 6},
+    {"?(cut)comms3*", 11},
+    {"comms*", 1},
+    {"?(cut)cav?(e|es)2*", 7},
+    {"?(cut)cav?(e|es)3*", 12},
+    {"?(cut)cav*", 2},
+    {"?(cut)colB2*", 8},
+    {"?(cut)colB3*", 14},
+    {"?(cut)colB*", 3},
+    {"?(cut)agro?(Mach|Analyzer)2*", 9},
+    {"?(cut)agro?(Mach)3*", 13},
+    {"?(cut)agro*", 4},
+    {"terra*", 10},
+    {"*rift*", 16},
+    {"dateWin01*", 1, night},
+    {"dateVozi01*", 2, night},
+    {"dateVovera01*", 3, night},
+    {"dateRizodu01*", 4, night},
+    {"dateWin02*", 6, night},
+    {"dateVozi02*", 7, night},
+    {"dateVovera02*", 8, night},
+    {"dateRizodu02*", 9, night},
+    {"?(cut)dateWin*", 11, night},
+    {"dateVozi*", 12, night},
+    {"dateRizodu*", 13, night},
+    {"?(cut)dateVovera*", 14, night},
+    {"megadate01*", 5, night},
+    {"megadate02*", 10, night},
+    {"megadate03*", 15, night},
+    {"@(goodbye|dateEnd|cutEnd|cut_day16|titleEnd|titleThe)*", 16, night},
+    {"@(colAhub|aiRoom)_act4", 16, evening, lastReturn, lastEvening},
+    {"*@(_act4|_end)", 16, evening},
+    {"cut_day05*", 5, morning},
+    {"cut_day10*", 10, evening},
+    {"cut_day15*", 15, morning},
+    {"colAHallF_act2", 6, morning, {stormDay, waking}, lastEvening},
+    {"*_act2", 6, morning, {stormDay, waking}, {lastDay, waking}},
+    {"colA@(hub|HallE|HallF)", 1, morning, beginning, {4, afterDate}},
+    {"colAShip", 15, morning, {stormDay, waking}, {shipDay, evening}},
+    {"colAMission", 1, morning, beginning, lastReturn},
+    {"@(colAPlayerRoom|colAmessHall)", 1, morning, {0, evening}, {lastDay, waking}},
+    {"aiRoom", 1, morning, beginning, {shipDay, evening}},
+    {"holoSim", 1, night, {1, night}, lastMorning},
+    {"@(setup|titleNew|intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
+    {"@(cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
+    {"@(cutShuttle|cutMission|cutPowerDown|door|loadMission)*", 1},
+    {"*", 1, morning}};
 
 const Occasion& occasionOf(Room room) {
   const std::string name(nameOf(room));
@@ -138,34 +139,40 @@ void setStory(State& state, Room room, const Situation& situation) {
   if (const auto today = situation.mission ? situation.mission : missionOn(state.whichDay)) {
     state.missions[*today] = stateAt(state.dayTime);
     state.lastMission = today->site;
-    if (state.dayTime == mission && today->site != Site::rift)
+    if (state.dayTime == mission && today->site != Site::rift) {
       state.currentArea = areaOf(today->site);
+      state.returnPoint = state.whichMis = infoOf(*today).start;
+    }
     if (today->site <= Site::domes) state.whoDate = static_cast<Partner>(today->site);
   }
   state.whoDate = situation.partner.value_or(state.whoDate);
 }
 
-/// Free floor near the middle of the floor.
+}  // namespace
+
 Vec standingPlace(const rt::PlanInfo& plan) {
   constexpr int cellSize = 8;
-  Vec sum;
-  for (int y = 0; y < plan.size.height; ++y)
-    for (int x = 0; x < plan.size.width; ++x)
-      if (plan.floor[static_cast<std::size_t>(y * plan.size.width + x)]) sum += Vec{1. * x, 1. * y};
-  const Vec middle = sum * (1 / std::max<double>(std::ranges::count(plan.floor, true), 1));
   rt::PathGrid grid(plan.size, cellSize);
   grid.blockWalls(plan);
+  Vec sum;
+  int free = 0;
+  for (int row = 0; row < grid.rows(); ++row)
+    for (int column = 0; column < grid.columns(); ++column)
+      if (const Vec cell = Vec{column + 0.5, row + 0.5} * cellSize; !grid.blocked(cell)) {
+        sum += cell;
+        ++free;
+      }
+  const Vec middle = sum * (1.0 / std::max(free, 1));
   return grid.nearestFree(middle).value_or(middle);
 }
-
-}  // namespace
 
 std::vector<Moment> momentsOf(Room room) {
   const Occasion& occasion = occasionOf(room);
   std::vector<Moment> moments{{occasion.day, occasion.time}};
   for (int day = occasion.from.day; day <= occasion.until.day; ++day)
     for (const DayTime time : timesAtHome(day))
-      if (const Moment moment{day, time}; moment >= occasion.from && moment <= occasion.until && moment != moments.front())
+      if (const Moment moment{day, time};
+          moment >= occasion.from && moment <= occasion.until && moment != moments.front())
         moments.push_back(moment);
   return moments;
 }

@@ -31,6 +31,9 @@ struct Moment {
 /// When a room is seen. The first is the most fitting, and only the home base has more.
 std::vector<Moment> momentsOf(vq::Room room);
 
+/// Free floor near the middle of the floor, where the player is put unless the situation says otherwise.
+rt::Vec standingPlace(const rt::PlanInfo& plan);
+
 /// Puts a freshly booted game into the situation, and sends it to the room.
 void sendTo(vq::Game& game, vq::Room room, const Situation& situation);
 

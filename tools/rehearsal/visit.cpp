@@ -11,8 +11,8 @@ rt::Host hostFor(const rt::Catalog& catalog, rt::SaveStore& store, rt::Size scre
 
 }  // namespace
 
-Visit::Visit(const rt::Catalog& catalog, const vq::Content& content, vq::Room room, const Situation& situation,
-             vq::Target target, rt::Size screen)
+Visit::Visit(const rt::Catalog& catalog, const vq::Content& content, vq::Room room,
+             const Situation& situation, vq::Target target, rt::Size screen)
     : host_(hostFor(catalog, store_, screen)), program_(host_, content, {.target = target}) {
   sendTo(game(), room, situation);
 }

@@ -8,8 +8,9 @@ namespace rehearsal {
 /// A game of its own, which enters a room in its next frame.
 class Visit {
  public:
-  Visit(const rt::Catalog& catalog, const vq::Content& content, vq::Room room, const Situation& situation = {},
-        vq::Target target = vq::Target::desktop, rt::Size screen = {1920, 1080});
+  Visit(const rt::Catalog& catalog, const vq::Content& content, vq::Room room,
+        const Situation& situation = {}, vq::Target target = vq::Target::desktop,
+        rt::Size screen = {1920, 1080});
 
   vq::Game& game() { return program_.game(); }
   const rt::Picture& picture() const { return host_.picture; }

@@ -101,6 +101,7 @@ std::vector<std::pair<Room, Passage>> doorPassages() {
       {doorAgro1, door("sprDoorAgro1"_spr, sndDoorColA1, {20_ticks, 0.15})},
       {doorColB1, colonyBDoor()},
       {doorCaves2, door("sprDoorCaves2"_spr, sndDoorColA1, {15_ticks, 0.1})},
+      {doorWorks, door("sprDoorWorks"_spr, sndDoorHatch1, {15_ticks, 0.1})},
       {doorCaves3, objDoorComms("sprDoorCaves3"_spr)},
       {doorCommsAnim, objDoorCommsNew("sprDoorComms"_spr)},
       {doorOutside1, door("sprDoorOutside1"_spr, sndAgroRubbleSteps, {0_ticks, 0.05})},

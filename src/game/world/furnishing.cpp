@@ -32,8 +32,14 @@ ScanSettings part(Key key, Sprite sprite) {
   return {.key = key, .sprite = sprite, .find = Find::questItem, .first = report, .animated = true};
 }
 
-void glint(RoomSetup& room, Where where, Key key) {
-  if (!room.touched(key)) room.place<Glint>(where, key);
+void glint(RoomSetup& room, Where thing, Key key) {
+  if (!room.touched(key)) room.place<Glint>(fmt::format("{}-glint", thing.spot).c_str(), key);
+}
+
+objScanItem& glinting(RoomSetup& room, Where where, const ScanSettings& settings) {
+  objScanItem& thing = scanItem(room, where, settings);
+  if (!thing.disabled()) glint(room, where, settings.key);
+  return thing;
 }
 
 }  // namespace vq

@@ -15,7 +15,10 @@ objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double o
 /// The settings of one of the things that a mission counts.
 ScanSettings part(Key key, Sprite sprite);
 
-/// Catches the eye until `key` is recorded.
-void glint(RoomSetup& room, Where where, Key key);
+/// Catches the eye until `key` is recorded, at the spot that is named like the thing's with "-glint" added.
+void glint(RoomSetup& room, Where thing, Key key);
+
+/// A thing that glints for as long as it can be scanned.
+objScanItem& glinting(RoomSetup& room, Where where, const ScanSettings& settings);
 
 }  // namespace vq

@@ -16,7 +16,8 @@ class Footing {
   const std::vector<rt::Vec>& places() const { return places_; }
   /// How far a point is from the nearest of them.
   double distanceTo(rt::Vec point) const;
-  /// Where a walker with this mask touches the zone, nearest to its middle. Unset when there is no such place.
+  /// Where a walker with this mask touches the zone, nearest to its middle. Unset when there is no such
+  /// place.
   std::optional<rt::Vec> placeToTouch(rt::Rect zone, rt::Rect mask) const;
 
  private:

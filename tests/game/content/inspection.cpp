@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "support/fit.h"
 #include "footing.h"
 #include "game/core/controller.h"
 #include "game/core/fade.h"
@@ -12,6 +11,7 @@
 #include "game/text/language.h"
 #include "rooms_to_come.h"
 #include "soundscape.h"
+#include "support/fit.h"
 #include "support/stage.h"
 
 namespace vq::test {
@@ -27,7 +27,8 @@ constexpr double furthestFromCell = 2.0 * objCTRL::grid_cell_size;
 std::vector<Key> storyKeys() {
   std::vector<Key> keys;
   for (int number = 0; number < countOf<ItemKey>(); ++number) keys.push_back(static_cast<ItemKey>(number));
-  for (int number = 0; number < countOf<TriggerKey>(); ++number) keys.push_back(static_cast<TriggerKey>(number));
+  for (int number = 0; number < countOf<TriggerKey>(); ++number)
+    keys.push_back(static_cast<TriggerKey>(number));
   std::erase_if(keys, [](Key key) { return key == sys_permLock || key == sys_permUnlock; });
   return keys;
 }
@@ -55,7 +56,8 @@ const Footing& footingOf(const rt::PlanInfo& plan) {
 }  // namespace
 
 std::string Trial::name() const {
-  return fmt::format("{} on day {} at time {}, key pattern {}", nameOf(room), moment.day, static_cast<int>(moment.time), pattern);
+  return fmt::format("{} on day {} at time {}, key pattern {}", nameOf(room), moment.day,
+                     static_cast<int>(moment.time), pattern);
 }
 
 int patternCount() { return 2 + 2 * static_cast<int>(std::bit_width(storyKeys().size())); }
@@ -64,8 +66,8 @@ Inspection::Inspection(const Trial& trial, Faults& faults)
     : trial_(trial),
       faults_(faults),
       visit_(bakedCatalog(), contentWithStandIns(), trial.room,
-             {.day = trial.moment.day, .time = trial.moment.time}) {
-  if (!game().player && trial.room != Room::setup) game().spawnAt<objPlayer>(game().state.returnPoint.point);
+             {.day = trial.moment.day, .time = trial.moment.time, .at = trial.at}) {
+  if (!game().player && trial.room != Room::setup) game().spawnAt<objPlayer>(firstReturnPoint_);
   game().state.playerName = longestName;
   buildTexts(game());
   setKeys(game(), trial.pattern);
@@ -183,7 +185,7 @@ void Inspection::follow(Choice answer, bool oneRoom) {
     left_ = true;
     if (stillToCome(room) || room == Room::missionSelect) return;
     // A scene that was started by itself has nowhere to send the player back to.
-    if (!oneRoom || game().here().point != TravelState().returnPoint.point) checkArrival(game().here());
+    if (!oneRoom || game().here().point != firstReturnPoint_) checkArrival(game().here());
     if (oneRoom) return;
   }
   checkSound();

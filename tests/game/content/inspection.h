@@ -14,6 +14,7 @@ struct Trial {
   Room room;
   rehearsal::Moment moment;
   int pattern = 0;  ///< Which progress keys are set: see `patternCount`.
+  rt::Vec at;
 
   std::string name() const;
 };
@@ -59,6 +60,7 @@ class Inspection {
   Trial trial_;
   Faults& faults_;
   rehearsal::Visit visit_;
+  rt::Vec firstReturnPoint_ = game().state.returnPoint.point;
   std::set<Sound> loops_;
   bool asked_ = false;
   bool left_ = false;

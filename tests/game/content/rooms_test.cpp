@@ -36,14 +36,14 @@ std::vector<Room> builtRooms() {
 }
 
 /// Every pattern of keys at the room's own moment, and the others at each with a few of them in turn.
-std::vector<Trial> trialsOf(Room room) {
+std::vector<Trial> trialsOf(Room room, Vec at) {
   const std::vector<rehearsal::Moment> moments = rehearsal::momentsOf(room);
   const int patterns = patternCount();
   std::vector<Trial> trials;
-  for (int pattern = 0; pattern < patterns; ++pattern) trials.push_back({room, moments.front(), pattern});
+  for (int pattern = 0; pattern < patterns; ++pattern) trials.push_back({room, moments.front(), pattern, at});
   for (int turn = 1; turn < std::ssize(moments); ++turn)
     for (const int pattern : {0, 1, 2 + turn % (patterns - 2)})
-      trials.push_back({room, moments[indexOf(turn)], pattern});
+      trials.push_back({room, moments[indexOf(turn)], pattern, at});
   return trials;
 }
 
@@ -99,7 +99,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
     for (Interactable* thing : things) {
       const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
       for (const Interactable* other : things)
-        if (other != thing && (other->overlaps(*thing) || (standing && mask.moved(*standing).overlaps(other->bounds()))))
+        if (other != thing &&
+            (other->overlaps(*thing) || (standing && mask.moved(*standing).overlaps(other->bounds()))))
           place.fault(fmt::format("{} is touched together with {}", describe(*thing), describe(*other)));
       if (tried_.insert(guiseOf(place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
     }
@@ -133,7 +134,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
 
   static void checkResumePoints(Inspection& place) {
     const State& state = place.game().state;
-    if (const MissionInfo* mission = missionStartingIn(place.game().room())) place.checkArrival(mission->start);
+    if (const MissionInfo* mission = missionStartingIn(place.game().room()))
+      place.checkArrival(mission->start);
     if (state.checkPoint == Checkpoint::midMission || state.checkPoint == Checkpoint::missionDone ||
         state.checkPoint == Checkpoint::afterDate)
       place.checkArrival(state.whichCheck);
@@ -198,7 +200,7 @@ TEST_P(EveryRoom, IsSoundInEveryState) {
   const rt::PlanInfo& plan = visit.game().planOf(room);
   if (!plan.floor.empty()) checkEnclosed(plan);
 
-  for (const Trial& trial : trialsOf(room)) try {
+  for (const Trial& trial : trialsOf(room, rehearsal::standingPlace(plan))) try {
       plan.floor.empty() ? tryScene(trial) : tryPlace(trial);
     } catch (const rt::FatalError& error) {
       faults.try_emplace(error.what(), trial.name());
@@ -207,7 +209,8 @@ TEST_P(EveryRoom, IsSoundInEveryState) {
   for (const auto& [thing, inReach] : reached) EXPECT_TRUE(inReach) << thing << " cannot be reached on foot";
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, EveryRoom, testing::ValuesIn(builtRooms()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Content, EveryRoom, testing::ValuesIn(builtRooms()),
+                         testing::PrintToStringParamName());
 
 TEST(RoomsToCome, AreNotBuiltYet) {
   const Stage stage;

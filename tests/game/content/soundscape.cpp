@@ -17,12 +17,14 @@ using enum Room;
 constexpr Frames loadingTime = 20_ticks;
 
 bool isDate(Room room) {
-  return fnmatch("@(date!(End*)|megadate*|goodbye*|cutDate*Last)", std::string(nameOf(room)).c_str(), FNM_EXTMATCH) == 0;
+  return fnmatch("@(date!(End*)|megadate*|goodbye*|cutDate*Last)", std::string(nameOf(room)).c_str(),
+                 FNM_EXTMATCH) == 0;
 }
 
 Soundscape find(Room room, rehearsal::Moment moment) {
   if (room == setup) return {};
-  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), loadStart, {.day = moment.day, .time = moment.time});
+  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), loadStart,
+                         {.day = moment.day, .time = moment.time});
   Game& game = visit.game();
   const auto passThrough = [&](Room next, Frames stay) {
     game.goTo(next);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "support/fit.h"
 #include "game/text/language.h"
 #include "runtime/text_layout.h"
+#include "support/fit.h"
 #include "support/stage.h"
 
 namespace vq::test {
@@ -18,7 +18,9 @@ bool holdsAnswers(const TextLibrary::Entry& entry, int row) {
 }
 
 /// The menus, the cards and the credits lay their own words out.
-bool shownInDialogue(const TextLibrary::Entry& entry) { return !entry.name.starts_with("ui_") && entry.name != "demoEnd"; }
+bool shownInDialogue(const TextLibrary::Entry& entry) {
+  return !entry.name.starts_with("ui_") && entry.name != "demoEnd";
+}
 
 void checkCell(const Game& game, const TextLibrary::Entry& entry, Cell cell) {
   SCOPED_TRACE(fmt::format("{} [{}][{}]", entry.name, cell.row, cell.column));
@@ -39,7 +41,8 @@ TEST(Texts, EveryCellOfEveryLanguageIsWholeAndFits) {
   game.state.playerName = longestName;
   scr_eng_helpme(game);
 
-  for (const Language language : {Language::english, Language::spanish, Language::french, Language::japanese}) {
+  for (const Language language :
+       {Language::english, Language::spanish, Language::french, Language::japanese}) {
     game.state.language = language;
     buildTexts(game);
     for (const auto& [number, entry] : stage.content.texts.entries(language))

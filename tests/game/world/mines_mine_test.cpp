@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
 #include "game/player/floor.h"
 #include "game/story/hotspots.h"
@@ -135,11 +136,13 @@ TEST_F(Mine, EverythingCanBeScannedAndEveryDoorLeadsOntoTheFloor) {
   std::vector<Arrival> arrivals;
   for (const Arrival& room : rooms) {
     standIn(room);
+    EXPECT_TRUE(game().world.exists<objHotspotGlow>());
     for (const objScanItem* item : game().world.all<objScanItem>()) {
       find(item->globSet);
       run(20_ticks);
       ++scanned;
     }
+    EXPECT_FALSE(game().world.exists<objHotspotGlow>()) << "something still glints in " << nameOf(room.room);
     for (const Exit* exit : game().world.all<Exit>()) arrivals.push_back(exit->destinations().front());
   }
   EXPECT_EQ(scanned, 23);

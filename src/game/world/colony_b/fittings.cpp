@@ -1,7 +1,5 @@
 #include "game/world/colony_b/fittings.h"
 
-#include <utility>
-
 #include "game/presentation/depths.h"
 
 namespace vq::colonyB {
@@ -23,7 +21,7 @@ ScanSettings body(Key key, Sprite sprite) { return {.key = key, .sprite = sprite
 
 objScanItem& find(RoomSetup& room, Where where, ScanSettings settings) {
   settings.animated = true;
-  return scanItem(room, where, std::move(settings));
+  return glinting(room, where, settings);
 }
 
 }  // namespace vq::colonyB

@@ -23,7 +23,7 @@ void doorLamp(RoomSetup& room, Where where, bool powered);
 
 ScanSettings body(Key key, Sprite sprite);
 
-/// Scans a find, with its picture running.
+/// A thing to scan, which glints and has its picture running.
 objScanItem& find(RoomSetup& room, Where where, ScanSettings settings);
 
 }  // namespace vq::colonyB

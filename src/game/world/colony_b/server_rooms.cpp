@@ -118,7 +118,7 @@ void coldCabinet(RoomSetup& room) {
   settings.useSound = sndColB1thrustPart03opening;
   settings.disableIf = clb_cutServ3puz;
   settings.hideMe = true;
-  objScanItem& igniter = scanItem(room, "igniter", settings);
+  objScanItem& igniter = glinting(room, "igniter", settings);
   igniter.noDepth = true;
   igniter.depth = overCabinet;
   room.add<objPuzzleCTRL>(igniter);
@@ -138,7 +138,7 @@ void mainRoom(RoomSetup& room) {
               .sprOK = server.off,
               .useSound = sndColB1ServerShutdown,
               .useSoundOff = sndColB1termYes});
-  scanItem(room, "william",
+  glinting(room, "william",
            {.key = clb_williamBody,
             .sprite = "sprColBwilliamBody"_spr,
             .find = Find::bodyItem,

@@ -173,6 +173,7 @@ void southCorridor(RoomSetup& room) {
   openExit(room, "door", {Way::back, {colB1entrance, "south-door"}, "txt_clb_dr1"_txt});
   liveCable(room, clb_elecPanel03);
   item(room, "shelves", {.key = clb_maintShelves01, .sprite = "sprColBshelves01"_spr, .animated = true});
+  glint(room, "shelves", clb_maintShelves01);
   find(room, "gimbal", part(clb_thrustPart04, "sprThrustPart04"_spr));
 
   batteryLamp(room, "exit-lamp", Lamp::emergency);
@@ -187,6 +188,7 @@ void primaryStore(RoomSetup& room) {
   find(room, "sentwali", body(clb_sentwaliBody, "sprColBsentwaliBody"_spr));
   drawing(room, clb_schem02, clb_schem01, "sprColB1schem02"_spr);
   item(room, "debris", {.key = clb_storDebris, .sprite = "sprColBstorDebris"_spr, .animated = true});
+  glint(room, "debris", clb_storDebris);
 
   mainsLamp(room, "lamp", Lamp::bulb, {48, 40}, 0.45);
   mainsLamp(room, "roof", Lamp::dusk, {110, 56}, 0.25);

@@ -62,11 +62,6 @@ void beacon(RoomSetup& room, Where where) {
   glow(room, where, {.size = {12, 12}, .a1 = 0.5, .colourTint = beaconRed, .pulseTo = Vec{28, 28}});
 }
 
-void wantedPart(RoomSetup& room, Where where, Key key, Sprite sprite) {
-  scanItem(room, where, part(key, sprite));
-  glint(room, std::string_view(fmt::format("{}-glint", where.spot)), key);
-}
-
 /// Something that Radove left behind, which can be looked at again once it has been scanned.
 void belonging(RoomSetup& room, Where where, ScanSettings settings) {
   settings.lookAgain = settings.animated = true;
@@ -97,7 +92,7 @@ void rackHall(RoomSetup& room) {
   storey(room, 1);
   openExit(room, "way-out", {Way::front, {Room::commsStart, "way-in"}, "txt_com_dr0e"_txt});
   trigger(room, "doormat", objTrigComTr5);
-  wantedPart(room, "server", com_server, "sprServer"_spr);
+  glinting(room, "server", part(com_server, "sprServer"_spr));
   belonging(room, "books", {.key = com_books1, .sprite = "sprBooks1"_spr, .first = booksTalk(com_books2)});
   belonging(room, "wrappers", {.key = com_wrappers1, .sprite = "sprWrappers1"_spr});
   glow(room, "door-lamp", {36, 24}, Tint::amber, 0.35);
@@ -107,7 +102,7 @@ void rackHall(RoomSetup& room) {
 
 void terminalRoom(RoomSetup& room) {
   storey(room, 2);
-  wantedPart(room, "laptop", com_laptop, "sprLaptop"_spr);
+  glinting(room, "laptop", part(com_laptop, "sprLaptop"_spr));
   belonging(room, "lamp", {.key = com_lamp1, .sprite = "sprLamp1"_spr, .first = lampTalk(com_lamp2)});
   manuscript(room, "pages", com_pages1, "sprPages1"_spr);
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
@@ -120,7 +115,7 @@ void receiverRoom(RoomSetup& room) {
   trigger(room, "resume", objTrigLoadRemind);
   lockExit(room, "bridge", {Way::right, {Room::commsA3F, "bridge"}, "txt_com_dr2"_txt},
            {.toUnlockMe = sys_permLock, .pg1 = "txt_com_dr_lck1"_txt});
-  wantedPart(room, "panel", com_panel, "sprTunerPanel"_spr);
+  glinting(room, "panel", part(com_panel, "sprTunerPanel"_spr));
   belonging(room, "bedroll", {.key = com_bedroll1, .sprite = "sprBedroll2"_spr});
   belonging(room, "books", {.key = com_books2, .sprite = "sprBooks2"_spr, .first = booksTalk(com_books1)});
   scanItem(room, "notebook", {.key = com_book1, .sprite = "sprNotebook1"_spr});
@@ -133,8 +128,8 @@ void receiverRoom(RoomSetup& room) {
 
 void conduitFloor(RoomSetup& room) {
   storey(room, 4);
-  wantedPart(room, "conduit", com_conduit, "sprConduit"_spr);
-  wantedPart(room, "shelf", com_techshelf, "sprTechshelf"_spr);
+  glinting(room, "conduit", part(com_conduit, "sprConduit"_spr));
+  glinting(room, "shelf", part(com_techshelf, "sprTechshelf"_spr));
   belonging(room, "tarp",
             {.key = com_tarp1, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
   belonging(room, "lamp", {.key = com_lamp2, .sprite = "sprLamp2"_spr, .first = lampTalk(com_lamp1)});

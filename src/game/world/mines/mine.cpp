@@ -8,6 +8,7 @@
 #include "game/presentation/markers.h"
 #include "game/presentation/props.h"
 #include "game/presentation/weather.h"
+#include "game/world/furnishing.h"
 #include "game/world/landing.h"
 #include "game/world/mines/lamps.h"
 #include "game/world/mines/office.h"
@@ -21,13 +22,13 @@ constexpr int undergroundShadow = 4;
 constexpr int knifeDepth = -1000;
 
 objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary) {
-  return scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+  return glinting(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
 }
 
 /// Something that can be read again: in full, unless `again` says otherwise.
 void landmark(
     RoomSetup& room, Where where, Key key, Sprite sprite, Script again = [](Talk& talk) { talk.all(); }) {
-  scanItem(room, where, {.key = key, .sprite = sprite, .again = std::move(again), .animated = true});
+  glinting(room, where, {.key = key, .sprite = sprite, .again = std::move(again), .animated = true});
 }
 
 /// For what lies on the floor, and is walked over.
@@ -51,9 +52,10 @@ void belowGround(RoomSetup& room) {
 }
 
 void pithead(RoomSetup& room) {
-  landing(room, {.intro = {.key = cav_tr1},
-                 .wayIn = Doorway{Way::back, {Room::cav1admin, {160, 176}}, "txt_cav_dr0"_txt},
-                 .closing = TriggerSettings{.key = cav_trOut1}});
+  landing(room,
+          {.intro = {.key = cav_tr1},
+           .wayIn = Doorway{Way::back, {Room::cav1admin, {160, 176}}, "txt_cav_dr0"_txt, Room::doorWorks},
+           .closing = TriggerSettings{.key = cav_trOut1}});
   room.add<objSoundStop>().stop(sndBGMcaves1);
   for (const char* beacon : {"roof-beacon", "headframe-beacon"}) room.place<objLightSm>(beacon, warningLamp);
   for (const char* lamp : {"porch-lamp", "stair-lamp"}) room.place<objLightSm>(lamp, sodiumLamp);
@@ -62,9 +64,11 @@ void pithead(RoomSetup& room) {
 
 void lobby(RoomSetup& room) {
   aboveGround(room, 0.4);
-  openExit(room, "way-out", {Way::front, {Room::cavesStart, "way-in"}, "txt_cav_dr0e"_txt});
-  openExit(room, "office", {Way::front, {Room::cav1voziOffice, {72, 114}}, "txt_cav_drVozi"_txt});
-  lockExit(room, "sorting-hall", {Way::right, {Room::cav1sort, "way-out"}, "txt_cav_drSort"_txt},
+  openExit(room, "way-out", {Way::front, {Room::cavesStart, "way-in"}, "txt_cav_dr0e"_txt, Room::doorWorks});
+  openExit(room, "office",
+           {Way::front, {Room::cav1voziOffice, {72, 114}}, "txt_cav_drVozi"_txt, Room::doorWorks});
+  lockExit(room, "sorting-hall",
+           {Way::right, {Room::cav1sort, "way-out"}, "txt_cav_drSort"_txt, Room::doorWorks},
            {.toUnlockMe = cav_cutBigScreen02, .pg1 = "txt_cav_drSort_lck1"_txt});
   trigger(room, "resume", objTrigLoadRemind);
 
@@ -81,7 +85,8 @@ void lobby(RoomSetup& room) {
 
 void sortingHall(RoomSetup& room) {
   aboveGround(room, 0.15).loop({.useSound = sndColB1ServerRackHumm2, .vol = 0.3, .thisRoomSFX = true});
-  openExit(room, "way-out", {Way::left, {Room::cav1admin, "sorting-hall"}, "txt_cav_drAdmin"_txt});
+  openExit(room, "way-out",
+           {Way::left, {Room::cav1admin, "sorting-hall"}, "txt_cav_drAdmin"_txt, Room::doorWorks});
   openExit(room, "way-down", {Way::front, {Room::cav1mine01, "way-out"}, "txt_cav_drMine01"_txt});
 
   landmark(room, "line", cav_sortingRoom, "sprCav1sortingRoom"_spr);

@@ -12,6 +12,7 @@
 #include "game/presentation/sound/room_sound.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_story.h"
+#include "game/world/furnishing.h"
 #include "game/world/mines/lamps.h"
 
 namespace vq {
@@ -76,7 +77,7 @@ class Recording : public objAIStory {
 void office(RoomSetup& room) {
   const bool displayOn = room.done(cav_cutVoziTerminal);
 
-  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 124}}, "txt_cav_drAdmin"_txt};
+  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 124}}, "txt_cav_drAdmin"_txt, Room::doorWorks};
   if (displayOn && !room.done(cav_cutBigScreen02))
     lockExit(
         room, "way-out", toLobby,
@@ -99,7 +100,7 @@ void office(RoomSetup& room) {
   room.show("display-light", displayOn);
 
   trigger(room, "threshold", {.key = cav_tr12});
-  scanItem(room, "bookshelf",
+  glinting(room, "bookshelf",
            {.key = cav_bookShelf01, .sprite = "sprCav1bookShelf01"_spr, .lookAgain = true, .animated = true});
   objIntItem& photo =
       item(room, "photo", {.key = cav_voziPhoto, .sprite = "sprCav1voziPhoto"_spr, .takeMe = true});
