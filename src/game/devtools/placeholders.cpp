@@ -87,6 +87,17 @@ void objIntro01::drawOverlay(Draw& draw) {
             {.lineHeight = 48, .wrapWidth = 800});
 }
 
+void obj_ui_letterBox_SteamDeck::drawOverlayEnd(Draw& draw) {
+  constexpr double strip = 60;
+  const Rect canvas = draw.visibleArea();
+  draw.alpha = 0.5;
+  draw.colour = {148, 178, 0};
+  draw.rect({0, 0, canvas.width, strip});
+  draw.colour = {203, 42, 211};
+  draw.rect({0, canvas.height - strip, canvas.width, strip});
+  draw.alpha = 1;
+}
+
 void objPCMacBeta::drawOverlay(Draw& draw) {
   draw.alpha = 1;
   draw.font = font_debug;

@@ -61,6 +61,14 @@ class objIntro01 : public Object {
   void roomEnd() override { state.hideFilter = false; }
 };
 
+/// Marks the two strips that the handheld's screen has above and below a 16:9 picture.
+class obj_ui_letterBox_SteamDeck : public Object {
+ public:
+  using Object::Object;
+
+  void drawOverlayEnd(Draw& draw) override;
+};
+
 /// The watermark of a test build.
 class objPCMacBeta : public Object {
  public:

@@ -26,8 +26,8 @@ objPSSaver::objPSSaver(Game& owner) : Object(owner) { persistent = alwaysActive 
 void objPSSaver::considerCheckpoint() {
   const Checkpoint kind = state.checkPoint;
   if (kind == Checkpoint::none || kind == state.checkSave) return;
-  // Walking back through a mission's first room is no progress.
-  if (kind == Checkpoint::missionStart && kind < state.checkSave) return;
+  // Walking back through a mission's first room is no progress, unless the morning's save failed.
+  if (kind == Checkpoint::missionStart && kind < state.checkSave && !morningUnsaved_) return;
 
   const auto report = [this](bool ok) {
     if (!ok) tellPlayer(game, "ui_txt_saveFailed"_txt);
@@ -141,6 +141,7 @@ void objPSSaver::writeGame(const FullSave& save, rt::SaveFiles files) {
 }
 
 void objPSSaver::finishGame(const FullSave& save, bool ok) {
+  morningUnsaved_ = !ok && save.kind == Checkpoint::morning;
   if (ok)
     state.checkSave = save.kind;
   else

@@ -62,7 +62,8 @@ class objPSSaver : public Object {
   bool loadWanted_ = false;
   std::function<void()> loaded_;
   bool optionsUnsaved_ = false;
-  bool damageInPlace_ = false;  ///< Damaged files are still where a save would overwrite them.
+  bool morningUnsaved_ = false;  ///< `checkSave` is still yesterday's.
+  bool damageInPlace_ = false;   ///< Damaged files are still where a save would overwrite them.
   bool quitting_ = false;
 
   Timer announcement_{this};

@@ -30,6 +30,7 @@ MenuContent confirmation(TextName heading, TextName question, TextName yes, Menu
 MenuContent contentOf(const Game& game, Menu menu) {
   using enum MenuAction;
   const bool saved = game.state.gameLoaded >= GameLoaded::waiting;
+  const bool onTitle = game.room() == Room::titleNew;
   const bool handheld = CheckIfSteamDeck(game);
   const bool hasWindow = game.build.desktop() && !handheld;
   const MenuControl options{"Button_Options", "txt_ui_pauseOptions"_txt, ShowOptions};
@@ -45,7 +46,10 @@ MenuContent contentOf(const Game& game, Menu menu) {
                            quit}};
     case Menu::Canvas_PauseMain:
       return {.heading = "txt_ui_pauseTitle"_txt,
-              .controls = {{"Button_Resume", "txt_ui_pauseResume"_txt, ResumeGame}, options, quit}};
+              .controls = {{"Button_Resume", "txt_ui_pauseResume"_txt, ResumeGame},
+                           options,
+                           {"Button_ReturnToTitle", "txt_ui_pauseRestart"_txt, ReturnToTitle, !onTitle},
+                           quit}};
     case Menu::Canvas_OptionsMain:
       return {
           .heading = "txt_ui_optionsTitle"_txt,
@@ -60,10 +64,12 @@ MenuContent contentOf(const Game& game, Menu menu) {
     case Menu::Canvas_StartOverConfirm:
       return confirmation("txt_ui_startOverTitle"_txt, "txt_ui_saveWarning"_txt, "txt_ui_delYes"_txt,
                           StartOverYes);
+    case Menu::Canvas_ReturnToTitleConfirm:
+      return confirmation("txt_ui_quitTitle"_txt, "txt_ui_pauseConfirm"_txt, "txt_ui_pauseYes"_txt,
+                          ReturnToTitleYes);
     case Menu::Canvas_QuitToDesktopConfirm: break;
   }
-  const TextName question =
-      game.room() == Room::titleNew ? "txt_ui_quitFromTitle"_txt : "txt_ui_pauseConfirm"_txt;
+  const TextName question = onTitle ? "txt_ui_quitFromTitle"_txt : "txt_ui_pauseConfirm"_txt;
   return confirmation("txt_ui_quitTitle"_txt, question, "txt_ui_pauseYes"_txt, QuitToDesktopYes);
 }
 

@@ -16,6 +16,7 @@ enum class Menu {
   Canvas_PauseMain,
   Canvas_OptionsMain,
   Canvas_StartOverConfirm,
+  Canvas_ReturnToTitleConfirm,
   Canvas_QuitToDesktopConfirm,
 };
 
@@ -26,6 +27,8 @@ enum class MenuAction {
   StartOverYes,
   ShowOptions,
   OptionsDone,
+  ReturnToTitle,
+  ReturnToTitleYes,
   QuitToDesktop,
   QuitToDesktopYes,
   ResumeGame,

@@ -179,11 +179,13 @@ void obj_ui_menuController::Activate(MenuAction action) {
     case ContinueGame: return leaveTitle(&objTitleMain::continueGame);
     case StartOverYes: return leaveTitle(&objTitleMain::startOver);
     case StartOver: return openSubMenu(Menu::Canvas_StartOverConfirm);
+    case ReturnToTitle: return openSubMenu(Menu::Canvas_ReturnToTitleConfirm);
     case QuitToDesktop: return openSubMenu(Menu::Canvas_QuitToDesktopConfirm);
     case ShowOptions: state.guiOn = true; return openSubMenu(Menu::Canvas_OptionsMain);
     case OptionsDone:
     case GoToPreviousMenu: return UI_GoToPreviousMenu();
     case ResumeGame: return game.ensure<objGUIpause>().TogglePause();
+    case ReturnToTitleYes: hide(); return game.ensure<objGUIpause>().UI_ReturnToTitleYes();
     case QuitToDesktopYes: hide(); return quitWhenSaved(game);
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/controller.h"
+#include "game/core/fade.h"
 #include "game/player/input.h"
 #include "game/save/save_manager.h"
 #include "game/ui/corner_buttons.h"
@@ -75,6 +76,19 @@ void objGUIpause::TogglePause() {
   }
   state.guiOn = !state.guiOn;
   game.log("TogglePause(): {} GAME ====================", state.guiOn ? "PAUSING" : "UNPAUSING");
+}
+
+void objGUIpause::UI_ReturnToTitleYes() {
+  requestOptionsSave(game);
+  after(2_frames, [this] { game.ensure<objBlackout>(); });
+  after(15_ticks, [this] { quitWhenIdle(); });
+}
+
+void objGUIpause::quitWhenIdle() {
+  if (state.nowSaving != Saving::idle) return after(7_ticks, [this] { quitWhenIdle(); });
+  game.mixer.stopAll();
+  game.mixer.resumeAll();
+  game.goTo(Room::quitGame);
 }
 
 // The pads of an earlier run are still there after a restart, and send no notice.

@@ -12,6 +12,8 @@ class objGUIpause : public Object {
   /// Opens or closes the pause menu at once; the world follows a frame later. Refused under a sub-menu
   /// and once the title is being left.
   void TogglePause();
+  /// Blacks out the paused game and restarts it, once the options are written.
+  void UI_ReturnToTitleYes();
 
   void gameStart() override;
   void roomStart() override;
@@ -25,6 +27,7 @@ class objGUIpause : public Object {
   void suspend();
   void resume();
   void afterMenu();
+  void quitWhenIdle();
 
   bool attended_ = true;  ///< Whether the window had the player's attention in the last frame.
   Timer suspend_{this, [this] { suspend(); }};

@@ -60,6 +60,7 @@ void objTitleMain::continueGame() {
   art_.running = true;
   after(2_ticks, [this] {
     logo_.running = true;
+    fadeArt();
     startFade(game);
   });
   after(8_ticks, [this] {

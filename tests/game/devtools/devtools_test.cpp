@@ -194,6 +194,29 @@ TEST(Buttons, EachFlipsItsOwnSwitchInAnyRoomOnceShown) {
   EXPECT_EQ(switchesAfterClick(220), "0111");
 }
 
+TEST(Placeholders, TheDirectorTheReadoutTheSpawnerAndTheWatermarkRun) {
+  test::Stage stage;
+  stage.state().debugMode = stage.state().debugSkip = true;
+  stage.enter([](RoomSetup& room) {
+    room.add<objDebug1>();
+    room.add<objDirector>();
+    room.add<objDraw>();
+    room.add<objPCMacBeta>();
+  });
+  EXPECT_TRUE(stage.game().player);
+  EXPECT_FALSE(stage.state().debugSkip);
+  EXPECT_TRUE(stage.shows("BETA"));
+  EXPECT_FALSE(stage.shows("PERS0:"));
+
+  stage.hold(rt::keyOf('C'));
+  stage.run();
+  EXPECT_TRUE(stage.state().cc_control);
+  stage.press(rt::Key::numpad1);
+  stage.run(15_ticks);
+  EXPECT_EQ(stage.game().world.find<objDirector>()->cut01, objDirector::Cut::running);
+  EXPECT_TRUE(stage.shows("PERS0:"));
+}
+
 TEST(Placeholders, TheUnwrittenTextSpeaksOnceAndTheCardSkipsToTheMorning) {
   Developer stage;
   stage.enter([](RoomSetup& room) {

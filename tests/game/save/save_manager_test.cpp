@@ -27,6 +27,17 @@ TEST(SaveManager, SaysWhenASaveFailedAndTriesAgain) {
   EXPECT_TRUE(launch.stored().resumable());
 }
 
+TEST(SaveManager, TheLandingMakesUpForAFailedMorningSave) {
+  Launch launch;
+  launch.store.failWrites = true;
+  launch.saveMorningOf(1);
+  launch.store.failWrites = false;
+  launch.state().dayTime = DayTime::mission;
+  launch.state().missions[{Site::comms, 0}] = MissionState::underWay;
+  launch.visit(Room::commsStart);
+  EXPECT_EQ(launch.stored().state.checkSave, Checkpoint::missionStart);
+}
+
 TEST(SaveManager, AnOptionsRequestAtAnyMomentLosesNeitherSave) {
   for (int frame = 0; frame < 60; frame += 3) {
     SCOPED_TRACE(frame);

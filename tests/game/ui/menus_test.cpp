@@ -76,6 +76,7 @@ TEST(Menus, OfferWhatFitsTheSaveAndTheMachine) {
 
 TEST(Menus, CaptionsFitTheirButtonsInEveryLanguage) {
   Title title(GameLoaded::waiting);
+  title.play();
   const rt::FontInfo& font = title.host.catalog["fontDialogue"_font];
   for (const Language language :
        {Language::english, Language::spanish, Language::french, Language::japanese}) {
@@ -219,6 +220,18 @@ TEST(Pause, HoldsTheWorldItsPictureAndItsSound) {
   EXPECT_GT(caption.steps, 1);
   EXPECT_NEAR(mixer.gain(sndBGMColA), 0.65, rt::tolerance);
   EXPECT_NEAR(mixer.gain(sndAmbColA1), 0.4, rt::tolerance);
+}
+
+TEST(Pause, LeadsBackToTheTitleWithTheOptionsKeptAndTheSoundOn) {
+  Title title;
+  title.play();
+  title.store.delay = 100;
+  title.keys(pauseKey, down, menuKey, left, cancelKey, down, down, menuKey, right, menuKey, pauseKey);
+  ASSERT_GE(title.runUntilIn(Room::quitGame), 0);
+  EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.65\n"));
+  ASSERT_GE(title.runUntilIn(Room::titleNew), 0);
+  EXPECT_TRUE(title.showing(Canvas_MainMenu));
+  EXPECT_NEAR(title.game().mixer.gain(sndBGMtitleLoop), 0.65, rt::tolerance);
 }
 
 TEST(Pause, OnLosingFocusCanBeResumed) {
