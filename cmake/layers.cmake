@@ -11,6 +11,13 @@ function(vq_library name)
   target_link_libraries(${name} PUBLIC sanitizers)
 endfunction()
 
+# A library of everything in these folders of src/.
+function(vq_layer name)
+  list(TRANSFORM ARGN PREPEND src/)
+  vq_sources(sources ${ARGN})
+  vq_library(${name} ${sources})
+endfunction()
+
 # A program that reads the baked assets.
 function(vq_program name)
   add_executable(${name} ${ARGN})

@@ -1,6 +1,6 @@
 #include "game/content.h"
 
-#include "game/core/boot.h"
+#include "game/control/boot.h"
 #include "game/dates/rooms.h"
 #include "game/player/passages.h"
 #include "game/save/save_rooms.h"

@@ -45,6 +45,11 @@ Rect Instance::bounds() const {
 
 int Instance::frameCount() const { return sprite ? world.host.catalog[sprite].frames : 0; }
 
+void Instance::holdLastFrame() {
+  frame = std::max(frameCount() - 1, 0);
+  frameRate = 0;
+}
+
 void Instance::drawSelf(Draw& draw) const {
   draw.sprite(sprite, position,
               {.frame = frame, .scale = scale, .angle = angle, .tint = tint, .alpha = alpha});

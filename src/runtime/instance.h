@@ -106,6 +106,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
   Rect bounds() const;
   bool overlaps(const Instance& other) const { return bounds().overlaps(other.bounds()); }
   int frameCount() const;
+  /// Stops the animation on its last frame.
+  void holdLastFrame();
   void drawSelf(Draw& draw) const;
 
   double pathSpeed = 0;  ///< Pixels a frame.

@@ -53,12 +53,6 @@ int countCharacters(std::string_view text) {
   return count;
 }
 
-std::string_view firstCharacters(std::string_view text, int count) {
-  std::size_t at = 0;
-  while (count-- > 0 && at < text.size()) nextCharacter(text, at);
-  return text.substr(0, at);
-}
-
 std::vector<TextLine> breakLines(const FontInfo& font, std::string_view text, int wrapWidth) {
   const std::u32string all = decodeUtf8(text);
   std::vector<TextLine> lines;

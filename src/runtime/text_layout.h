@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +10,6 @@ namespace rt {
 /// A malformed byte reads as one replacement character.
 std::u32string decodeUtf8(std::string_view text);
 int countCharacters(std::string_view text);
-std::string_view firstCharacters(std::string_view text, int count);
 
 struct TextLine {
   std::u32string characters;

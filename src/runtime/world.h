@@ -47,7 +47,6 @@ class World {
 
   /// The change waits until the running phase of the frame is over. The last request wins.
   void goTo(int room) { nextRoom_ = room; }
-  bool changingRoom() const { return nextRoom_.has_value(); }
   int room() const { return room_; }
 
   void usePlan(const PlanInfo& plan);

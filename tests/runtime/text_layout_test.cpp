@@ -12,8 +12,6 @@ const FontInfo font{.height = 20, .glyphs = {{U'?', {.source = {0, 0, 4, 8}, .ad
 
 TEST(TextLayout, CountsCharactersAndSurvivesMalformedBytes) {
   EXPECT_EQ(countCharacters("aé雨😀"), 4);
-  EXPECT_EQ(firstCharacters("aé雨😀", 3), "aé雨");
-  EXPECT_EQ(firstCharacters("a", 9), "a");
   EXPECT_EQ(decodeUtf8("\x80z\xC3z\xE9"), U"\uFFFDz\uFFFDz\uFFFD");
 }
 

@@ -34,6 +34,18 @@ Pages Explorer::listen(const std::vector<Choice>& answers) {
   return pages;
 }
 
+void Explorer::pushDoorTo(Room room) {
+  ASSERT_TRUE(walkTo(*this, doorTo(room))) << nameOf(room) << " from " << nameOf(game().room());
+  press(xKey);
+}
+
+void Explorer::follow(std::initializer_list<Room> route) {
+  for (const Room room : route) {
+    pushDoorTo(room);
+    arriveIn(room);
+  }
+}
+
 const Interactable& Explorer::thing(Key key) {
   for (const Interactable* candidate : game().world.all<Interactable>())
     if (candidate->globSet == key) return *candidate;

@@ -18,6 +18,13 @@ class Explorer : public Stage {
   /// Reads what is being said, and waits until things answer again.
   Pages listen(const std::vector<Choice>& answers = {});
 
+  /// Walks up to the door to a room and presses confirm.
+  void pushDoorTo(Room room);
+  /// Goes on foot through these rooms in turn.
+  void follow(std::initializer_list<Room> route);
+
+  std::string cell(TextName table, int row, int column) { return game().texts.at(table, {row, column}); }
+
   // Each throws std::out_of_range when the room has none.
   const Interactable& thing(Key key);
   const Exit& doorTo(Room room);

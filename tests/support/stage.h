@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "game/core/program.h"
 #include "game/core/room_setup.h"
@@ -48,6 +47,7 @@ class Stage {
 
   /// Whether a text in this frame's overlay contains `words`.
   bool shows(std::string_view words) const;
+  bool playing(Sound sound) const { return host.mixer.playing(sound); }
 };
 
 }  // namespace vq::test

@@ -6,8 +6,9 @@
 #include "game/presentation/overlays.h"
 #include "game/presentation/particles.h"
 #include "game/presentation/props.h"
+#include "game/presentation/rubble.h"
 #include "game/presentation/shake.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
 
 namespace gallery {

@@ -1,15 +1,13 @@
 #include "game/core/fade.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/core/markers.h"
+#include "game/core/opacity.h"
 
 namespace vq {
 namespace {
-
-constexpr int coverDepth = -100000000;
-constexpr int titleCoverDepth = -9999994;
 
 void cover(Draw& draw, Colour colour, double alpha) {
   draw.colour = colour;
@@ -27,13 +25,13 @@ Fade::Fade(Game& owner) : Object(owner) {
 
 void Fade::darken(double ratePerTick) {
   if (fadeMe != Phase::darkening) return;
-  alpha = std::min(alpha + perTick(ratePerTick), 1.0);
+  alpha = fadedIn(alpha, ratePerTick);
   if (rt::equal(alpha, 1)) fadeMe = Phase::holding;
 }
 
 CoverFade::CoverFade(Game& owner, Colour colour) : Fade(owner) {
   tint = colour;
-  depth = coverDepth;
+  depth = depths::cover;
   persistent = true;
 }
 
@@ -41,7 +39,7 @@ void CoverFade::step() {
   darken(darkeningRate());
   if (signalling()) clear_.arm(20_ticks);
   if (fadeMe != Phase::clearing) return;
-  alpha = std::max(alpha - perTick(clearingRate()), 0.0);
+  alpha = fadedOut(alpha, clearingRate());
   if (rt::equal(alpha, 0) && !world.exists<objDoorPar>()) remove();
 }
 
@@ -60,7 +58,7 @@ objFadeOut::objFadeOut(Game& owner)
     : CoverFade(owner, rt::black), blackoutCheck_(this, [this] {
         if (world.exists<objBlackout>()) remove();
       }) {
-  if (game.room() == Room::titleNew) depth = titleCoverDepth;
+  if (game.room() == Room::titleNew) depth = depths::titleCover;
   game.log("objFadeOut (create) in room ({}): I'm here! depth is {}", nameOf(game.room()), depth);
 }
 
@@ -87,7 +85,7 @@ void objFadeOutTitle::step() {
 }
 
 objFadeIn::objFadeIn(Game& owner, Frames wait, double stepPerFrame) : Object(owner), step_(stepPerFrame) {
-  depth = coverDepth;
+  depth = depths::cover;
   wait_.arm(wait);
 }
 
@@ -100,7 +98,7 @@ void objFadeIn::step() {
 void objFadeIn::draw(Draw& draw) { cover(draw, rt::black, alpha); }
 
 objBlackout::objBlackout(Game& owner) : Object(owner) {
-  depth = coverDepth;
+  depth = depths::cover;
   persistent = alwaysActive = true;
 }
 

@@ -1,7 +1,7 @@
 #include "game/core/game.h"
 
 #include "game/core/room_setup.h"
-#include "game/presentation/depth.h"
+#include "game/core/scenery.h"
 
 namespace vq {
 namespace {
@@ -40,6 +40,17 @@ void Game::goTo(Destination destination) {
 void Game::playEffect(Sound sound, double share) {
   mixer.play(sound);
   mixer.setGain(sound, options.SFXvol * share);
+}
+
+void Game::loopEffect(Sound sound, double share) {
+  mixer.loop(sound);
+  mixer.setGain(sound, options.SFXvol * share);
+}
+
+void Game::fadeInLoop(Sound sound, double gain, int milliseconds, int priority) {
+  mixer.loop(sound, priority);
+  mixer.setGain(sound, 0);
+  mixer.setGain(sound, gain, milliseconds);
 }
 
 void Game::own(rt::Instance* instance, Rect spot) {

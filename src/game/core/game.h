@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -63,6 +62,8 @@ class Game {
   void goTo(Room room) { world.goTo(static_cast<int>(room)); }
   /// Also moves the player, if there is one, to the destination's point.
   void goTo(Destination destination);
+  /// Without a point the player stays where they are.
+  void goTo(Room room, std::optional<Vec> point) { point ? goTo({room, *point}) : goTo(room); }
   /// The picture that a room is drawn by.
   const rt::PlanInfo& planOf(Room room) const;
   /// This room and the player's place in it.
@@ -88,6 +89,10 @@ class Game {
 
   /// Plays a sound once at the effects volume, or a share of it.
   void playEffect(Sound sound, double share = 1);
+  /// The same, looping.
+  void loopEffect(Sound sound, double share = 1);
+  /// Starts a loop in silence, and brings it up to `gain`.
+  void fadeInLoop(Sound sound, double gain, int milliseconds, int priority = 1);
 
   /// The pad whose buttons are read.
   const rt::Pad& pad() const { return input.pad(state.whichPad); }

@@ -3,11 +3,17 @@
 #include <functional>
 #include <map>
 
+#include <algorithm>
+#include <initializer_list>
 #include "game/ids/ids.h"
 
 namespace vq {
 
 class RoomSetup;
+
+using RoomList = std::initializer_list<Room>;
+
+constexpr bool isAmong(Room room, RoomList rooms) { return std::ranges::find(rooms, room) != rooms.end(); }
 
 struct RoomDef {
   std::function<void(RoomSetup&)> setUp;

@@ -12,7 +12,7 @@
 namespace vq {
 
 struct StoryState {
-  int whichDay = -1;  ///< -1 is the prologue, 0 the first night.
+  int whichDay = prologueDay;
   DayTime dayTime = DayTime::mission;
   int whichAct = 0;
   AiStatus aiStatus = AiStatus::available;
@@ -27,6 +27,12 @@ struct StoryState {
   Language language = Language::english;
   bool demoMode = false;
 };
+
+inline bool at(const StoryState& state, int day, DayTime time) {
+  return state.whichDay == day && state.dayTime == time;
+}
+
+inline bool afterDark(const StoryState& state) { return state.dayTime >= DayTime::night; }
 
 struct MissionProgress {
   MissionTable<MissionState> missions;

@@ -30,6 +30,7 @@ inline constexpr int stormDay = 5;
 inline constexpr int terraformingDay = 10;
 inline constexpr int shipDay = 15;
 inline constexpr int lastDay = 16;
+inline constexpr int stormAct = 2;
 inline constexpr int lastAct = 4;
 
 enum class DayTime {

@@ -12,8 +12,6 @@
 namespace vq {
 
 inline constexpr rt::Font font_debug = "font_debug"_font;
-/// In front of everything else, the menus included.
-inline constexpr int debugDepth = -2000000000;
 
 namespace debugInk {
 inline constexpr Colour red{255, 0, 0};

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/dialogue/scan_item.h"
 #include "game/dialogue/text_box.h"
 #include "game/dialogue/trigger.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "game/core/depths.h"
 #include "game/devtools/debug_tools.h"
 #include "game/player/player.h"
 #include "game/story/missions.h"
@@ -82,7 +83,7 @@ void setMissions(State& state, const Row& row) {
 
 }  // namespace
 
-objDebugMissionSelect::objDebugMissionSelect(Game& owner) : Object(owner) { depth = debugDepth; }
+objDebugMissionSelect::objDebugMissionSelect(Game& owner) : Object(owner) { depth = depths::debug; }
 
 void objDebugMissionSelect::step() {
   const rt::Input& input = game.input;

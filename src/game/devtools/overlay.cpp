@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/devtools/buttons.h"
 #include "game/devtools/inspector.h"
 #include "game/devtools/launcher.h"
@@ -39,7 +40,7 @@ DebugSettings DebugSettings::of(const BuildTarget& build) {
 }
 
 objDebug::objDebug(Game& owner, DebugSettings settings) : Object(owner), settings_(std::move(settings)) {
-  depth = debugDepth;
+  depth = depths::debug;
 }
 
 void objDebug::create() {
@@ -137,8 +138,8 @@ void objDebug::resetToDayOne() {
 void objDebug::stepDay(int by) {
   state.whichDay = std::clamp(state.whichDay + by, prologueDay, highestDay);
   if (state.whichDay == terraformingDay) state.whichAct = 3;
-  if (state.whichDay != stormDay || state.whichAct == 2) return;
-  state.whichAct = 2;
+  if (state.whichDay != stormDay || state.whichAct == stormAct) return;
+  state.whichAct = stormAct;
   for (const auto& [before, after] : secondActRooms)
     if (by > 0 && game.room() == before) game.goTo(after);
 }

@@ -1,5 +1,6 @@
 #include "game/dialogue/ai_panel.h"
 
+#include "game/core/depths.h"
 #include "game/core/markers.h"
 #include "game/dialogue/hint.h"
 #include "game/dialogue/panels.h"
@@ -47,7 +48,7 @@ bool panelShown(const State& state) { return !state.titleScreen && !state.hideAI
 
 objAIFace::objAIFace(Game& owner) : Object(owner) {
   persistent = true;
-  depth = aiPanelDepth - 1;
+  depth = depths::aiPanel - 1;
 }
 
 void objAIFace::react(AiEmote emote) {
@@ -105,7 +106,7 @@ void objAIFace::drawFeatures(Draw& draw) const {
 
 objAIFaceBox::objAIFaceBox(Game& owner) : Object(owner) {
   persistent = true;
-  depth = aiPanelDepth;
+  depth = depths::aiPanel;
 }
 
 void objAIFaceBox::create() { game.ensure<objAIFace>(); }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/core/depths.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/pad_feedback.h"
 #include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
@@ -24,7 +26,7 @@ constexpr Button buttons[] = {
 
 objAnswers::objAnswers(Game& owner, objTextBox& box, Answers answers)
     : Object(owner), box_(box), answers_(std::move(answers)) {
-  depth = answersDepth;
+  depth = depths::answers;
   alpha = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/scenery.h"
 #include "game/player/interactable.h"
-#include "game/presentation/depth.h"
 
 namespace vq {
 

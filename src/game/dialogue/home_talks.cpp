@@ -115,7 +115,7 @@ Talks hallFTalks() {
 }
 
 Talks messHallTalks(const State& state) {
-  if (state.aiStatus != AiStatus::available || state.dayTime >= DayTime::night) return {};
+  if (state.aiStatus != AiStatus::available || afterDark(state)) return {};
   const bool seenDomes = state.missions[{Site::domes, 0}] != MissionState::notStarted;
   return {{.key = cla_trMess01, .first = [seenDomes](Talk& talk) {
              talk.pages({0, seenDomes ? 2 : 1, 3}).ask().block(2);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/presentation/depths.h"
+#include "game/core/depths.h"
 
 namespace vq {
 namespace {
@@ -30,11 +30,7 @@ void objItemHotspot::touch() {
 
 void objItemHotspot::left() { game.log("objItemHotspot: player left '{}'", name()); }
 
-void objItemHotspot::draw(Draw& draw) {
-  if (!state.debugShowControlObjects) return;
-  draw.colour = cScan;
-  draw.outline(bounds());
-}
+void objItemHotspot::draw(Draw& draw) { outlineZone(draw, cScan); }
 
 objItemHotspot& hotspot(RoomSetup& room, Where where, HotspotSettings settings) {
   return room.place<objItemHotspot>(where, settings);

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/core/fade.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
 #include "game/player/input.h"
-#include "runtime/text_layout.h"
 
 namespace vq {
 namespace {
@@ -30,7 +31,7 @@ Measurements SetItemLabelMeasurements(Game& game) {
 
 objItemLabel::objItemLabel(Game& owner) : Object(owner) {
   persistent = true;
-  depth = labelDepth;
+  depth = depths::label;
   alpha = 0;
 }
 
@@ -68,12 +69,10 @@ void objItemLabel::drawOverlay(Draw& draw) {
   const bool scanning = state.scanning == Scan::running;
   const auto [paddingLeft, paddingRight, boxHeight] = SetItemLabelMeasurements(game);
   draw.font = state.diag_font;
-  const auto widthOf = [&](std::string_view text) {
-    return std::max(rt::countCharacters(text) * characterWidth, draw.textWidth(text));
-  };
   // The meter is as long as the name that it will reveal, but never too short to be seen running.
   constexpr int shortestMeter = 10 * characterWidth;
-  const int width = scanning ? std::max(widthOf(state.scanString), shortestMeter) : widthOf(state.labelMe);
+  const int width = scanning ? std::max(roomFor(draw, state.scanString, characterWidth), shortestMeter)
+                             : roomFor(draw, state.labelMe, characterWidth);
   const Rect box{State::guiTL, state.guiBL - boxHeight, paddingLeft + width + paddingRight, boxHeight};
 
   draw.alpha = alpha;

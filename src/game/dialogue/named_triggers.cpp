@@ -54,12 +54,12 @@ Talks talksOf(Game& game, NamedTrigger named) {
     case objTrigColAPlayerRoom: return playerRoomTalks(state);
     case objTrigColAMission:    return missionRoomTalks(game);
     case objTrigColAhallF:      return hallFTalks();
-    case objTrigColAtr1:        return onlyIf(state.whichDay >= 1, {.key = cla_tr2, .stopPlayer = false});
+    case objTrigColAtr1:        return onlyIf(state.whichDay >= firstDay, {.key = cla_tr2, .stopPlayer = false});
     case objTrigColAtrMess:     return messHallTalks(state);
     case objTrigColAtr26:       return one({.key = cla_tr26});
     case objTrigColAtr1501:     return one({.key = cla_trDay15_01,
                                             .emotes = {{hmmm, sad, dontUnderstand}, {curious, hmmm, sad}},
-                                            .myDay = 15, .killIf = cla_tr26});
+                                            .myDay = shipDay, .killIf = cla_tr26});
     case objTrigColAtr30:       return one(calmLastTalk());
 
     case objTrigComTr5:    return one({.key = com_tr5, .first = explainControls, .emotes = {{goodLuck, excellent}}});

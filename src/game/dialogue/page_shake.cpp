@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/player/input.h"
+#include "game/player/rumble.h"
 
 namespace vq {
 

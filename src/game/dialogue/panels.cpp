@@ -1,6 +1,7 @@
 #include "game/dialogue/panels.h"
 
 #include <algorithm>
+#include "runtime/text_layout.h"
 
 namespace vq {
 
@@ -21,7 +22,8 @@ void drawIcon(Draw& draw, Sprite icon, Vec position, double frame, Colour tint) 
   draw.sprite(icon, position, {.frame = frame, .scale = {interfaceScale, interfaceScale}, .tint = tint});
 }
 
-double fadedIn(double alpha, double rate) { return std::min(alpha + perTick(rate), 1.0); }
-double fadedOut(double alpha, double rate) { return std::max(alpha - perTick(rate), 0.0); }
+int roomFor(Draw& draw, std::string_view text, int perCharacter) {
+  return std::max(rt::countCharacters(text) * perCharacter, draw.textWidth(text));
+}
 
 }  // namespace vq

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/dialogue/pad_feedback.h"
 #include "game/player/player.h"
-#include "game/presentation/depths.h"
+#include "game/player/rumble.h"
 
 namespace vq {
 namespace {
@@ -63,12 +64,8 @@ void objScanItem::create() {
 }
 
 void objScanItem::animationEnd() {
-  if (settings_.animStop == AnimStop::hold) {
-    frame = frameCount() - 1;
-    frameRate = 0;
-  } else if (settings_.animStop == AnimStop::goOnWithSpr2 && settings_.spr2) {
-    sprite = settings_.spr2;
-  }
+  if (settings_.animStop == AnimStop::hold) holdLastFrame();
+  if (settings_.animStop == AnimStop::goOnWithSpr2 && settings_.spr2) sprite = settings_.spr2;
 }
 
 void objScanItem::roomEnd() {
@@ -105,9 +102,7 @@ void objScanItem::begin() {
   state.scanning = Scan::running;
   state.scanString = name();
   stopResultSounds(game.mixer);
-  game.mixer.loop(sndScan);
-  game.mixer.setGain(sndScan, 0);
-  game.mixer.setGain(sndScan, game.options.SFXvol, 100);
+  game.fadeInLoop(sndScan, game.options.SFXvol, 100);
   runMeter();
 }
 

@@ -53,6 +53,12 @@ void Talker::textClosing() {
   if (!dontSet && !holdsAnswer) progress.set(globSet);
 }
 
+void Talker::outlineZone(Draw& draw, Colour colour) const {
+  if (!state.debugShowControlObjects) return;
+  draw.colour = colour;
+  draw.outline(bounds());
+}
+
 void closeText(Game& game) {
   if (game.state.textBox == TextBox::open) game.state.textBox = TextBox::closing;
   if (game.state.answerBox == AnswerBox::open) game.state.answerBox = AnswerBox::fading;

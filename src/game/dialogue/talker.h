@@ -59,6 +59,9 @@ class Talker : public Object {
   /// The box has gone and control is back; block it again here to keep it.
   virtual void textClosed() {}
 
+  /// Shows an invisible zone, while the developer has the control zones on.
+  void outlineZone(Draw& draw, Colour colour) const;
+
  private:
   /// `value` is what the answer is worth to a key that tracks it.
   void takeAnswer(Choice choice, std::optional<int> value);

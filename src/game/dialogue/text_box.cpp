@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
+#include "game/core/depths.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/answer_box.h"
 #include "game/dialogue/label_strip.h"
@@ -27,7 +29,7 @@ constexpr Vec textPosition{State::guiTL + 268, State::guiTL + 24};
 }  // namespace
 
 objTextBox::objTextBox(Game& owner, Talker& talker) : Object(owner), owner_(talker) {
-  depth = textBoxDepth;
+  depth = depths::textBox;
   alpha = 0;
 }
 

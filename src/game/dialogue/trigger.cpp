@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/presentation/rubble.h"
 #include "game/presentation/shake.h"
 
 namespace vq {
@@ -71,11 +72,7 @@ void objTriggerVert1::fire(const TriggerSettings& talk) {
   });
 }
 
-void objTriggerVert1::draw(Draw& draw) {
-  if (!state.debugShowControlObjects) return;
-  draw.colour = fired_ ? cGr : cScan;
-  draw.outline(bounds());
-}
+void objTriggerVert1::draw(Draw& draw) { outlineZone(draw, fired_ ? cGr : cScan); }
 
 objTriggerVert1& trigger(RoomSetup& room, Where where, TriggerSettings settings) {
   return room.place<objTriggerVert1>(where, std::move(settings));

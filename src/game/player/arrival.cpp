@@ -1,6 +1,6 @@
 #include "game/player/arrival.h"
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "runtime/error.h"
 
 namespace vq {

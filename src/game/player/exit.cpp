@@ -9,11 +9,7 @@ Exit::Exit(Game& owner) : Interactable(owner) {
   depart_.atSignal = [this] { return confirmDeparture(); };
 }
 
-void Exit::draw(Draw& draw) {
-  if (!state.debugShowControlObjects) return;
-  draw.colour = locked() ? cGr : cScan;
-  draw.outline(bounds());
-}
+void Exit::draw(Draw& draw) { outlineZone(draw, locked() ? cGr : cScan); }
 
 void Exit::touch() {
   if (!anyFade(game)) offer();

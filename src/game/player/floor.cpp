@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/controller.h"
-#include "game/presentation/depth.h"
+#include "game/control/controller.h"
+#include "game/core/scenery.h"
 
 namespace vq {
 namespace {

@@ -28,9 +28,7 @@ class objParDanger : public Talker {
   }
 
   void animationEnd() override {
-    if (live_ || !hazard_.stopOff) return;
-    frame = frameCount() - 1;
-    frameRate = 0;
+    if (!live_ && hazard_.stopOff) holdLastFrame();
   }
 
   void roomEnd() override {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "game/core/controller.h"
 #include "game/player/tap_button.h"
 
 namespace vq {
@@ -193,18 +192,5 @@ bool DoubleTap::tap(std::int64_t milliseconds) {
 bool GetPush(Game& game) { return confirms(game, CheckForTap(game) == Tap::primary); }
 
 bool GetPush(Game& game, DoubleTap& memory) { return confirms(game, CheckTapForPush(game, memory)); }
-
-void scr_startRumble(Game& game, double strength, std::optional<Ticks> length) {
-  State& state = game.state;
-  const bool padInUse = state.forceInput == InputFamily::pad && state.forceInputOR != InputOverride::keyboard;
-  if (!game.options.allowRumble || state.rumble || !padInUse || !game.pad().connected) return;
-  game.input.pad(state.whichPad).vibration = strength;
-  if (length) scr_stopRumble(game, *length);
-  state.rumble = true;
-}
-
-void scr_stopRumble(Game& game, Frames delay) {
-  if (auto* controller = game.world.find<objCTRL>()) controller->endRumble.arm(delay);
-}
 
 }  // namespace vq

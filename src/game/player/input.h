@@ -48,9 +48,4 @@ bool GetPush(Game& game);
 /// The same for something in reach, where only a double tap on the tap button counts.
 bool GetPush(Game& game, DoubleTap& memory);
 
-/// Vibrates the active pad, unless it is vibrating already. Without a length it goes on until
-/// `state.rumble` is cleared or the main controller cuts it off.
-void scr_startRumble(Game& game, double strength, std::optional<Ticks> length = {});
-void scr_stopRumble(Game& game, Frames delay = 1_frames);
-
 }  // namespace vq

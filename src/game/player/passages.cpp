@@ -5,13 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/controller.h"
 #include "game/core/fade.h"
 #include "game/core/markers.h"
 #include "game/core/room_setup.h"
 #include "game/player/animation.h"
-#include "game/player/input.h"
 #include "game/player/lift.h"
+#include "game/player/rumble.h"
 #include "game/story/loader.h"
 
 namespace vq {
@@ -177,8 +176,7 @@ class objDoorPassage : public objDoorPar {
     sprite = passage_.picture;
     frameRate = perTick(passage_.rate);
     for (const Sound sound : passage_.sounds) game.playEffect(sound);
-    game.mixer.loop(passage_.loop);
-    game.mixer.setGain(passage_.loop, game.options.SFXvol);
+    game.loopEffect(passage_.loop);
     if (passage_.zoom) beforeZoom_.arm(passage_.zoom->from);
     if (passage_.beat) after(passage_.beat->at, [this] { strike(*passage_.beat); });
     if (passage_.length) deliver_.arm(*passage_.length);

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/hint.h"
 #include "game/player/floor.h"
@@ -99,7 +99,8 @@ bool hintsOffered(Game& game) {
   if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
     return false;
   if (state.currentArea == Area::home) return state.whichDay == stormDay && state.dayTime == DayTime::waking;
-  return state.dayTime == DayTime::mission && state.whichDay > 0 && !game.world.exists<objMissionStart>();
+  return state.dayTime == DayTime::mission && state.whichDay >= firstDay &&
+         !game.world.exists<objMissionStart>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/player/floor.h"
+#include "game/player/rumble.h"
 
 namespace vq {
 namespace {
@@ -96,11 +97,6 @@ void objParSwitch::showState() {
     sprite = progress.done(globSet) ? settings_.sprOK : settings_.sprOrig;
   frame = 0;
   frameRate = perTick(settings_.rate);
-}
-
-void objParSwitch::holdLastFrame() {
-  frame = std::max(frameCount() - 1, 0);
-  frameRate = 0;
 }
 
 objParSwitch& switchAt(RoomSetup& room, Where where, Switch settings) {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "game/core/room_setup.h"
+#include "game/core/scenery.h"
 #include "game/player/interactable.h"
-#include "game/presentation/depth.h"
 
 namespace vq {
 
@@ -57,7 +57,6 @@ class objParSwitch : public Interactable, public DepthSorting {
   void textClosed() override;
   void takeEffect();
   void showState();
-  void holdLastFrame();
 
   Switch settings_;
   Timer result_{this, [this] { takeEffect(); }};

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/depths.h"
 #include "game/core/fade.h"
 #include "game/player/input.h"
 
 namespace vq {
 namespace {
 
-constexpr int buttonDepth = -10000;
 constexpr double fadeSpeed = 0.2;
 constexpr double faintest = 0.01;
 constexpr double viewMargin = 16;
@@ -24,7 +24,7 @@ bool tapButtonInUse(const Game& game) {
 }  // namespace
 
 objUIcontextualTapButton::objUIcontextualTapButton(Game& owner) : Object(owner) {
-  depth = buttonDepth;
+  depth = depths::tapButton;
   frameRate = perTick(0.3);
 }
 

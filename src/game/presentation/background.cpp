@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
+#include "game/core/depths.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/room_lists.h"
 #include "game/presentation/skies.h"
 
@@ -117,7 +117,7 @@ void objBGCTRL::draw(Draw& draw) {
     case Room::cutRiftLookout03: return drawRows(draw, view, lookout);
     case Room::comms3D5right: return drawRows(draw, view, towerTop);
     case Room::cutDayCount: return drawColony(draw, state.whichAct);
-    case Room::cutEndVornal06: return drawColony(draw, 4);
+    case Room::cutEndVornal06: return drawColony(draw, lastAct);
     case Room::cutMission1:
     case Room::cutMission1b:
     case Room::cutIntroDrive:
@@ -128,7 +128,7 @@ void objBGCTRL::draw(Draw& draw) {
 }
 
 void objBGCTRL::drawRocks(Draw& draw) const {
-  if (state.whichDay != 16 || !isAmong(game.room(), roomRocks)) return;
+  if (state.whichDay != lastDay || !isAmong(game.room(), roomRocks)) return;
   const bool atRift = game.room() == Room::riftMain;
   if (atRift && !progress.done(rft_tr0)) return;
   draw_sprite_tiled_horizontal(draw, "bgDay16Rocks"_spr, {0, atRift ? 365.0 : 69.0}, frame);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/presentation/depths.h"
-#include "game/presentation/markers.h"
+#include "game/core/depths.h"
+#include "game/presentation/drawing.h"
 
 namespace vq {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/depths.h"
 #include "game/core/markers.h"
-#include "game/presentation/depths.h"
-#include "game/presentation/markers.h"
+#include "game/presentation/drawing.h"
 #include "game/presentation/tint.h"
 
 namespace vq {
@@ -45,8 +45,7 @@ void Fog::drawTexture(Draw& draw, Colour colour, double strength) {
 }
 
 bool Fog::nightAtHome() const {
-  return state.dayTime >= DayTime::night && state.currentArea == Area::home &&
-         game.room() != Room::cutDayCount;
+  return afterDark(state) && state.currentArea == Area::home && game.room() != Room::cutDayCount;
 }
 
 bool Fog::walkingAtNight() const {

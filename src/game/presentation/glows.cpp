@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/presentation/crt.h"
-#include "game/presentation/depths.h"
+#include "game/presentation/drawing.h"
 #include "game/presentation/fog.h"
-#include "game/presentation/markers.h"
 #include "game/presentation/overlays.h"
 #include "game/presentation/room_lists.h"
 
@@ -52,7 +52,7 @@ void objLightSm::pulse() {
 void objLightSm::answerDarkness() {
   const Cast* cast = world.find<objFXdim>();
   if (!cast) cast = world.find<objFXflicker>();
-  lift(state.dayTime >= DayTime::night || (cast && cast->visible));
+  lift(afterDark(state) || (cast && cast->visible));
 
   const objFXdark* powerCut = world.find<objFXdark>();
   if (powerCut && !(powerCut->makeDark && glow.ignoreDark)) visible = !powerCut->makeDark;
@@ -70,11 +70,26 @@ void objLightSm::drawOverlayBegin(Draw& draw) {
   if (filtered()) shine(draw, (position - world.camera.position) * State::uuDif, size_ * State::uuDif);
 }
 
+objLightSm& glow(RoomSetup& room, Where where, const Glow& settings) {
+  return room.place<objLightSm>(where, settings);
+}
+
+objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
+  return glow(room, where, {.size = size, .a1 = opacity, .colourTint = colour});
+}
+
 objLightColAintro::objLightColAintro(Game& owner)
     : objLightSm(owner, {.size = {16, 16}, .a1 = 0.75, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}}) {}
 
 void objLightColAintro::create() {
-  if (state.whichDay == 16 && progress.done(rft_tr0)) remove();
+  if (state.whichDay == lastDay && progress.done(rft_tr0)) remove();
+}
+
+void objGoalLight::step() {
+  glow = progress.done(goal_)
+             ? Glow{.size = {32, 32}, .a1 = 0.85, .colourTint = Tint::teal}
+             : Glow{.size = {16, 16}, .a1 = 0.85, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}};
+  objLightSm::step();
 }
 
 objLightBroken::objLightBroken(Game& owner, Handle<rt::Instance> lamp)
@@ -82,7 +97,7 @@ objLightBroken::objLightBroken(Game& owner, Handle<rt::Instance> lamp)
 
 void objLightBroken::step() {
   visible = lamp_ && rt::equal(lamp_->frame, 1);
-  lift(state.dayTime >= DayTime::night && foggy());
+  lift(afterDark(state) && foggy());
 }
 
 void objLightDecon::step() {
@@ -91,7 +106,7 @@ void objLightDecon::step() {
     glow.colourTint = Tint::teal;
   }
   const objFXflicker* cast = world.find<objFXflicker>();
-  lift(state.dayTime < DayTime::night && foggy() && cast && cast->visible);
+  lift(!afterDark(state) && foggy() && cast && cast->visible);
 }
 
 objLightShuttle::objLightShuttle(Game& owner, Handle<rt::Instance> shuttle)
@@ -101,10 +116,8 @@ void objLightShuttle::step() {
   if (!shuttle_) return;
   constexpr double ahead = 64;
   position.y = shuttle_->position.y;
-  if (isAmong(game.room(), {Room::cutMission1, Room::cutMissionRift}))
-    position.x = shuttle_->position.x + ahead;
-  if (isAmong(game.room(), {Room::cutMission1b, Room::cutIntroDrive}))
-    position.x = shuttle_->position.x - ahead;
+  if (flyingOut(game.room())) position.x = shuttle_->position.x + ahead;
+  if (flyingHome(game.room())) position.x = shuttle_->position.x - ahead;
 }
 
 void objLightShuttle::draw(Draw& draw) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/game.h"
+#include "game/core/room_setup.h"
 #include "game/presentation/chance.h"
 #include "game/presentation/tint.h"
 
@@ -58,12 +58,27 @@ class objLightSm : public Light {
   Flicker flicker_{this, game};
 };
 
+objLightSm& glow(RoomSetup& room, Where where, const Glow& settings);
+/// A steady one.
+objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity);
+
 /// The home colony's beacon, seen from outside until the colony is lost.
 class objLightColAintro : public objLightSm {
  public:
   explicit objLightColAintro(Game& owner);
 
   void create() override;
+};
+
+/// A lamp that pulses until its key is done.
+class objGoalLight : public objLightSm {
+ public:
+  objGoalLight(Game& owner, Key goal) : objLightSm(owner), goal_(goal) {}
+
+  void step() override;
+
+ private:
+  Key goal_;
 };
 
 /// Shines while a broken lamp is lit.

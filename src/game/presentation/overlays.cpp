@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "game/presentation/depths.h"
-#include "game/presentation/markers.h"
-#include "game/presentation/room_lists.h"
-#include "game/presentation/storm/storm.h"
+#include "game/core/depths.h"
+#include "game/presentation/drawing.h"
+#include "game/presentation/storm.h"
 #include "game/presentation/tint.h"
 
 namespace vq {
@@ -71,8 +70,9 @@ void objFXdark::showLitLayer(bool shown) {
 void objFXflicker::create() {
   flicker_.start(20_ticks);
   if (state.currentArea != Area::home) return;
-  const bool firstStorm = state.whichAct == 2 && state.whichDay == 5 && state.dayTime <= DayTime::evening;
-  const bool lastStorm = state.whichAct == 4 && state.dayTime >= DayTime::back;
+  const bool firstStorm =
+      state.whichAct == stormAct && state.whichDay == stormDay && state.dayTime <= DayTime::evening;
+  const bool lastStorm = state.whichAct == lastAct && state.dayTime >= DayTime::back;
   if (!firstStorm && !lastStorm) return remove();
   if (firstStorm && game.room() == Room::colAPlayerRoom && state.dayTime == DayTime::waking)
     game.ensure<objThunderSFX>();
@@ -95,7 +95,7 @@ void objFXlightPulse::draw(Draw& draw) { wash(draw, {2, 0, 0}, alpha); }
 
 void objBigFlash::create() {
   if (game.room() == Room::riftMain) {
-    depth = -999999999;
+    depth = depths::frameBars;
     hold_.arm(15_ticks);
   } else if (game.room() == Room::caves24F01) {
     if (!progress.done(cav2_droneCutscene) || progress.touched(cav2_tr7)) return remove();

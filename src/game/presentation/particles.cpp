@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "game/core/depths.h"
+#include "game/core/opacity.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/depths.h"
-#include "game/presentation/room_lists.h"
 
 namespace vq {
 namespace {
@@ -55,7 +55,7 @@ objCTRLSteam::objCTRLSteam(Game& owner, double vol) : Spawner(owner, 8_frames, 1
 
 void objCTRLSteam::create() {
   const bool mended = game.room() == Room::caves21F02 && progress.done(cav2_steamCable);
-  const bool homeIsWhole = state.whichAct != 4 || state.dayTime < DayTime::back;
+  const bool homeIsWhole = state.whichAct != lastAct || state.dayTime < DayTime::back;
   if (state.currentArea == Area::home ? homeIsWhole : mended) return remove();
   waiting_ = game.room() == Room::caves2maint;
   if (!waiting_) start();
@@ -81,12 +81,7 @@ void objCTRLSteam::emit() {
   }
   if (hiss_ != sndNothing) return;
   hiss_ = game.random.pick(hisses);
-  after(2_ticks, [this] { hiss(); });
-}
-
-void objCTRLSteam::hiss() {
-  game.mixer.loop(hiss_);
-  game.mixer.setGain(hiss_, vol_ * game.options.SFXvol);
+  after(2_ticks, [this] { game.loopEffect(hiss_, vol_); });
 }
 
 void objCTRLSteam::followVolume() {
@@ -111,7 +106,7 @@ Puff::Puff(Game& owner, Sprite picture, Ticks life) : Object(owner) {
 
 void Puff::step() {
   frame = std::min(frame + perTick(1.0 / 3), frameCount() - 2.0);
-  alpha = std::clamp(alpha + perTick(fading_ ? -0.1 : 0.2), 0.0, 1.0);
+  alpha = fading_ ? fadedOut(alpha, 0.1) : fadedIn(alpha, 0.2);
 }
 
 objColSmoke::objColSmoke(Game& owner, int inDepth, Vec drift) : Puff(owner, "sprColSmoke"_spr, 50_ticks) {

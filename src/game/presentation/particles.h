@@ -60,7 +60,6 @@ class objCTRLSteam : public Spawner {
   static constexpr double usualVolume = 0.25;
 
   void emit() override;
-  void hiss();
   void followVolume();
 
   double vol_;

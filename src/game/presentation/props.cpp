@@ -1,16 +1,13 @@
 #include "game/presentation/props.h"
 
+#include "game/core/depths.h"
 #include "game/player/player.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/depths.h"
-#include "game/presentation/markers.h"
-#include "game/presentation/shake.h"
+#include "game/presentation/drawing.h"
+#include "game/presentation/rubble.h"
 
 namespace vq {
 namespace {
-
-/// On a wall: before the room's picture, and behind whatever sorts.
-constexpr int wallDepth = 50;
 
 objParEnviron::Cue rubbleCue(Game& game, int onFrame) {
   return {onFrame, rubbleSounds(mufflesRubble(game.room()))};
@@ -54,9 +51,9 @@ objRubbleFall02::objRubbleFall02(Game& owner)
 
 objBrokenLight01::objBrokenLight01(Game& owner) : Object(owner) {
   sprite = "sprBrokenLight01"_spr;
-  depth = wallDepth;
+  depth = depths::onWall;
   const bool powered = game.room() != Room::colB1entrance || progress.done(clb_looseCon01);
-  if (powered && state.dayTime < DayTime::night) toggle_.arm(30_ticks);
+  if (powered && !afterDark(state)) toggle_.arm(30_ticks);
 }
 
 void objBrokenLight01::toggle() {
@@ -84,8 +81,8 @@ void Motes::draw(Draw& draw) {
 void objHallEPanel::create() {
   sprite = "sprHallEPanel"_spr;
   frameRate = perTick(0.3);
-  depth = wallDepth;
-  if (state.whichDay <= 0) remove();
+  depth = depths::onWall;
+  if (state.whichDay < firstDay) remove();
 }
 
 objTerEntTubeShine::objTerEntTubeShine(Game& owner) : Object(owner) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "game/presentation/depth.h"
+#include "game/core/scenery.h"
 
 namespace vq {
 

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
-
-#include "game/ids/ids.h"
+#include "game/core/rooms.h"
 
 namespace vq {
-
-using RoomList = std::initializer_list<Room>;
-
-constexpr bool isAmong(Room room, RoomList rooms) { return std::ranges::find(rooms, room) != rooms.end(); }
 
 /// Where `objBGweather` rains.
 inline constexpr RoomList roomRain{
@@ -41,5 +34,8 @@ inline constexpr RoomList roomClouds{
 
 /// Where `objBGCTRL` shows rocks rising on the last day.
 inline constexpr RoomList roomRocks{Room::riftMain, Room::cutMission1b, Room::cutEndVornal06};
+
+constexpr bool flyingOut(Room room) { return isAmong(room, {Room::cutMission1, Room::cutMissionRift}); }
+constexpr bool flyingHome(Room room) { return isAmong(room, {Room::cutMission1b, Room::cutIntroDrive}); }
 
 }  // namespace vq

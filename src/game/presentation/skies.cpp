@@ -66,7 +66,7 @@ void setSlotSpeed(Game& game, int slot, Vec speed) {
 }
 
 void setUpSky(Game& game) {
-  if (game.state.whichDay == 16) tearSky(game);
+  if (game.state.whichDay == lastDay) tearSky(game);
   if (isAmong(game.room(), roomClouds)) setSpeeds(game, {{2, {-0.2, 0}}, {3, {-0.33, 0}}, {4, {-0.55, 0}}});
   switch (game.room()) {
     case Room::titleNew: return driftTitleClouds(game);

@@ -1,10 +1,10 @@
 #include "game/presentation/weather.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "game/core/depths.h"
+#include "game/core/opacity.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/room_lists.h"
 
 namespace vq {
@@ -13,9 +13,6 @@ namespace {
 /// The rooms whose weather is seen only through their windows.
 constexpr RoomList sheltered{Room::colB2ICUR2, Room::agro3left, Room::agro3right,   Room::agro301,
                              Room::agro303,    Room::agro304,   Room::comms3D5right};
-
-bool flyingOut(Room room) { return isAmong(room, {Room::cutMission1, Room::cutMissionRift}); }
-bool flyingHome(Room room) { return isAmong(room, {Room::cutMission1b, Room::cutIntroDrive}); }
 
 /// Rain on something that moves.
 class ClingingSplash : public Splash {
@@ -68,9 +65,7 @@ objBGweather::objBGweather(Game& owner)
   depth = isAmong(game.room(), sheltered) ? depths::weatherOutside : depths::weather;
 }
 
-void objBGweather::step() {
-  alpha = std::min(alpha + perTick(game.room() == Room::mainIntro ? 0.005 : 0.1), 1.0);
-}
+void objBGweather::step() { alpha = fadedIn(alpha, game.room() == Room::mainIntro ? 0.005 : 0.1); }
 
 void objBGweather::draw(Draw& draw) {
   if (goRain_) {

@@ -63,7 +63,7 @@ bool isMorning(Room room, const State& state) {
 
 bool isHomecoming(Room room, const State& state) {
   if (state.whichDay == lastDay) return room == Room::aiRoom_act4 && state.dayTime == DayTime::evening;
-  return room == Room::colAMission && state.whichDay >= 0 && state.dayTime == DayTime::back;
+  return room == Room::colAMission && state.whichDay >= firstNight && state.dayTime == DayTime::back;
 }
 
 /// The kind of the current room. The kinds that resume at a point of their own record it.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/save/checkpoint.h"
 #include "game/save/indicator.h"
 #include "game/save/options_file.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/fade.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/text_box.h"
 #include "game/presentation/glows.h"
 
@@ -40,7 +41,7 @@ class objCutAIEyes : public Object {
     after(57_ticks, [this] { leave_.start(); });
   }
 
-  void step() override { alpha = std::min(alpha + perTick(0.1), 1.0); }
+  void step() override { alpha = fadedIn(alpha, 0.1); }
   void draw(Draw&) override {}
   void drawOverlay(Draw& draw) override { drawCentred(draw, *this); }
 
@@ -66,11 +67,10 @@ class CoreMouth : public Object {
 
 void showCore(RoomSetup& room, CoreScreen screen) {
   const bool broken = screen == CoreScreen::cracked || screen == CoreScreen::shattered;
-  room.show("worn", room.state.whichAct >= 2);
+  room.show("worn", room.state.whichAct >= stormAct);
   room.show("neglected", room.state.whichAct >= 3);
   room.show("ruined", broken);
-  room.place<objLightSm>("lens",
-                         Glow{.size = {190, 170}, .a1 = broken ? 0.1 : 0.22, .colourTint = Tint::teal});
+  glow(room, "lens", {.size = {190, 170}, .a1 = broken ? 0.1 : 0.22, .colourTint = Tint::teal});
   switch (screen) {
     case CoreScreen::listening:
       room.place<Reel>("lens", "sprCutCoreRings"_spr);

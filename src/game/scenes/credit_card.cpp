@@ -1,8 +1,7 @@
 #include "game/scenes/credit_card.h"
 
-#include <algorithm>
-
-#include "game/presentation/markers.h"
+#include "game/core/opacity.h"
+#include "game/presentation/drawing.h"
 
 namespace vq {
 
@@ -19,7 +18,7 @@ objTitleCredits::objTitleCredits(Game& owner, TextName text) : Object(owner), te
   state.hideFilter = false;
 }
 
-void objTitleCredits::step() { alpha = std::clamp(alpha + perTick(shown_.running() ? 0.1 : -0.1), 0.0, 1.0); }
+void objTitleCredits::step() { alpha = shown_.running() ? fadedIn(alpha, 0.1) : fadedOut(alpha, 0.1); }
 
 void objTitleCredits::drawOverlay(Draw& draw) {
   if (!rt::greater(alpha, 0)) return;

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "game/presentation/background.h"
+#include "game/presentation/drawing.h"
 #include "game/presentation/glows.h"
-#include "game/presentation/markers.h"
 #include "game/presentation/sound/helpers.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
 #include "game/scenes/core.h"
@@ -66,8 +66,7 @@ void dayCard(RoomSetup& room) {
     room.add<objLightning1>().depth = 1;  // Behind the card.
   else
     room.place<Reel>("doorstep", "sprCutDayDustpan"_spr, Playback{.rate = 0.15, .depth = 50});
-  room.place<objLightSm>("dome",
-                         Glow{.size = {40, 30}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{60, 46}});
+  glow(room, "dome", {.size = {40, 30}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{60, 46}});
   room.add<objSoundStop>().stop(sndBGMColA, StopFade::twoSeconds).stop(sndAmbColA1, StopFade::twoSeconds);
   heardHere(room, sndAmbRain1, 0.7);
   if (day == stormDay) room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
@@ -102,7 +101,7 @@ void bunk(RoomSetup& room, std::string_view lighting, Window window = Window::ra
   room.show("gale", window == Window::storm);
   room.show("rain", window == Window::rain);
   room.show("clouds", window == Window::rain);
-  room.show("tape", room.state.whichAct >= 2);
+  room.show("tape", room.state.whichAct >= stormAct);
   if (window != Window::clear) heardHere(room, sndRainOnGlass, window == Window::storm ? 0.8 : 0.3);
 }
 
@@ -112,7 +111,7 @@ void callToSleeper(RoomSetup& room, Window window) {
   bunk(room, alarm ? "alarm" : "called", window);
   room.place<Reel>("sleeper", alarm ? "sprCutSleeperAlarm"_spr : "sprCutSleeper"_spr, Playback{.rate = 0.1});
   room.place<Reel>("screen", "sprCutBunkEyes"_spr, blinking);
-  room.place<objLightSm>("screen", Glow{.size = {70, 60}, .a1 = 0.25, .colourTint = Tint::teal});
+  glow(room, "screen", {.size = {70, 60}, .a1 = 0.25, .colourTint = Tint::teal});
 }
 
 /// The calls of the days that have one of their own.
@@ -231,7 +230,7 @@ void goodnight(RoomSetup& room) {
   bunk(room, "dark");
   room.place<Reel>("sleeper", "sprCutSleeper"_spr, Playback{.rate = 0.1});
   room.add<objGoodnight>();
-  if (room.state.dayTime < DayTime::night) room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
+  if (!afterDark(room.state)) room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
 }
 
 void enterSimulator(RoomSetup& room) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "game/core/depths.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/glows.h"
 
 namespace vq {
@@ -37,9 +37,7 @@ objIntroShuttle::objIntroShuttle(Game& owner, Heading heading) : Object(owner) {
 
 void objIntroShuttle::create() {
   game.ensure<objLightShuttle>(this);
-  game.mixer.loop(sndCutHovership1);
-  game.mixer.setGain(sndCutHovership1, 0);
-  game.mixer.setGain(sndCutHovership1, game.options.SFXvol / 2, engineRampMilliseconds);
+  game.fadeInLoop(sndCutHovership1, game.options.SFXvol / 2, engineRampMilliseconds);
 }
 
 Vec objIntroShuttle::steering() const {

@@ -1,12 +1,12 @@
 #include <array>
 #include <functional>
 
+#include "game/core/depths.h"
 #include "game/player/floor.h"
 #include "game/presentation/background.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/glows.h"
 #include "game/presentation/sound/room_sound.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
 #include "game/scenes/credit_card.h"
 #include "game/scenes/flight.h"
@@ -175,7 +175,7 @@ void powerDown(RoomSetup& room) {
   skyOfTheDay(room);
   room.add<objWhichAct>();
   heardHere(room, sndRainRoof01, 0.6);
-  room.place<objLightSm>("porch-lamp", Glow{.size = {70, 70}, .a1 = 0.25, .colourTint = Tint::yellow});
+  glow(room, "porch-lamp", {.size = {70, 70}, .a1 = 0.25, .colourTint = Tint::yellow});
   room.place<Reel>("dustpan", "sprCutPowerDownDustpan"_spr, Playback{.rate = 0.2, .depth = -10});
   scene(room)
       .shows("sprCutPowerDown"_spr, {.rate = 0.2, .once = true})

@@ -1,15 +1,15 @@
 #include <array>
 
+#include "game/core/scenery.h"
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/text_box.h"
 #include "game/dialogue/trigger.h"
 #include "game/player/player.h"
 #include "game/presentation/background.h"
-#include "game/presentation/depth.h"
 #include "game/presentation/glows.h"
 #include "game/presentation/particles.h"
 #include "game/presentation/sound/helpers.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
 #include "game/scenes/camera_target.h"
 #include "game/scenes/core.h"
@@ -19,8 +19,8 @@
 #include "game/scenes/staging.h"
 #include "game/story/ai_flash.h"
 #include "game/story/ai_story.h"
-#include "game/story/clock.h"
 #include "game/story/director.h"
+#include "game/story/scene_flags.h"
 #include "game/terminal/terminal.h"
 #include "game/text/language.h"
 
@@ -86,8 +86,8 @@ void edgeOfTheRift(RoomSetup& room) {
   room.add<objLightning1>();
   rainOutside(room, 0.7);
   room.add<objPlayerSFX>(Splashes{.rainSplash = true});
-  room.place<objLightSm>("hatch-glow", Glow{.size = {70, 60}, .a1 = 0.2, .colourTint = Tint::yellow});
-  room.place<objLightSm>("rift-glow", Glow{.size = {300, 70}, .a1 = 0.3, .pulseTo = Vec{340, 100}});
+  glow(room, "hatch-glow", {.size = {70, 60}, .a1 = 0.2, .colourTint = Tint::yellow});
+  glow(room, "rift-glow", {.size = {300, 70}, .a1 = 0.3, .pulseTo = Vec{340, 100}});
   for (const char* puddle : {"puddle-1", "puddle-2", "puddle-3"}) room.place<objRainSplash2>(puddle);
 }
 
@@ -134,8 +134,8 @@ void plainInTheRain(RoomSetup& room) {
 }
 
 /// Dresses a vignette with one glow, at the spot "glow".
-auto lit(Glow glow) {
-  return [glow](RoomSetup& room) { room.place<objLightSm>("glow", glow); };
+auto lit(Glow light) {
+  return [light](RoomSetup& room) { glow(room, "glow", light); };
 }
 
 auto pulsing(Vec size, Colour colour) {
@@ -146,7 +146,7 @@ void firstRain(RoomSetup& room) { rainOutside(room, 0.5); }
 
 void farSide(RoomSetup& room) {
   rainOutside(room, 0.5);
-  room.place<objLightSm>("glow", Glow{.size = {320, 70}, .a1 = 0.25});
+  glow(room, "glow", {.size = {320, 70}, .a1 = 0.25});
 }
 
 /// Puts one of the four in the set of their dates.
@@ -162,8 +162,7 @@ void meetRadove(RoomSetup& room) {
   for (Scenery* prop : room.game.world.all<Scenery>()) {
     if (prop->sprite != trace) continue;
     room.place<Reel>(prop->position, trace, Playback{.rest = Rest{15_ticks, 60_ticks}, .depth = prop->depth});
-    room.place<objLightSm>(prop->bounds().centre(),
-                           Glow{.size = {56, 44}, .a1 = 0.15, .colourTint = Tint::teal});
+    glow(room, prop->bounds().centre(), {.size = {56, 44}, .a1 = 0.15, .colourTint = Tint::teal});
     prop->remove();
   }
 }

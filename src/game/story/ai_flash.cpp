@@ -1,4 +1,5 @@
 #include "game/story/ai_flash.h"
+#include "game/core/depths.h"
 
 namespace vq {
 
@@ -46,8 +47,8 @@ void objAIFlash::settle() {
 }
 
 void objAIFlash::settleInHall() {
-  if (at(shipDay, DayTime::night) && !progress.touched(cla_tr28)) state.day4Flash = false;
-  if (at(lastDay, DayTime::morning) && !progress.touched(cla_tr30)) {
+  if (at(state, shipDay, DayTime::night) && !progress.touched(cla_tr28)) state.day4Flash = false;
+  if (at(state, lastDay, DayTime::morning) && !progress.touched(cla_tr30)) {
     state.day4Flash = false;
     comeBack(8_ticks);
   }
@@ -55,8 +56,9 @@ void objAIFlash::settleInHall() {
 
 void objAIFlash::beginStep() {
   // On the last morning the AI comes and goes again within one period.
-  if (game.room() == Room::colAHallF_act2 && at(lastDay, DayTime::morning) && progress.touched(cla_tr30) &&
-      state.aiStatus == AiStatus::available && state.day4Flash && !day16check_) {
+  if (game.room() == Room::colAHallF_act2 && at(state, lastDay, DayTime::morning) &&
+      progress.touched(cla_tr30) && state.aiStatus == AiStatus::available && state.day4Flash &&
+      !day16check_) {
     state.day4Flash = false;
     day16check_ = true;
   }
@@ -64,12 +66,12 @@ void objAIFlash::beginStep() {
 
 bool objAIFlash::goodbyeWasSaid() const {
   switch (game.room()) {
-    case Room::colAHallF: return at(firstDay, DayTime::night) && progress.done(cla_tr5);
+    case Room::colAHallF: return at(state, firstDay, DayTime::night) && progress.done(cla_tr5);
     case Room::colAHallF_act2:
-      return (at(stormDay, DayTime::night) && progress.done(cla_tr15)) ||
-             (at(shipDay, DayTime::night) && progress.done(cla_tr28)) ||
-             (at(lastDay, DayTime::waking) && progress.done(cla_tr29)) ||
-             (at(lastDay, DayTime::morning) && progress.touched(cla_tr30));
+      return (at(state, stormDay, DayTime::night) && progress.done(cla_tr15)) ||
+             (at(state, shipDay, DayTime::night) && progress.done(cla_tr28)) ||
+             (at(state, lastDay, DayTime::waking) && progress.done(cla_tr29)) ||
+             (at(state, lastDay, DayTime::morning) && progress.touched(cla_tr30));
     case Room::colAPlayerRoom: return hasWorkHere() && state.textBox == TextBox::closing;
     default: return false;
   }
@@ -78,7 +80,7 @@ bool objAIFlash::goodbyeWasSaid() const {
 void objAIFlash::step() {
   if (game.room() == Room::colAPlayerRoom && (state.whichDay == firstDay || state.whichDay == lastDay))
     return remove();
-  if (game.room() == Room::colAMission && at(lastDay, DayTime::morning) && !state.day4Flash)
+  if (game.room() == Room::colAMission && at(state, lastDay, DayTime::morning) && !state.day4Flash)
     state.day4Flash = state.hideAI = true;
   if (goodbyeWasSaid()) goAway();
   if (called_ && called_()) answerCall();
@@ -96,7 +98,8 @@ void objAIFlash::answerCall() {
 }
 
 void objAIFlash::roomEnd() {
-  if (game.room() == Room::colAHallF_act2 && at(lastDay, DayTime::waking)) state.aiStatus = AiStatus::busy;
+  if (game.room() == Room::colAHallF_act2 && at(state, lastDay, DayTime::waking))
+    state.aiStatus = AiStatus::busy;
 }
 
 void objAIFlash::goAway() {
@@ -117,7 +120,7 @@ void objAIFlash::startChange() {
 }
 
 void objAIChange::create() {
-  depth = -20000;
+  depth = depths::aiChange;
   toggle_.arm(2_ticks);
   after(30_ticks, [this] { finish(); });
 }

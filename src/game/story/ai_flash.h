@@ -22,7 +22,6 @@ class objAIFlash : public Object {
   void roomEnd() override;
 
  private:
-  bool at(int day, DayTime time) const { return state.whichDay == day && state.dayTime == time; }
   bool hasWorkHere() const;
   bool goodbyeWasSaid() const;
   void settle();

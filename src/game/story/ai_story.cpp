@@ -60,7 +60,7 @@ void objAIStory::leave() {
 
 void objAIStory::route() {
   const Room next = whichAns ? story.byAnswer[slotOf(*whichAns)].value_or(story.whichRoom) : story.whichRoom;
-  story.whereTo ? game.goTo({next, *story.whereTo}) : game.goTo(next);
+  game.goTo(next, story.whereTo);
 }
 
 void objAIStory::roomEnd() {

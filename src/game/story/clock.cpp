@@ -1,10 +1,10 @@
 #include "game/story/clock.h"
 
-#include <algorithm>
 #include <string>
 
-#include "game/presentation/markers.h"
-#include "runtime/text_layout.h"
+#include "game/core/opacity.h"
+#include "game/dialogue/panels.h"
+#include "game/presentation/drawing.h"
 
 namespace vq {
 
@@ -23,15 +23,15 @@ void objDayCount::roomStart() {
   if (state.whichDay == stormDay) game.playEffect(sndExplosion2);
 }
 
-void objDayCount::step() { alpha = std::clamp(alpha + perTick(shown_ ? 0.1 : -0.1), 0.0, 1.0); }
+void objDayCount::step() { alpha = shown_ ? fadedIn(alpha, 0.1) : fadedOut(alpha, 0.1); }
 
 void objDayCount::drawOverlay(Draw& draw) {
   constexpr int gap = 16;
   const std::string word = game.texts["ui_txt_day"_txt];
   const std::string number = std::to_string(state.whichDay);
   draw.font = "font_dayTitle"_font;
-  const double wordWidth = std::max(48 * rt::countCharacters(word), draw.textWidth(word));
-  const double numberWidth = std::max(38 * rt::countCharacters(number), draw.textWidth(number));
+  const double wordWidth = roomFor(draw, word, 48);
+  const double numberWidth = roomFor(draw, number, 38);
   const Vec origin{state.mainWW / 2.0, state.mainHH / 4.0};
   const double height = game.host.catalog[draw.font].height;
 
@@ -54,28 +54,10 @@ void objDayCount::roomEnd() {
 void objWhichAct::create() {
   after(8_ticks, [this] {
     if (state.whichDay == firstDay) state.whichAct = 1;
-    if (state.whichDay == stormDay) state.whichAct = 2;
+    if (state.whichDay == stormDay) state.whichAct = stormAct;
     if (state.whichDay == terraformingDay + 1) state.whichAct = 3;
     if (state.whichDay == lastDay && game.room() == Room::cutPowerDown) state.whichAct = lastAct;
   });
-}
-
-objScene::objScene(Game& owner, Room next) : Object(owner), next_(next) {
-  state.hidePlayer = state.hideAI = state.cc_control = true;
-}
-
-void objScene::step() {
-  if (game.pad()[state.xButton].pressed) game.goTo(next_);
-}
-
-void objShowHide::roomStart() {
-  if (game.room() == Room::introCredits) state.hidePlayer = state.hideAI = true;
-  if (game.room() != Room::colAPlayerRoom) return;
-  state.hidePlayer = false;
-  if (state.whichDay != shipDay)
-    state.hideAI = false;
-  else if (state.dayTime == DayTime::waking)
-    state.aiStatus = AiStatus::busy;
 }
 
 }  // namespace vq

@@ -2,7 +2,7 @@
 
 #include "game/core/fade.h"
 
-// The objects whose work is to move the story clock, and two that set scene flags.
+// The objects whose work is to move the story clock.
 
 namespace vq {
 
@@ -51,25 +51,6 @@ class objWhichAct : public Object {
   using Object::Object;
 
   void create() override;
-};
-
-/// A scene that the pad's confirm button skips.
-class objScene : public Object {
- public:
-  objScene(Game& owner, Room next);
-
-  void step() override;
-
- private:
-  Room next_;
-};
-
-/// Shows the player in their room, and hides them for the opening credits.
-class objShowHide : public Object {
- public:
-  using Object::Object;
-
-  void roomStart() override;
 };
 
 }  // namespace vq

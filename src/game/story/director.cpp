@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "game/core/controller.h"
-#include "game/player/input.h"
+#include "game/player/rumble.h"
 
 namespace vq {
 
@@ -57,7 +56,7 @@ Director& Director::fadeAt(Ticks time, Next next, FadeColour colour) {
   });
 }
 
-void Director::leave() { next_->point ? game.goTo({next_->room, *next_->point}) : game.goTo(next_->room); }
+void Director::leave() { game.goTo(next_->room, next_->point); }
 
 Director& Director::closing(Action action) {
   closings_.push_back(std::move(action));

@@ -1,6 +1,5 @@
 #include "game/story/goals.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "game/dialogue/trigger.h"
@@ -24,7 +23,7 @@ class Goals {
 
  private:
   bool on(Site site, int act = 1) const { return state.underWay({site, act - 1}); }
-  bool in(std::initializer_list<Room> rooms) const { return std::ranges::count(rooms, game.room()) > 0; }
+  bool in(RoomList rooms) const { return isAmong(game.room(), rooms); }
   bool in(Room room) const { return game.room() == room; }
   bool done(Key key) const { return progress.done(key); }
   bool done(std::initializer_list<Key> keys) const { return progress.allDone(keys); }
@@ -169,13 +168,6 @@ void checkGoalsAtRoomEnd(Game& game) {
   if (!game.state.underWay({Site::domes, 1})) return;
   if (game.room() == Room::agro202 && game.progress.done(agr2_analyzer02_1) && stage == 4) stage = 2;
   if (game.room() == Room::agro203 && game.progress.done(agr2_analyzer02_2) && stage == 5) stage = 3;
-}
-
-void objGoalLight::step() {
-  glow = progress.done(goal_)
-             ? Glow{.size = {32, 32}, .a1 = 0.85, .colourTint = Tint::teal}
-             : Glow{.size = {16, 16}, .a1 = 0.85, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}};
-  objLightSm::step();
 }
 
 }  // namespace vq

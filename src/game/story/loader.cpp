@@ -25,14 +25,8 @@ bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::do
 
 /// The way into or out of a large building, after which play goes straight on.
 bool isBuildingFlush(Room room) {
-  return room == Room::cutCave3flush || room == Room::cutCave3outFlush || room == Room::cutAgro3flush ||
-         room == Room::cutAgro3outFlush;
-}
-
-void fadeIn(Game& game, Sound sound, double volume) {
-  game.mixer.loop(sound);
-  game.mixer.setGain(sound, 0);
-  game.mixer.setGain(sound, volume, 1000);
+  return isAmong(room,
+                 {Room::cutCave3flush, Room::cutCave3outFlush, Room::cutAgro3flush, Room::cutAgro3outFlush});
 }
 
 }  // namespace
@@ -175,17 +169,19 @@ void objAudMissCTRL::handOn() {
 void objAudMissCTRL::leave() {
   if (!whichRoom_) return;
   if (state.gameLoaded == GameLoaded::waiting) resumeSounds();
-  whereTo_ ? game.goTo({*whichRoom_, *whereTo_}) : game.goTo(*whichRoom_);
+  game.goTo(*whichRoom_, whereTo_);
 }
 
 void objAudMissCTRL::resumeSounds() {
+  constexpr int rampMilliseconds = 1000;
   if (game.room() == Room::loadColA && state.checkPoint == Checkpoint::afterDate) {
-    fadeIn(game, state.currentAmb[0], game.options.SFXvol);
-    if (state.whichDay == stormEve) fadeIn(game, sndColB1gustingWind, game.options.SFXvol);
+    game.fadeInLoop(state.currentAmb[0], game.options.SFXvol, rampMilliseconds);
+    if (state.whichDay == stormEve)
+      game.fadeInLoop(sndColB1gustingWind, game.options.SFXvol, rampMilliseconds);
   }
   if (game.room() == Room::loadMission) {
     if (state.checkPoint == Checkpoint::midMission)
-      fadeIn(game, state.currentMusic[0], game.options.musicVol);
+      game.fadeInLoop(state.currentMusic[0], game.options.musicVol, rampMilliseconds);
     state.gameLoaded = GameLoaded::resuming;
   }
 }

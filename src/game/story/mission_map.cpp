@@ -10,7 +10,6 @@
 #include "game/presentation/sound/helpers.h"
 #include "game/story/missions.h"
 #include "game/ui/corner_buttons.h"
-#include "runtime/text_layout.h"
 
 namespace vq {
 namespace {
@@ -234,7 +233,7 @@ void objMissionUI::drawOverlay(Draw& draw) {
   const std::string label = game.texts[cursor->offer().label];
   draw.font = state.diag_font;
   draw.alpha = 1;
-  const double width = std::max(22 * rt::countCharacters(label), draw.textWidth(label));
+  const double width = roomFor(draw, label, 22);
   const Rect box{State::guiTL, state.guiBL - 56.0, width + 14, 56};
   drawPanel(draw, "sprPanel"_spr, box);
   draw.colour = cMain1;

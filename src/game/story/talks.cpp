@@ -86,13 +86,13 @@ Story syncTalk(int day) {
 }
 
 Story nightTalk(int day) {
-  return {.globSet = day == 1 ? cut_day01_night : cut_day02_night,
-          .table = day == 4 ? "ttl_cut_day04_night"_txt : TextName{},
+  return {.globSet = day == firstDay ? cut_day01_night : cut_day02_night,
+          .table = day == stormEve ? "ttl_cut_day04_night"_txt : TextName{},
           .first = pages({0}),
           .whichRoom = bedside.room,
           .whereTo = bedside.point,
           .nextIsPlayable = true,
-          .dontSet = day != 1,
+          .dontSet = day != firstDay,
           .hideAI = true};
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/dialogue/panels.h"
+#include "game/core/opacity.h"
 #include "game/player/input.h"
 
 namespace vq {

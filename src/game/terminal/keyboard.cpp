@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/depths.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/panels.h"
 #include "game/terminal/key_cursor.h"
 #include "game/terminal/key_entry.h"
@@ -30,7 +32,7 @@ Colour colourOf(Verdict verdict) {
 
 }  // namespace
 
-TerminalPiece::TerminalPiece(Game& owner) : Object(owner) { depth = keyboardDepth; }
+TerminalPiece::TerminalPiece(Game& owner) : Object(owner) { depth = depths::keyboard; }
 
 void TerminalPiece::step() {
   if (state.terminalUp())

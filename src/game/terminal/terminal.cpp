@@ -1,6 +1,8 @@
 #include "game/terminal/terminal.h"
 
+#include "game/core/depths.h"
 #include "game/core/markers.h"
+#include "game/core/opacity.h"
 #include "game/dialogue/panels.h"
 #include "game/dialogue/talker.h"
 #include "game/player/glyphs.h"
@@ -40,7 +42,7 @@ void drawRule(Draw& draw, Rect panel, double belowBand) {
 }  // namespace
 
 objTerminal::objTerminal(Game& owner, TerminalKind kind) : Object(owner), kind_(kind) {
-  depth = terminalDepth;
+  depth = depths::terminal;
 }
 
 void objTerminal::create() {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "game/text/text_library.h"
 #include "runtime/log.h"

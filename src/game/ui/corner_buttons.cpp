@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/player/input.h"
 #include "game/ui/cards.h"
 #include "game/ui/menu_controller.h"
@@ -16,7 +17,7 @@ constexpr double artScale = 3;
 
 CornerButton::CornerButton(Game& owner, Corner corner, Frames check_duration)
     : Object(owner), insetX(cornerInset), corner_(corner), checkDuration_(check_duration) {
-  depth = -15000;
+  depth = depths::cornerButtons;
 }
 
 void CornerButton::create() { check(); }

@@ -1,5 +1,6 @@
 #include "game/ui/display.h"
 
+#include "game/core/depths.h"
 #include "game/core/markers.h"
 #include "game/services/interfaces.h"
 
@@ -13,7 +14,7 @@ constexpr rt::Size tallView{320, 200};
 /// its sides.
 class obj_ui_frameBars : public Object {
  public:
-  explicit obj_ui_frameBars(Game& owner) : Object(owner) { depth = -999999999; }
+  explicit obj_ui_frameBars(Game& owner) : Object(owner) { depth = depths::frameBars; }
 
   void drawOverlay(Draw& draw) override {
     constexpr double thickness = 600;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/player/input.h"
 #include "game/save/save_manager.h"
 #include "game/ui/display.h"
@@ -26,7 +27,7 @@ int direction(bool back, bool forward) { return back ? -1 : forward ? 1 : 0; }
 
 obj_ui_menuController::obj_ui_menuController(Game& owner) : Object(owner) {
   persistent = alwaysActive = true;
-  depth = -999999;
+  depth = depths::menus;
 }
 
 // Showing

@@ -4,9 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/core/fade.h"
 #include "game/player/input.h"
+#include "game/player/rumble.h"
 #include "game/save/save_manager.h"
 #include "game/ui/corner_buttons.h"
 #include "game/ui/menu_controller.h"

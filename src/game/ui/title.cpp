@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/depths.h"
 #include "game/core/fade.h"
 #include "game/core/room_setup.h"
 #include "game/dialogue/ai_panel.h"
@@ -32,7 +33,7 @@ void objTitleMain::Dissolve::step() {
 
 objTitleMain::objTitleMain(Game& owner) : Object(owner) {
   // The sky dissolves in front of the black that a new game starts from.
-  depth = -100000001;
+  depth = depths::title;
   sprite = "sprTitleArtStars"_spr;
   frameRate = 0.25;
 }

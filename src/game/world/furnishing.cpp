@@ -19,14 +19,6 @@ class Glint : public objHotspotGlow {
 
 }  // namespace
 
-objLightSm& glow(RoomSetup& room, Where where, const Glow& settings) {
-  return room.place<objLightSm>(where, settings);
-}
-
-objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity) {
-  return glow(room, where, {.size = size, .a1 = opacity, .colourTint = colour});
-}
-
 ScanSettings part(Key key, Sprite sprite) {
   const auto report = [](Talk& talk) { talk.all().partsLeft(); };
   return {.key = key, .sprite = sprite, .find = Find::questItem, .first = report, .animated = true};

@@ -8,10 +8,6 @@
 
 namespace vq {
 
-objLightSm& glow(RoomSetup& room, Where where, const Glow& settings);
-/// A steady one.
-objLightSm& glow(RoomSetup& room, Where where, Vec size, Colour colour, double opacity);
-
 /// The settings of one of the things that a mission counts.
 ScanSettings part(Key key, Sprite sprite);
 

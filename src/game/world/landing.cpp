@@ -1,7 +1,7 @@
 #include "game/world/landing.h"
 
+#include "game/core/scenery.h"
 #include "game/presentation/background.h"
-#include "game/presentation/depth.h"
 #include "game/presentation/markers.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "footing.h"
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/core/fade.h"
 #include "game/dialogue/text_box.h"
 #include "game/player/player.h"

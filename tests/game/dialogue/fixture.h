@@ -55,7 +55,6 @@ class Dialogue : public testing::Test, public Stage {
 
   objTextBox* box() { return game().world.find<objTextBox>(); }
   objAnswers* answers() { return game().world.find<objAnswers>(); }
-  bool playing(Sound sound) { return host.mixer.playing(sound); }
 };
 
 }  // namespace vq::test

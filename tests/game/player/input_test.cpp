@@ -1,5 +1,6 @@
 #include "game/player/input.h"
 
+#include "game/player/rumble.h"
 #include "play.h"
 
 namespace vq::test {

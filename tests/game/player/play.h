@@ -29,7 +29,6 @@ class Play : public testing::Test, protected Stage {
   objPlayer& player() { return *game().world.find<objPlayer>(); }
   void tap(Vec roomPoint) { click(game().world.toCanvas(roomPoint)); }
   void confirm() { press(rt::Key::space); }
-  bool playing(Sound sound) { return game().mixer.playing(sound); }
   std::string text(TextName name) { return game().texts[name]; }
 
   /// Pages on to a question or to the end of the text.

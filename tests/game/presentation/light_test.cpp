@@ -1,6 +1,6 @@
+#include "game/core/depths.h"
 #include "game/core/markers.h"
 #include "game/presentation/crt.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/fog.h"
 #include "game/presentation/glows.h"
 #include "game/presentation/markers.h"

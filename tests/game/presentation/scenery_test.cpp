@@ -1,5 +1,5 @@
+#include "game/core/scenery.h"
 #include "game/presentation/background.h"
-#include "game/presentation/depth.h"
 #include "game/presentation/particles.h"
 #include "game/presentation/props.h"
 #include "game/presentation/weather.h"

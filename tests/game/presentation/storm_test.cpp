@@ -1,6 +1,7 @@
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 
 #include "game/presentation/overlays.h"
+#include "game/presentation/rubble.h"
 #include "game/presentation/shake.h"
 #include "scene.h"
 

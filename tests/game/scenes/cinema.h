@@ -47,8 +47,6 @@ class Cinema : public testing::Test, protected Stage {
     EXPECT_FALSE(state().titleScreen);
     EXPECT_FALSE(state().cc_control);
   }
-
-  bool playing(Sound sound) { return game().mixer.playing(sound); }
 };
 
 }  // namespace vq::test

@@ -2,7 +2,6 @@
 
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/player/player.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "support/explorer.h"
@@ -51,62 +50,52 @@ class ServerWing : public testing::Test, protected Explorer {
     arriveIn(here);
     return pages;
   }
-
-  void goTo(std::initializer_list<Room> route) {
-    for (const Room room : route) {
-      ASSERT_TRUE(walkTo(*this, doorTo(room))) << nameOf(room);
-      press(xKey);
-      arriveIn(room);
-    }
-  }
-
-  std::string cell(TextName table, int row, int column) { return game().texts.at(table, {row, column}); }
 };
 
 TEST_F(ServerWing, TheMissionIsPlayedFromLandingToTakeOff) {
   standIn(infoOf(serverWing).start);
   EXPECT_THAT(listen(), SizeIs(3));
-  goTo({colB1entrance});
+  follow({colB1entrance});
   listen();
   for (const Room room : {colBstart, colB1SC1, colB1SC2}) EXPECT_TRUE(doorTo(room).locked()) << nameOf(room);
 
-  goTo({colB1WP1});
+  follow({colB1WP1});
   EXPECT_TRUE(doorTo(colB1serv2).locked());
-  goTo({colB1serv1});
+  follow({colB1serv1});
   EXPECT_THAT(use(thing(clb_srv1server01)).back(), HasSubstr("other server room"));
   flip(clb_looseCon01);
-  goTo({colB1WP1});
+  follow({colB1WP1});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_tr3"_txt, 1, 0)));
   scan(clb_leonBody);
-  goTo({colB1serv2});
+  follow({colB1serv2});
   EXPECT_THAT(scan(clb_thrustPart01).back(), HasSubstr(game().texts["txt_three"_txt]));
   take(clb_dataCard01);
-  goTo({colB1WP1, colB1serv1});
+  follow({colB1WP1, colB1serv1});
   EXPECT_THAT(use(thing(clb_srv1server01)), Contains(HasSubstr("2, 3 and 6")));
   EXPECT_THAT(use(thing(clb_srv1server01)), ElementsAre(HasSubstr("2, 3 and 6")));
 
-  goTo({colB1WP1, colB1entrance, colB1SC1});
+  follow({colB1WP1, colB1entrance, colB1SC1});
   flip(clb_elecPanel01);
   scan(clb_sashaBody);
-  goTo({colB1SCR});
+  follow({colB1SCR});
   listen();
   EXPECT_TRUE(doorTo(colB1serv3).locked());
   EXPECT_TRUE(doorTo(colB1stor1).locked());
-  goTo({colB1WP2});
+  follow({colB1WP2});
   flip(clb_elecPanel02);
   flip(clb_looseCon02);
-  goTo({colB1SCR, colB1stor1});
+  follow({colB1SCR, colB1stor1});
   scan(clb_thrustPart02);
   scan(clb_sentwaliBody);
 
-  goTo({colB1SCR, colB1SC1, colB1entrance});
+  follow({colB1SCR, colB1SC1, colB1entrance});
   EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
-  goTo({colB1SC2});
+  follow({colB1SC2});
   flip(clb_elecPanel03);
   scan(clb_thrustPart04);
-  goTo({colB1entrance, colB1SC1, colB1stor2});
+  follow({colB1entrance, colB1SC1, colB1stor2});
   EXPECT_EQ(take(clb_spanner, {square}).back(), cell("obj_clb_spanner"_txt, 3, 0));
-  goTo({colB1SC1, colB1SCR});
+  follow({colB1SC1, colB1SCR});
   use(doorTo(colB1serv3));
   arriveIn(colB1serv3);
 
@@ -124,7 +113,7 @@ TEST_F(ServerWing, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_trDone1"_txt, 1, 0)));
   EXPECT_EQ(state().bodyCount, 4);
 
-  goTo({colB1SCR, colB1SC1, colB1entrance, colBstart});
+  follow({colB1SCR, colB1SC1, colB1entrance, colBstart});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_trOut1"_txt, 1, 0)));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
   EXPECT_FALSE(blockedAt(game(), state().whichCheck.point));

@@ -3,7 +3,6 @@
 #include "game/dialogue/hotspot.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/player/player.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "support/explorer.h"
@@ -23,14 +22,7 @@ class Relay : public testing::Test, protected Explorer {
  protected:
   Relay() : Explorer(relay, Area::comms, 1) {}
 
-  void approach(Key key) {
-    for (const Interactable* thing : game().world.all<Interactable>())
-      if (thing->globSet == key) {
-        ASSERT_TRUE(walkTo(*this, *thing)) << key.name();
-        return;
-      }
-    FAIL() << key.name() << " is not in " << nameOf(game().room());
-  }
+  void approach(Key key) { ASSERT_TRUE(walkTo(*this, thing(key))) << key.name(); }
 
   Pages scan(Key key, const std::vector<Choice>& answers = {}) {
     approach(key);
@@ -39,20 +31,6 @@ class Relay : public testing::Test, protected Explorer {
     if (state().missionItems[relay] > 0) run(20_ticks);
     return pages;
   }
-
-  void goTo(Room room) {
-    for (const Exit* exit : game().world.all<Exit>())
-      if (exit->destinations().front().room == room) {
-        ASSERT_TRUE(walkTo(*this, *exit)) << nameOf(room);
-        press(xKey);
-        break;
-      }
-    ASSERT_GE(runUntilIn(room, 900_frames), 0) << nameOf(room);
-    run(15_ticks);
-  }
-
-  std::string cell(TextName table, int row, int column) { return game().texts.at(table, {row, column}); }
-  bool playing(Sound sound) { return game().mixer.playing(sound); }
 };
 
 TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
@@ -64,7 +42,7 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_EQ(state().checkPoint, Checkpoint::missionStart);
   EXPECT_FALSE(game().world.exists<objMissionSelect>());
 
-  goTo(commsA1F);
+  follow({commsA1F});
   EXPECT_THAT(listen({square}).back(), HasSubstr("Space"));
   EXPECT_TRUE(playing(sndBGMcomms1));
   EXPECT_TRUE(game().world.exists<objHotspotGlow>());
@@ -73,22 +51,22 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   press(rt::keyOf('H'));
   EXPECT_THAT(listen(), ElementsAre(HasSubstr("four")));
 
-  goTo(commsA2F);
+  follow({commsA2F});
   scan(com_laptop);
-  goTo(commsA3F);
+  follow({commsA3F});
   EXPECT_EQ(state().checkPoint, Checkpoint::none);
-  goTo(commsA4F);
+  follow({commsA4F});
   scan(com_conduit);
-  goTo(commsA3F);
+  follow({commsA3F});
   EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
   EXPECT_THAT(scan(com_panel), SizeIs(3));
-  goTo(commsA4F);
+  follow({commsA4F});
   EXPECT_THAT(scan(com_techshelf), SizeIs(2));
   EXPECT_THAT(listen(), ElementsAre(game().texts["txt_com_foundall"_txt]));
 
   for (const Room room :
        {commsA5F, commsA5right, commsA5F, commsA4F, commsA3F, commsA2F, commsA1F, commsStart})
-    goTo(room);
+    follow({room});
   EXPECT_TRUE(state().cc_control);
   EXPECT_EQ(listen(), cells(*this, "obj_com_tr3"_txt, {{1, 0}, {1, 1}}));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);

@@ -5,7 +5,6 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/player/player.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
@@ -25,11 +24,7 @@ class Agroponics : public testing::Test, protected Explorer {
  protected:
   Agroponics() : Explorer(agroponics, Area::domes, 2) {}
 
-  Pages listen() {
-    const Pages pages = readOn(*this, {square});
-    run(20_ticks);
-    return pages;
-  }
+  Pages listen() { return Explorer::listen({square}); }
 
   void reach(const Interactable& thing) {
     for (int remarks = 0; remarks < 4; ++remarks) {
@@ -43,8 +38,7 @@ class Agroponics : public testing::Test, protected Explorer {
   }
 
   Pages scan(Key key) {
-    for (const Interactable* thing : game().world.all<Interactable>())
-      if (thing->globSet == key) reach(*thing);
+    reach(thing(key));
     const Pages pages = scanHere(*this, {square});
     run(4_frames);
     EXPECT_TRUE(progress().done(key)) << key.name();
@@ -52,12 +46,8 @@ class Agroponics : public testing::Test, protected Explorer {
   }
 
   void tryDoor(Room room) {
-    for (const Exit* exit : game().world.all<Exit>())
-      if (exit->destinations().front().room == room) {
-        reach(*exit);
-        return press(xKey);
-      }
-    FAIL() << "no way to " << nameOf(room) << " from " << nameOf(game().room());
+    reach(doorTo(room));
+    press(xKey);
   }
 
   void go(std::initializer_list<Room> rooms) {
@@ -86,8 +76,6 @@ class Agroponics : public testing::Test, protected Explorer {
     const auto start = page.find("word is ") + std::string_view("word is ").size();
     return page.substr(start, page.find_first_of(".,", start) - start);
   }
-
-  bool playing(Sound sound) { return game().mixer.playing(sound); }
 };
 
 TEST_F(Agroponics, TheMissionIsSolvedFromWhatIsSaidInIt) {

@@ -22,18 +22,6 @@ class Mine : public testing::Test, protected Explorer {
  protected:
   Mine() : Explorer(mine, Area::mines, 2) {}
 
-  void pushDoorTo(Room room) {
-    ASSERT_TRUE(walkTo(*this, doorTo(room))) << nameOf(room) << " from " << nameOf(game().room());
-    press(xKey);
-  }
-
-  void follow(std::initializer_list<Room> route) {
-    for (const Room room : route) {
-      pushDoorTo(room);
-      arriveIn(room);
-    }
-  }
-
   Pages knock(Room room) {
     pushDoorTo(room);
     return listen();
@@ -64,7 +52,6 @@ class Mine : public testing::Test, protected Explorer {
   }
 
   Pages text(TextName name, Cell cell = {0, 0}) { return cells(*this, name, {cell}); }
-  bool playing(Sound sound) { return game().mixer.playing(sound); }
 };
 
 TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {

@@ -25,7 +25,7 @@ void scr_keySound(Game& game) { game.playEffect(game.random.pick(keySound)); }
 objSoundBGM& scr_colABGM(objSoundBGM& controller) {
   controller.loop({.useSound = sndAmbColA1, .channel = Channel::music});
   controller.state.currentAmb[0] = sndAmbColA1;
-  return controller.state.dayTime < DayTime::night ? controller.theme(sndBGMColA) : controller;
+  return afterDark(controller.state) ? controller : controller.theme(sndBGMColA);
 }
 
 objSoundStop& scr_colAstopBGM(objSoundStop& controller) {

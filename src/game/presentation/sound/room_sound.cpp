@@ -61,9 +61,7 @@ objSoundBGM& objSoundBGM::loop(const SoundSlot& slot) {
 void objSoundBGM::roomStart() {
   for (const SoundSlot& slot : slots) {
     if (slot.useSound == sndNothing || slot.checkIf || game.mixer.playing(slot.useSound)) continue;
-    game.mixer.loop(slot.useSound, slot.priority);
-    game.mixer.setGain(slot.useSound, 0);
-    game.mixer.setGain(slot.useSound, levelOf(slot), rampMilliseconds);
+    game.fadeInLoop(slot.useSound, levelOf(slot), rampMilliseconds, slot.priority);
   }
   poll_.arm(15_ticks);
   startKeeping();

@@ -1,6 +1,6 @@
 #include "game/world/colony_b/fittings.h"
 
-#include "game/presentation/depths.h"
+#include "game/core/depths.h"
 
 namespace vq::colonyB {
 

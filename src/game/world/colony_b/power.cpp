@@ -1,8 +1,8 @@
 #include "game/world/colony_b/power.h"
 
+#include "game/core/depths.h"
 #include "game/player/floor.h"
 #include "game/player/switch.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/overlays.h"
 #include "game/world/colony_b/fittings.h"
 
@@ -35,11 +35,10 @@ class objColB1elecHaz : public Object {
     RoomSetup room(game);
     block_ = room.place<objBlock>(walkway_);
     const Glow flash{.size = {56, 72}, .a1 = 0.45, .flicker = true, .noDepth = true};
-    objLightSm& light = room.place<objLightSm>(position - Vec{0, 30}, flash);
+    objLightSm& light = glow(room, position - Vec{0, 30}, flash);
     light.depth = depths::liftedGlow;
     light_ = light;
-    game.mixer.loop(sndColB1currentLoop);
-    game.mixer.setGain(sndColB1currentLoop, game.options.SFXvol);
+    game.loopEffect(sndColB1currentLoop);
   }
 
   void isolate() {

@@ -1,9 +1,9 @@
 #include "game/world/colony_b/server_rooms.h"
 
+#include "game/core/depths.h"
 #include "game/dialogue/item.h"
 #include "game/player/doors.h"
 #include "game/player/switch.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/props.h"
 #include "game/story/ai_story.h"
 #include "game/story/watcher.h"

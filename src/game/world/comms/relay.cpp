@@ -1,7 +1,7 @@
 #include "game/world/comms/relay.h"
 
+#include "game/core/depths.h"
 #include "game/player/switch.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/props.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"

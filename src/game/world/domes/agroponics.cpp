@@ -57,8 +57,7 @@ void landingGround(RoomSetup& room) {
   room.add<objSoundStop>().stop(sndBGMagro1a, StopFade::twoSeconds).stop(sndAmbDomes);
   for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
   for (const char* beacon : {"beacon-left", "beacon-right"})
-    room.place<objLightSm>(
-        beacon, Glow{.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}});
+    glow(room, beacon, {.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}});
   glow(room, "dome-glow", {220, 120}, Tint::pink, 0.15);
 }
 
@@ -146,8 +145,7 @@ void roots(RoomSetup& room) {
   note(room, "rubble", agr_rubble01, "sprPropRubble"_spr);
   growLamp(room, "lamp");
   glow(room, "windows", {180, 90}, Tint::amber, 0.12);
-  room.place<objLightSm>("alarm",
-                         Glow{.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::pink, .flicker = true});
+  glow(room, "alarm", {.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::pink, .flicker = true});
   room.place<objDust1>("dust");
 }
 
@@ -222,8 +220,8 @@ void mixer(RoomSetup& room) {
   glow(room, "flasks", {96, 48}, sickGreen, 0.25);
   if (room.done(agr_machine01)) {
     openExit(room, "console", {Way::back, cutAgroMachine02, "txt_agr_drTray"_txt, doorMachine02, true});
-    room.place<objLightSm>(
-        "machine-light", Glow{.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::teal, .pulseTo = Vec{32, 32}});
+    glow(room, "machine-light",
+         {.size = {16, 16}, .a1 = 0.9, .colourTint = Tint::teal, .pulseTo = Vec{32, 32}});
   } else {
     passwordExit(room, "console", {Way::back, cutAgroMachine01, "obj_agr_machine01"_txt, doorTerminal, true},
                  {.globSet = agr_drMachine,

@@ -1,7 +1,7 @@
 #include "game/world/domes/crop.h"
 
+#include "game/core/depths.h"
 #include "game/dialogue/scan_item.h"
-#include "game/presentation/depths.h"
 
 namespace vq {
 namespace {

@@ -6,13 +6,6 @@
 
 namespace vq::home {
 
-inline constexpr int stormAct = 2;
-
-inline bool at(const State& state, int day, DayTime time) {
-  return state.whichDay == day && state.dayTime == time;
-}
-
-inline bool afterDark(const State& state) { return state.dayTime >= DayTime::night; }
 inline bool afterStorm(const State& state) { return state.whichAct >= stormAct; }
 
 /// The morning on which the storm's damage is inspected.

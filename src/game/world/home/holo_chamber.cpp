@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "game/core/scenery.h"
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
 #include "game/presentation/bob.h"
-#include "game/presentation/depth.h"
 #include "game/presentation/sound/helpers.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/readings.h"

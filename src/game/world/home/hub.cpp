@@ -3,7 +3,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/player/floor.h"
 #include "game/presentation/props.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/story/clock.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/readings.h"

@@ -1,7 +1,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/presentation/markers.h"
 #include "game/presentation/sound/helpers.h"
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_flash.h"
 #include "game/story/evening.h"

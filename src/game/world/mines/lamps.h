@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/core/room_setup.h"
 #include "game/presentation/glows.h"
 
-// The lights that all of the mines have: `room.place<objLightSm>("door-lamp", mines::sodiumLamp);`
+// The lights that all of the mines have: `glow(room, "door-lamp", mines::sodiumLamp);`
 
 namespace vq::mines {
 

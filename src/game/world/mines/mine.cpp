@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/dialogue/item.h"
 #include "game/dialogue/scan_item.h"
-#include "game/presentation/depths.h"
 #include "game/presentation/markers.h"
 #include "game/presentation/props.h"
 #include "game/presentation/weather.h"
@@ -57,8 +57,8 @@ void pithead(RoomSetup& room) {
            .wayIn = Doorway{Way::back, {Room::cav1admin, {160, 176}}, "txt_cav_dr0"_txt, Room::doorWorks},
            .closing = TriggerSettings{.key = cav_trOut1}});
   room.add<objSoundStop>().stop(sndBGMcaves1);
-  for (const char* beacon : {"roof-beacon", "headframe-beacon"}) room.place<objLightSm>(beacon, warningLamp);
-  for (const char* lamp : {"porch-lamp", "stair-lamp"}) room.place<objLightSm>(lamp, sodiumLamp);
+  for (const char* beacon : {"roof-beacon", "headframe-beacon"}) glow(room, beacon, warningLamp);
+  for (const char* lamp : {"porch-lamp", "stair-lamp"}) glow(room, lamp, sodiumLamp);
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
 }
 
@@ -78,9 +78,9 @@ void lobby(RoomSetup& room) {
   landmark(room, "tidy-desk", cav_workstation01, "sprCav1workstation01"_spr);
   landmark(room, "untidy-desk", cav_workstation02, "sprCav1workstation02"_spr);
 
-  room.place<objLightSm>("lamp-1", sodiumLamp);
-  room.place<objLightSm>("lamp-2", failingLamp);
-  room.place<objLightSm>("screen-glow", Glow{.size = {96, 64}, .a1 = 0.2});
+  glow(room, "lamp-1", sodiumLamp);
+  glow(room, "lamp-2", failingLamp);
+  glow(room, "screen-glow", {.size = {96, 64}, .a1 = 0.2});
 }
 
 void sortingHall(RoomSetup& room) {
@@ -94,9 +94,9 @@ void sortingHall(RoomSetup& room) {
   thing(room, "drone", cav_drone01, "sprCav1drone01"_spr);
   layFlat(thing(room, "arms", cav_droneParts01, "sprDroneParts01"_spr));
 
-  room.place<objLightSm>("door-lamp", sodiumLamp);
-  room.place<objLightSm>("arc", Glow{.size = {56, 32}, .a1 = 0.4, .flicker = true});
-  room.place<objLightSm>("line-glow", Glow{.size = {160, 48}, .a1 = 0.2, .pulseTo = Vec{176, 56}});
+  glow(room, "door-lamp", sodiumLamp);
+  glow(room, "arc", {.size = {56, 32}, .a1 = 0.4, .flicker = true});
+  glow(room, "line-glow", {.size = {160, 48}, .a1 = 0.2, .pulseTo = Vec{176, 56}});
 }
 
 void crushingChamber(RoomSetup& room) {
@@ -118,13 +118,13 @@ void crushingChamber(RoomSetup& room) {
   thing(room, "drone", cav_drone02, "sprCav1drone02"_spr);
   room.place<objParAnim>("cone", "sprCav1safetyCone03"_spr);
 
-  room.place<objLightSm>("door-lamp", failingLamp);
-  room.place<objLightSm>("work-lamp", sodiumLamp);
-  room.place<objLightSm>("hanging-lamp", failingLamp);
-  room.place<objLightSm>("stop-lamp", warningLamp);
-  room.place<objLightSm>("jaws", Glow{.a1 = 0.3, .flicker = true});
-  room.place<objLightSm>("crystals", Glow{.size = {48, 44}, .a1 = 0.3});
-  room.place<objLightSm>("frost", Glow{.a1 = 0.2, .colourTint = Tint::white});
+  glow(room, "door-lamp", failingLamp);
+  glow(room, "work-lamp", sodiumLamp);
+  glow(room, "hanging-lamp", failingLamp);
+  glow(room, "stop-lamp", warningLamp);
+  glow(room, "jaws", {.a1 = 0.3, .flicker = true});
+  glow(room, "crystals", {.size = {48, 44}, .a1 = 0.3});
+  glow(room, "frost", {.a1 = 0.2, .colourTint = Tint::white});
   room.place<objRubbleFall01>("loose-roof");
   room.place<objDust1>("dust");
 }
@@ -141,8 +141,8 @@ void aggregateChamber(RoomSetup& room) {
   thing(room, "batteries", cav_droneParts03, "sprDroneParts03"_spr);
   layFlat(thing(room, "scoops", cav_droneParts02, "sprDroneParts02"_spr));
 
-  room.place<objLightSm>("work-lamp", failingLamp);
-  room.place<objLightSm>("crystals", chimeGlow);
+  glow(room, "work-lamp", failingLamp);
+  glow(room, "crystals", chimeGlow);
   room.place<objRubbleFall02>("loose-roof");
 }
 
@@ -159,8 +159,8 @@ void blastingChamber(RoomSetup& room) {
   knife.noDepth = true;
   knife.depth = knifeDepth;
 
-  room.place<objLightSm>("lantern", sodiumLamp);
-  room.place<objLightSm>("crystals", chimeGlow);
+  glow(room, "lantern", sodiumLamp);
+  glow(room, "crystals", chimeGlow);
   room.place<objRubbleFall01>("loose-roof");
 }
 
@@ -175,7 +175,7 @@ void refuge(RoomSetup& room) {
   thing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
   thing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);
 
-  room.place<objLightSm>("doorway", Glow{.size = {64, 80}, .a1 = 0.25, .colourTint = sodium});
+  glow(room, "doorway", {.size = {64, 80}, .a1 = 0.25, .colourTint = sodium});
   room.place<objDust1>("dust");
 }
 

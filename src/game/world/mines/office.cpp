@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/dates/figures.h"
 #include "game/dialogue/item.h"
 #include "game/dialogue/scan_item.h"
@@ -18,7 +19,6 @@
 namespace vq {
 namespace {
 
-constexpr int wallDepth = 50;
 constexpr int photoDepth = -1000;
 constexpr int cameraLampDepth = -6000;
 constexpr int idleScreenDepth = -1050;  ///< Over Vozi's eyes, and under the glass.
@@ -30,7 +30,7 @@ class objCav1bigScreen02 : public objParAnim {
       : objParAnim(owner, owner.progress.done(cav_cutVoziTerminal) ? "sprCav1bigScreen02on"_spr
                                                                    : "sprCav1bigScreen02"_spr) {
     noDepth = true;
-    depth = wallDepth;
+    depth = depths::onWall;
   }
 
   void create() override {
@@ -109,10 +109,9 @@ void office(RoomSetup& room) {
   photo.depth = photoDepth;
 
   room.place<objDust1>("dust");
-  room.place<objLightSm>("desk-lamp", mines::sodiumLamp);
-  room.place<objLightSm>("terminal-glow", Glow{.size = {44, 36}, .a1 = 0.3, .colourTint = Tint::teal});
-  room.place<objLightSm>("camera", Glow{.size = {10, 10}, .colourTint = Tint::pink, .flicker = true}).depth =
-      cameraLampDepth;
+  glow(room, "desk-lamp", mines::sodiumLamp);
+  glow(room, "terminal-glow", {.size = {44, 36}, .a1 = 0.3, .colourTint = Tint::teal});
+  glow(room, "camera", {.size = {10, 10}, .colourTint = Tint::pink, .flicker = true}).depth = cameraLampDepth;
   room.add<objSoundBGM>()
       .theme(sndBGMcaves1)
       .loop({.useSound = sndGenericTerminalAmbientLoop2, .vol = 0.3, .thisRoomSFX = true});

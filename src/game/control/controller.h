@@ -1,11 +1,9 @@
 #pragma once
 
 #include "game/core/game.h"
+#include "game/player/rumble.h"
 
 namespace vq {
-
-/// Ends any vibration, at once and on every pad.
-void stopVibration(Game& game);
 
 /// The main controller, there from the first room to the last: it runs the input pass, gates the
 /// pause, caps vibration, keeps the path grid and watches the mission's goals.

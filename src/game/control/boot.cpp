@@ -1,6 +1,6 @@
-#include "game/core/boot.h"
+#include "game/control/boot.h"
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "game/core/fade.h"
 #include "game/core/room_setup.h"
 #include "game/devtools/switches.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/depth.h"
+#include "game/core/scenery.h"
 
 namespace vq {
 namespace {

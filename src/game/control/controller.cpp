@@ -1,5 +1,6 @@
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 
+#include "game/core/depths.h"
 #include "game/core/fade.h"
 #include "game/core/markers.h"
 #include "game/devtools/debug_tools.h"
@@ -7,8 +8,8 @@
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/player.h"
+#include "game/player/rumble.h"
 #include "game/presentation/fog.h"
-#include "game/save/save_manager.h"
 #include "game/story/goals.h"
 #include "game/story/loader.h"
 #include "game/text/language.h"
@@ -18,14 +19,9 @@
 
 namespace vq {
 
-void stopVibration(Game& game) {
-  game.state.rumble = false;
-  for (int slot = 0; slot < rt::Input::padSlots; ++slot) game.input.pad(slot).vibration = 0;
-}
-
 objCTRL::objCTRL(Game& owner) : Object(owner) {
   persistent = true;
-  depth = debugDepth;
+  depth = depths::debug;
 }
 
 void objCTRL::create() {

@@ -1,10 +1,9 @@
-#include "game/core/controller.h"
 
 #include <gmock/gmock.h>
 
 #include "game/core/fade.h"
-#include "game/player/input.h"
 #include "game/player/player.h"
+#include "game/player/rumble.h"
 #include "support/stage.h"
 
 namespace vq::test {

@@ -1,15 +1,12 @@
-#include "game/presentation/storm/storm.h"
+#include "game/presentation/storm.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
-#include "game/core/controller.h"
-#include "game/player/input.h"
+#include "game/core/depths.h"
+#include "game/player/rumble.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/depths.h"
-#include "game/presentation/markers.h"
-#include "game/presentation/room_lists.h"
+#include "game/presentation/drawing.h"
 
 namespace vq {
 namespace {
@@ -64,15 +61,15 @@ void objThunderSFX::roomStart() {
   };
   const auto distantOn = [this](int day) {
     quiet = true;
-    if (state.whichDay != day || state.dayTime != DayTime::back) remove();
+    if (!at(state, day, DayTime::back)) remove();
   };
   switch (game.room()) {
-    case Room::colAPlayerRoom: return endIf(state.dayTime >= DayTime::night);
-    case Room::cutBedtime1: return endIf(state.whichDay == 5);
+    case Room::colAPlayerRoom: return endIf(afterDark(state));
+    case Room::cutBedtime1: return endIf(state.whichDay == stormDay);
     case Room::cutHoloSim:
     case Room::cutEndVornal01: return endIf(true);
-    case Room::colAhub: return distantOn(4);
-    case Room::colAMission: return distantOn(16);
+    case Room::colAhub: return distantOn(stormEve);
+    case Room::colAMission: return distantOn(lastDay);
     case Room::cut_day05_storm01: quiet = true; break;
     case Room::cut_day16_end00:
       quiet = true;
@@ -95,7 +92,7 @@ objLightning1::objLightning1(Game& owner) : Object(owner) { flash_.arm(2_ticks);
 void objLightning1::roomStart() {
   throughWindows_ = game.room() == Room::colB2ICUR2;
   if (throughWindows_) depth = depths::lightningOutside;
-  blinkFast_ = state.whichDay == 16 || isAmong(game.room(), {Room::cutDayCount, Room::cutEndVornal06});
+  blinkFast_ = state.whichDay == lastDay || isAmong(game.room(), {Room::cutDayCount, Room::cutEndVornal06});
 }
 
 void objLightning1::flash() {

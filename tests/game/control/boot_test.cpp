@@ -1,8 +1,8 @@
-#include "game/core/boot.h"
+#include "game/control/boot.h"
 
 #include <gmock/gmock.h>
 
-#include "game/core/controller.h"
+#include "game/control/controller.h"
 #include "support/stage.h"
 
 namespace vq::test {

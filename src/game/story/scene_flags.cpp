@@ -1,0 +1,23 @@
+#include "game/story/scene_flags.h"
+
+namespace vq {
+
+objScene::objScene(Game& owner, Room next) : Object(owner), next_(next) {
+  state.hidePlayer = state.hideAI = state.cc_control = true;
+}
+
+void objScene::step() {
+  if (game.pad()[state.xButton].pressed) game.goTo(next_);
+}
+
+void objShowHide::roomStart() {
+  if (game.room() == Room::introCredits) state.hidePlayer = state.hideAI = true;
+  if (game.room() != Room::colAPlayerRoom) return;
+  state.hidePlayer = false;
+  if (state.whichDay != shipDay)
+    state.hideAI = false;
+  else if (state.dayTime == DayTime::waking)
+    state.aiStatus = AiStatus::busy;
+}
+
+}  // namespace vq
