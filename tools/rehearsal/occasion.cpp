@@ -192,7 +192,8 @@ void sendTo(Game& game, Room room, const Situation& situation) {
   if (plan.floor.empty()) return game.goTo(room);
   state.endScene();
   game.ensure<objPlayer>();
-  game.goTo({room, situation.at ? *situation.at : standingPlace(plan)});
+  const MissionInfo* landing = missionStartingIn(room);
+  game.goTo({room, situation.at ? *situation.at : landing ? landing->start.point : standingPlace(plan)});
 }
 
 }  // namespace rehearsal
