@@ -128,7 +128,7 @@ MissionState stateAt(DayTime time) {
   return time < afterDate ? MissionState::synced : MissionState::dated;
 }
 
-void setStory(State& state, Room room, const Situation& situation) {
+void setStory(const Game& game, State& state, Room room, const Situation& situation) {
   const Occasion& occasion = occasionOf(room);
   state.whichDay = situation.day.value_or(occasion.day);
   state.dayTime = situation.time.value_or(occasion.time);
@@ -141,7 +141,7 @@ void setStory(State& state, Room room, const Situation& situation) {
     state.lastMission = today->site;
     if (state.dayTime == mission && today->site != Site::rift) {
       state.currentArea = areaOf(today->site);
-      state.returnPoint = state.whichMis = infoOf(*today).start;
+      state.returnPoint = state.whichMis = game.content.missions.at(*today).start;
     }
     if (today->site <= Site::domes) state.whoDate = static_cast<Partner>(today->site);
   }
@@ -179,7 +179,7 @@ std::vector<Moment> momentsOf(Room room) {
 
 void sendTo(Game& game, Room room, const Situation& situation) {
   State& state = game.state;
-  setStory(state, room, situation);
+  setStory(game, state, room, situation);
   for (const auto& [key, value] : situation.keys) game.progress.set(key, value);
   state.language = situation.language;
   state.pauseReady = true;
@@ -192,7 +192,7 @@ void sendTo(Game& game, Room room, const Situation& situation) {
   if (plan.floor.empty()) return game.goTo(room);
   state.endScene();
   game.ensure<objPlayer>();
-  const MissionInfo* landing = missionStartingIn(room);
+  const MissionDef* landing = game.content.missions.startingIn(room);
   game.goTo({room, situation.at ? *situation.at : landing ? landing->start.point : standingPlace(plan)});
 }
 

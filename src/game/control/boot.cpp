@@ -96,6 +96,7 @@ void globalvars_reset(Game& game) {
   State& state = game.state;
   const bool blocked = state.cc_control;
   state = {};
+  game.content.missions.countParts(state.missionItems);
   state.cc_control = blocked;
   setUpDisplay(game);
   if (game.build.target == Target::switchConsole) {

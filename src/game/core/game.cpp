@@ -21,6 +21,7 @@ Game::Game(rt::Host& machine, const Content& material, BuildTarget target, Servi
       services(linked),
       world(machine, [this](int room) { buildRoom(static_cast<Room>(room)); }),
       blankPlan_(blankPlan()) {
+  content.missions.countParts(state.missionItems);
   std::vector<rt::SoundDef> sounds;
   for (int number = 0; number < countOf<Sound>(); ++number) {
     const auto sound = static_cast<Sound>(number);

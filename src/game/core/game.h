@@ -5,6 +5,7 @@
 
 #include "game/core/build_target.h"
 #include "game/core/constants.h"
+#include "game/core/mission_def.h"
 #include "game/core/passcodes.h"
 #include "game/core/progress.h"
 #include "game/core/rooms.h"
@@ -20,9 +21,10 @@ using rt::Draw;
 using rt::Handle;
 using rt::Timer;
 
-/// The rooms and the words: what the generic objects are given, and never include.
+/// The rooms, the missions and the words: what the generic objects are given, and never include.
 struct Content {
   Rooms rooms;
+  Missions missions;
   TextLibrary texts;
 };
 

@@ -37,8 +37,8 @@ inline bool afterDark(const StoryState& state) { return state.dayTime >= DayTime
 struct MissionProgress {
   MissionTable<MissionState> missions;
   /// The parts still to find.
-  MissionTable<int> missionItems{{{{5, 4, 1}, {2, 0, 0}, {4, 4, 0}, {6, 0, 0}}}};
-  int subQuests = 0;  ///< The stage of the plant analysis in the second domes mission.
+  MissionTable<int> missionItems{};  ///< Starts at each mission's count of parts.
+  int subQuests = 0;                 ///< The stage of the plant analysis in the second domes mission.
   Area currentArea = Area::home;
   Site lastMission = Site::comms;
   int whichMission = 1;

@@ -21,7 +21,9 @@ struct Row {
   std::optional<Mission> mission;
   std::optional<Destination> place = {};  ///< Unset: where the mission lands.
 
-  Destination start() const { return place ? *place : infoOf(*mission).start; }
+  Destination start(const Game& game) const {
+    return place ? *place : game.content.missions.at(*mission).start;
+  }
 };
 
 constexpr Row flight(std::string_view group, Mission mission, int day,
@@ -114,7 +116,7 @@ int objDebugMissionSelect::stickStep() {
 void objDebugMissionSelect::LaunchDebugMission(int index) {
   if (index < 0 || index >= rowCount) return;
   const Row& row = rows[index];
-  const Destination start = row.start();
+  const Destination start = row.start(game);
   if (!game.content.rooms.has(start.room))
     return game.log("DEBUG MISSION SELECT: this version has no room {}", nameOf(start.room));
 
@@ -157,7 +159,7 @@ void objDebugMissionSelect::drawOverlayEnd(Draw& draw) {
     }
     const bool selected = index == selectedIndex;
     write(fmt::format("{}{}   [Day {}]", selected ? "> " : "  ", row.label, row.day), y,
-          game.content.rooms.has(row.start().room) ? rt::white : cGr);
+          game.content.rooms.has(row.start(game).room) ? rt::white : cGr);
     if (selected) draw.outline(Rect::between({drawX - 8, y - 5}, {drawX + panelWidth - padding, y + 25}), 2);
   }
   write("UP/DOWN: Select   ENTER/A: Launch   ESC/B: Close", foot - lineH, cGr);

@@ -128,16 +128,10 @@ void writeHint(Talk& talk) {
 }
 
 Key loadReminder(const Game& game) {
-  constexpr std::pair<Room, TriggerKey> reminders[] = {
-      {Room::commsA3F, load_trComms1},     {Room::comms3D4, load_trComms3},
-      {Room::colB1entrance, load_trColB1}, {Room::colB2rec, load_trColB2},
-      {Room::agroA7, load_trAgro1},        {Room::agro2garden, load_trAgro2},
-      {Room::agro3hub, load_trAgro3},      {Room::cav1admin, load_trCaves1},
-      {Room::caves22F00, load_trCaves2},   {Room::caves3entrance, load_trCaves3}};
   if (game.state.gameLoaded == GameLoaded::unknown || game.state.checkSave != Checkpoint::midMission)
     return {};
-  for (const auto& [room, key] : reminders)
-    if (room == game.room()) return key;
+  for (const MissionDef& mission : game.content.missions.all())
+    if (mission.reminder && mission.missionCP2 == game.room()) return mission.reminder;
   return {};
 }
 

@@ -10,49 +10,19 @@ namespace {
 
 constexpr Vec eveningHallPoint{177, 154};
 
-/// Where a finished mission resumes: outside its first door.
-constexpr Destination waysOut[] = {
-    {Room::commsStart, {126, 138}}, {Room::comms2start, {122, 226}}, {Room::comms3start, {116, 125}},
-    {Room::cavesStart, {195, 124}}, {Room::caves2start, {154, 138}}, {Room::caves3start, {192, 120}},
-    {Room::colBstart, {155, 165}},  {Room::colB2start, {205, 126}},  {Room::colB3start, {180, 126}},
-    {Room::agroStart, {133, 112}},  {Room::agro2start, {236, 102}},  {Room::agro3start, {138, 110}},
-    {Room::terraStart, {124, 124}},
-};
-
-const Destination* wayOutIn(Room room) {
-  const auto found = std::ranges::find(waysOut, room, &Destination::room);
-  return found == std::end(waysOut) ? nullptr : found;
+/// Where a finished mission that starts in `room` resumes: outside its first door.
+const Destination* wayOutIn(const Game& game, Room room) {
+  const MissionDef* mission = game.content.missions.startingIn(room);
+  return mission && mission->wayOut ? &*mission->wayOut : nullptr;
 }
 
 bool isEveningHall(Room room) { return room == Room::colAHallF || room == Room::colAHallF_act2; }
 
 /// Where the game resumes if this room marks the middle of its mission now.
 std::optional<Destination> midMissionPoint(const Game& game) {
-  const Progress& progress = game.progress;
-  const auto twoPartsLeft = [&](Mission mission) { return game.state.missionItems[mission] == 2; };
-  const auto when = [](bool reached, Destination point) {
-    return reached ? std::optional(point) : std::nullopt;
-  };
-  switch (const Room room = game.room()) {
-    using enum Room;
-    case commsA3F: return when(twoPartsLeft({Site::comms, 0}), {room, {256, 133}});
-    case comms2OutC3: return Destination{room, {350, 120}};
-    case comms3D4: return Destination{room, {202, 118}};
-    case cav1voziOffice: return when(progress.done(cav_cutBigScreen02), {cav1admin, {160, 173}});
-    case caves22F00: return Destination{room, {364, 136}};
-    case caves3greenLeft:
-    case caves3blueRight01:
-    case caves3redRight:
-    case caves3yellowRight: return when(progress[cav3_coreLights] == 2, {caves3entrance, {112, 94}});
-    case colB1entrance: return when(twoPartsLeft({Site::colonyB, 0}), {room, {412, 162}});
-    case colB2hallL: return when(twoPartsLeft({Site::colonyB, 1}), {colB2rec, {256, 242}});
-    case colB3mess: return Destination{room, {144, 108}};
-    case agroAhub: return when(progress.allDone({agr_machine02, agr_tr7}), {agroA7, {294, 112}});
-    case agro2garden: return when(progress.done(agr2_analyzer02_1), {room, {767, 200}});
-    case agro3left:
-    case agro3right: return when(progress.allDone({agr3_tr6, agr3_tr7}), {agro3hub, {320, 184}});
-    default: return std::nullopt;
-  }
+  const MidPoint* point = game.content.missions.midPointIn(game.room());
+  if (!point || (point->reached && !point->reached(game))) return std::nullopt;
+  return point->resume;
 }
 
 bool isMorning(Room room, const State& state) {
@@ -79,9 +49,10 @@ Checkpoint reachCheckpoint(Game& game) {
   if (isHomecoming(room, state)) return Checkpoint::home;
   if (isEveningHall(room) && state.dayTime == DayTime::afterDate)
     return resumeAt({room, eveningHallPoint}, Checkpoint::afterDate);
-  if (const MissionInfo* mission = missionStartingIn(room); mission && state.dayTime == DayTime::mission) {
+  if (const MissionDef* mission = game.content.missions.startingIn(room);
+      mission && state.dayTime == DayTime::mission) {
     if (!game.progress.touched(mission->doneKey)) return Checkpoint::missionStart;
-    return resumeAt(*wayOutIn(room), Checkpoint::missionDone);
+    return resumeAt(*wayOutIn(game, room), Checkpoint::missionDone);
   }
   if (const std::optional<Destination> point = midMissionPoint(game))
     return resumeAt(*point, Checkpoint::midMission);
@@ -98,7 +69,7 @@ void objCTRLcheckpoint::create() {
   });
 }
 
-bool hasResumeRoute(const State& state) {
+bool hasResumeRoute(const Game& game, const State& state) {
   const std::optional<Mission> mission = state.missionIn(MissionState::underWay);
   const bool atHome = state.dayTime == (state.whichAct < lastAct ? DayTime::back : DayTime::evening);
   switch (state.checkPoint) {
@@ -106,7 +77,7 @@ bool hasResumeRoute(const State& state) {
     case Checkpoint::missionStart: return mission.has_value();
     case Checkpoint::midMission: return mission && mission->site <= Site::domes;
     case Checkpoint::missionDone:
-      return state.dayTime == DayTime::mission ? wayOutIn(state.whichCheck.room) != nullptr : atHome;
+      return state.dayTime == DayTime::mission ? wayOutIn(game, state.whichCheck.room) != nullptr : atHome;
     case Checkpoint::home: return atHome || state.dayTime > DayTime::evening;
     case Checkpoint::afterDate: return isEveningHall(state.whichCheck.room);
     default: return false;

@@ -204,8 +204,9 @@ std::string write(State& state) {
   return writer.written();
 }
 
-std::string readerDefaults() {
+std::string readerDefaults(const Missions& missions) {
   State start;
+  missions.countParts(start.missionItems);
   start.whichElev = 0;
   start.countMe = "temp";
   return write(start);
@@ -232,8 +233,9 @@ std::string inigame_save(State state) {
   return write(state);
 }
 
-std::string inigame_load(const Ini& file, const rt::Catalog& catalog, State& state, Passcodes& passcodes) {
-  static const Ini defaults(readerDefaults());
+std::string inigame_load(const Ini& file, const rt::Catalog& catalog, const Missions& missions, State& state,
+                         Passcodes& passcodes) {
+  const Ini defaults(readerDefaults(missions));
   FieldReader reader(file, defaults);
   if (!file.wellFormed()) reader.reject("a line cannot be read");
   ReadFile(reader, state, catalog).list();

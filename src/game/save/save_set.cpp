@@ -50,7 +50,8 @@ rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind) {
 SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
   SavedGame saved{.state = game.state};
   const Ini main(textIn(files, mainFile));
-  const std::string fault = inigame_load(main, game.host.catalog, saved.state, saved.passcodes);
+  const std::string fault =
+      inigame_load(main, game.host.catalog, game.content.missions, saved.state, saved.passcodes);
   if (saved.state.checkSave == Checkpoint::noSave && saved.state.checkPoint == Checkpoint::none) {
     if (isRemnant(main, files)) saved.damage = "the main file has lost its checkpoint";
     return saved;
@@ -64,7 +65,7 @@ SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
     saved.damage = "the main file is cut short";
   else if (!items || !triggers)
     saved.damage = "a progress map cannot be read";
-  else if (saved.state.checkSave < Checkpoint::morning || !hasResumeRoute(saved.state))
+  else if (saved.state.checkSave < Checkpoint::morning || !hasResumeRoute(game, saved.state))
     saved.damage = "the checkpoint leads nowhere";
   else
     saved.progress.overlay(*items, *triggers);

@@ -45,7 +45,7 @@ void objCTRLwhichDate::create() {
       return;
     default:
       if (const auto synced = state.missionIn(MissionState::synced, Site::domes)) {
-        state.whichDate = infoOf(*synced).date;
+        state.whichDate = game.content.missions.at(*synced).date;
         state.whoDate = static_cast<Partner>(synced->site);
       }
   }

@@ -18,7 +18,7 @@ void StoryHotspot::offer(std::optional<Destination> destination) {
 void objMissionSelect::create() {
   StoryHotspot::create();
   myLabel = "txt_clb_msnslct"_txt;
-  const MissionInfo* mission = missionStartingIn(game.room());
+  const MissionDef* mission = game.content.missions.startingIn(game.room());
   const bool flightTime = state.dayTime == DayTime::morning || state.dayTime == DayTime::mission;
   const bool grounded =
       game.room() == Room::colAMission ? !flightTime : mission && !progress.touched(mission->doneKey);

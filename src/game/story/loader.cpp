@@ -19,14 +19,22 @@ constexpr int bootSounds = 23;
 constexpr int prologueSounds = 24;
 constexpr int lastActSounds = 27;
 
-int soundsOf(Site site, int column = 0) { return infoOf({site, column}).missionAudio; }
-
 bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::doorColB2out; }
 
-/// The way into or out of a large building, after which play goes straight on.
-bool isBuildingFlush(Room room) {
-  return isAmong(room,
-                 {Room::cutCave3flush, Room::cutCave3outFlush, Room::cutAgro3flush, Room::cutAgro3outFlush});
+/// The flushes between the home base, the missions and the dates. Each mission lists its own.
+const Flush homeFlushes[] = {
+    {.room = Room::loadColAflush, .next = Room::unloadColA},
+    {.room = Room::loadMissFlush, .next = Room::loadMission},
+    {.room = Room::loadDateFlushPre, .next = Room::cutDateStart},
+    {.room = Room::loadDateFlushPost, .next = Room::cutDateEnd},
+    {.room = Room::cutColAflush, .next = Room::loadColA},
+};
+
+void addFlushRoom(Rooms& rooms, const Flush& flush) {
+  rooms.add(flush.room, [flush](RoomSetup& setup) {
+    setup.add<objFlushMe>(flush);
+    if (flush.sounds) setup.add<objAudMissCTRL>(flush);
+  });
 }
 
 }  // namespace
@@ -86,9 +94,9 @@ void objAudMissCTRL::chooseMissionRoute() {
       destination = state.whichCheck;
       state.whichWay = Way::front;
     } else if (mission && state.checkPoint == Checkpoint::midMission) {
-      destination = {infoOf(*mission).missionCP2, state.whichCheck.point};
+      destination = {game.content.missions.at(*mission).missionCP2, state.whichCheck.point};
     } else if (mission) {
-      destination.room = infoOf(*mission).start.room;
+      destination.room = game.content.missions.at(*mission).start.room;
     }
   }
   whichRoom_ = destination.room;
@@ -96,28 +104,26 @@ void objAudMissCTRL::chooseMissionRoute() {
 }
 
 objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
+  if (flush_ && flush_->sounds) return *flush_->sounds;
+  const auto medicalWing = [this] { return game.content.missions.at({Site::colonyB, 1}).missionAudio; };
   switch (game.room()) {
     case Room::loadStart:
     case Room::saveReset: return {.load = {bootSounds, sharedSounds}};
     case Room::loadColA:
     case Room::unloadColA: return groupsOfHome();
     case Room::loadMission:
-      if (state.whichDay == lastDay) return {{soundsOf(Site::rift), sharedSounds}, {homeSounds}};
+      if (state.whichDay == lastDay)
+        return {{game.content.missions.at({Site::rift}).missionAudio, sharedSounds}, {homeSounds}};
       if (const auto mission = state.missionIn(MissionState::underWay))
-        return {{infoOf(*mission).missionAudio}, {homeSounds}};
+        return {{game.content.missions.at(*mission).missionAudio}, {homeSounds}};
       return {.unload = {homeSounds}};
     case Room::loadIntro: return {{prologueSounds}, {homeSounds}};
     case Room::loadIntroAfter: return {.unload = {prologueSounds}};
     case Room::loadIntroAfter2:
     case Room::cutDateEnd: return {.load = {homeSounds}};
     case Room::cutDateStart: return {{firstDateSounds + static_cast<int>(state.whoDate)}, {homeSounds}};
-    case Room::doorColB2out: return {{sharedSounds}, {soundsOf(Site::colonyB, 1)}};
-    case Room::cutColB3flush: return {{sharedSounds}, {soundsOf(Site::colonyB, 2)}};
-    case Room::cutAgro3outFlush: return {{sharedSounds}, {soundsOf(Site::domes, 2)}};
-    case Room::cutCave3outFlush: return {{sharedSounds}, {soundsOf(Site::mines, 2)}};
-    case Room::doorColB2in:
-    case Room::cutCave3flush:
-    case Room::cutAgro3flush: return {.unload = {sharedSounds}};
+    case Room::doorColB2out: return {{sharedSounds}, {medicalWing()}};
+    case Room::doorColB2in: return {.unload = {sharedSounds}};
     case Room::endDump: return {.unload = {homeSounds, lastActSounds}};
     default: return {};
   }
@@ -127,10 +133,10 @@ objAudMissCTRL::Swap objAudMissCTRL::groupsOfHome() const {
   if (state.whichDay == prologueDay) return {.load = {homeSounds, prologueSounds}};
   Swap swap{.load = {homeSounds}};
   if (state.whichAct == lastAct) swap.load.push_back(lastActSounds);
-  for (const MissionInfo& info : allMissions()) {
-    const MissionState now = state.missions[info.mission];
+  for (const MissionDef& mission : game.content.missions.all()) {
+    const MissionState now = state.missions[mission.mission];
     if (state.whichDay < lastDay && (now == MissionState::underWay || now == MissionState::broughtHome))
-      swap.unload = {info.missionAudio};
+      swap.unload = {mission.missionAudio};
   }
   return swap;
 }
@@ -202,7 +208,7 @@ void objAudMissCTRL::roomEnd() {
     if (state.gameLoaded >= GameLoaded::waiting) state.gameLoaded = GameLoaded::nothing;
   }
   if (room == Room::loadIntroAfter2) state.cc_control = state.titleScreen = state.hidePlayer = false;
-  if (isPassage(room) || isBuildingFlush(room)) state.endScene();
+  if (isPassage(room) || (flush_ && flush_->intoBuilding)) state.endScene();
   // Whoever ended the room, the loading mark must not outlive it.
   state.showLoadUI = false;
 }
@@ -210,7 +216,7 @@ void objAudMissCTRL::roomEnd() {
 void objFlushMe::create() {
   state.cc_control = state.showLoadUI = true;
   world.removeAll<objFadeOut>();
-  ready_.arm(game.room() == Room::cutCave1flush ? 20_ticks : 30_ticks);
+  ready_.arm(flush_.wait);
   after(4_ticks, [this] {
     if (!world.exists<objAudMissCTRL>()) game.host.picture.flushTextures = true;
   });
@@ -219,7 +225,7 @@ void objFlushMe::create() {
 void objFlushMe::fadeWhenLoaded() {
   const auto* loader = world.find<objAudMissCTRL>();
   if (loader && !loader->handedOn()) return ready_.arm(2_ticks);
-  leave_.start(game.room() == Room::cutFlushWhite ? FadeColour::white : FadeColour::black);
+  leave_.start(flush_.white ? FadeColour::white : FadeColour::black);
 }
 
 void addLoadingRooms(Rooms& rooms) {
@@ -227,19 +233,12 @@ void addLoadingRooms(Rooms& rooms) {
                           Room::loadIntro, Room::loadIntroAfter, Room::loadIntroAfter2, Room::endDump})
     rooms.add(room, [](RoomSetup& setup) { setup.add<objAudMissCTRL>(); });
 
-  constexpr std::pair<Room, Room> flushRoutes[] = {
-      {Room::loadColAflush, Room::unloadColA},      {Room::loadMissFlush, Room::loadMission},
-      {Room::loadDateFlushPre, Room::cutDateStart}, {Room::loadDateFlushPost, Room::cutDateEnd},
-      {Room::cutColAflush, Room::loadColA},         {Room::cutColB1flush, Room::colB1entrance},
-      {Room::cutCave1flush, Room::cav1admin},       {Room::cutCave3flush, Room::caves3entrance},
-      {Room::cutCave3outFlush, Room::caves3start},  {Room::cutAgro3flush, Room::agro3hub},
-      {Room::cutAgro3outFlush, Room::agro3start},   {Room::cutColB3flush, Room::colB3start},
-      {Room::cutFlushWhite, Room::comms2OutC3},     {Room::cutEndQuibri00, Room::cutEndQuibri01}};
-  for (const auto& [room, next] : flushRoutes)
-    rooms.add(room, [next = next](RoomSetup& setup) {
-      setup.add<objFlushMe>(next);
-      if (isBuildingFlush(setup.id()) || setup.id() == Room::cutColB3flush) setup.add<objAudMissCTRL>();
-    });
+  for (const Flush& flush : homeFlushes) addFlushRoom(rooms, flush);
+}
+
+void addMissionFlushRooms(Content& content) {
+  for (const MissionDef& mission : content.missions.all())
+    for (const Flush& flush : mission.flushes) addFlushRoom(content.rooms, flush);
 }
 
 }  // namespace vq

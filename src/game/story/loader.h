@@ -12,6 +12,8 @@ namespace vq {
 class objAudMissCTRL : public Object {
  public:
   using Object::Object;
+  /// In a flush room that swaps sound groups.
+  objAudMissCTRL(Game& owner, const Flush& flush) : Object(owner), flush_(flush) {}
 
   bool handedOn() const { return phase_ == Phase::handedOn; }
 
@@ -25,10 +27,7 @@ class objAudMissCTRL : public Object {
 
   enum class Phase { waiting, swapping, handedOn };
 
-  struct Swap {
-    std::vector<int> load;
-    std::vector<int> unload;
-  };
+  using Swap = SoundSwap;
 
   Swap groupsOfRoom() const;
   Swap groupsOfHome() const;
@@ -40,6 +39,7 @@ class objAudMissCTRL : public Object {
   void resumeSounds();
   void leave();
 
+  std::optional<Flush> flush_;
   Phase phase_ = Phase::waiting;
   Swap swap_;
   std::optional<Room> whichRoom_;
@@ -47,10 +47,10 @@ class objAudMissCTRL : public Object {
   FadeCue leave_{this, game, [this] { leave(); }};
 };
 
-/// Empties the texture cache in a blank room between two heavy stretches, and goes on to `next`.
+/// Empties the texture cache in a blank room between two heavy stretches, and goes on to the next.
 class objFlushMe : public Object {
  public:
-  objFlushMe(Game& owner, Room next) : Object(owner), next_(next) {}
+  objFlushMe(Game& owner, const Flush& flush) : Object(owner), flush_(flush) {}
 
   void create() override;
   void roomEnd() override { state.showLoadUI = state.cc_control = false; }
@@ -58,12 +58,14 @@ class objFlushMe : public Object {
  private:
   void fadeWhenLoaded();
 
-  Room next_;
+  Flush flush_;
   Timer ready_{this, [this] { fadeWhenLoaded(); }};
-  FadeCue leave_{this, game, [this] { game.goTo(next_); }};
+  FadeCue leave_{this, game, [this] { game.goTo(flush_.next); }};
 };
 
-/// The loading rooms and the flush rooms.
+/// The loading rooms, and the flush rooms of the home base.
 void addLoadingRooms(Rooms& rooms);
+/// The flush rooms that the missions list.
+void addMissionFlushRooms(Content& content);
 
 }  // namespace vq

@@ -108,7 +108,7 @@ void objMissionCursor::applyCellRules() {
   if (!cell_->site) state.whichMis = shuttleBay;
   if (!open) return;
   chosen_ = missionAt(*cell_->site, state.whichAct);
-  state.whichMis = infoOf(chosen_).start;
+  state.whichMis = game.content.missions.at(chosen_).start;
   // The shuttle does not fly to a mission whose rooms are still to come.
   if (offer_.canPress && !game.content.rooms.has(state.whichMis.room)) offer_ = closed;
 }

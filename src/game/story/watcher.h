@@ -13,12 +13,10 @@ class objCTRLcutscene : public Object {
   void step() override;
 
  private:
-  struct Watch;
-
   void begin();
   void enterScene();
 
-  const Watch* watch_ = nullptr;
+  const SceneWatch* watch_ = nullptr;
   bool goNow_ = false;
   Vec whereTo_;
   FadeCue fade_{this, game, [this] { enterScene(); }};

@@ -43,7 +43,7 @@ objSoundBGM& startRain(RoomSetup& room) {
 }  // namespace
 
 objSoundBGM& landing(RoomSetup& room, const Landing& settings) {
-  const MissionInfo* mission = missionStartingIn(room.id());
+  const MissionDef* mission = room.game.content.missions.startingIn(room.id());
   if (!mission) throw rt::FatalError(fmt::format("no mission starts in {}", nameOf(room.id())));
 
   room.add<objMissionStart>();

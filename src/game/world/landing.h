@@ -9,6 +9,9 @@
 
 namespace vq {
 
+/// Where the shuttle sets the player down, in most start rooms.
+inline constexpr Vec landingPad{232, 264};
+
 /// What differs between the places where missions begin.
 struct Landing {
   TriggerSettings intro;                        ///< Said on stepping out of the shuttle.

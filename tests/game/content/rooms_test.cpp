@@ -134,7 +134,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
 
   static void checkResumePoints(Inspection& place) {
     const State& state = place.game().state;
-    if (const MissionInfo* mission = missionStartingIn(place.game().room()))
+    if (const MissionDef* mission = place.game().content.missions.startingIn(place.game().room()))
       place.checkArrival(mission->start);
     if (state.checkPoint == Checkpoint::midMission || state.checkPoint == Checkpoint::missionDone ||
         state.checkPoint == Checkpoint::afterDate)

@@ -36,9 +36,9 @@ Soundscape find(Room room, rehearsal::Moment moment) {
   if (mission) passThrough(loadMission, loadingTime);
   if (isDate(room)) passThrough(cutDateStart, loadingTime);
 
-  if (!game.planOf(room).floor.empty() && !missionStartingIn(room)) {
+  if (!game.planOf(room).floor.empty() && !game.content.missions.startingIn(room)) {
     const Room arrivesHome = moment.day < 0 || moment.time == DayTime::back ? shuttleBay.room : bedside.room;
-    passThrough(mission ? infoOf(*mission).missionCP2 : arrivesHome, 1_frames);
+    passThrough(mission ? game.content.missions.at(*mission).missionCP2 : arrivesHome, 1_frames);
   }
   // Any silent room will do, to end what belongs to the last one alone.
   passThrough(logoTitle, 1_frames);

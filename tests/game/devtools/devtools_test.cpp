@@ -54,7 +54,8 @@ TEST(DeveloperTools, AreDeadInAnyOtherBuild) {
 
 TEST(Launcher, EveryRowPutsThePlayerOnTheFloorOfItsRoom) {
   constexpr int days[] = {1, 6, 11, 2, 7, 12, 3, 8, 13, 4, 9, 14, 10, 15, 1, 1, 2, 3, 4};
-  const auto missions = allMissions();
+  const Stage probe;
+  const auto missions = probe.content.missions.all();
   for (int row = 0; row < std::ssize(days); ++row) {
     SCOPED_TRACE(row);
     const bool flight = row < std::ssize(missions);

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Loader, SwapsTheHomeSoundsForTheMissionsAndBack) {
   Stage stage;
-  const MissionInfo& comms = infoOf({Site::comms});
+  const MissionDef& comms = stage.content.missions.at({Site::comms});
   const rt::Mixer& mixer = stage.host.mixer;
   stage.state().whichDay = 1;
   stage.state().missions[comms.mission] = MissionState::underWay;

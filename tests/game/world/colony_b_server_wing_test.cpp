@@ -53,7 +53,7 @@ class ServerWing : public testing::Test, protected Explorer {
 };
 
 TEST_F(ServerWing, TheMissionIsPlayedFromLandingToTakeOff) {
-  standIn(infoOf(serverWing).start);
+  standIn(content.missions.at(serverWing).start);
   EXPECT_THAT(listen(), SizeIs(3));
   follow({colB1entrance});
   listen();
@@ -125,7 +125,7 @@ TEST_F(ServerWing, TheMissionIsPlayedFromLandingToTakeOff) {
 TEST_F(ServerWing, EveryDoorLeadsToFloorFromWhichEachThingIsReachedAlone) {
   record({clb_tr1, clb_tr2, clb_tr3, clb_tr4, clb_trServ3puz, clb_looseCon01, clb_looseCon02, clb_elecPanel01,
           clb_elecPanel02, clb_elecPanel03, clb_cutServ3puz});
-  std::vector<Destination> arrivals{infoOf(serverWing).start};
+  std::vector<Destination> arrivals{content.missions.at(serverWing).start};
   for (std::size_t next = 0; next < arrivals.size(); ++next) {
     const Destination place = arrivals[next];
     SCOPED_TRACE(nameOf(place.room));

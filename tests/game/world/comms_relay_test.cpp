@@ -35,7 +35,7 @@ class Relay : public testing::Test, protected Explorer {
 
 TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   blank(missionSelect);
-  standIn(infoOf(relay).start);
+  standIn(content.missions.at(relay).start);
   run(60_frames);
   EXPECT_TRUE(state().cc_control);
   EXPECT_THAT(listen(), SizeIs(3));

@@ -80,7 +80,7 @@ class Agroponics : public testing::Test, protected Explorer {
 
 TEST_F(Agroponics, TheMissionIsSolvedFromWhatIsSaidInIt) {
   blank(missionSelect);
-  standIn(infoOf(agroponics).start);
+  standIn(content.missions.at(agroponics).start);
   run(60_frames);
   EXPECT_THAT(listen(), SizeIs(4));
   go({agroDecon1, agroStart, agroDecon1, agroAhub});

@@ -56,7 +56,7 @@ class Mine : public testing::Test, protected Explorer {
 
 TEST_F(Mine, TheMissionIsPlayedFromLandingToTakeOff) {
   blank(missionSelect);
-  standIn(infoOf(mine).start);
+  standIn(content.missions.at(mine).start);
   EXPECT_THAT(listen(), SizeIs(4));
 
   follow({cav1admin});

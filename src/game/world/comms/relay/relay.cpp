@@ -1,4 +1,5 @@
-#include "game/world/comms/relay.h"
+#include "game/world/comms/relay/relay.h"
+#include "game/story/goals.h"
 
 #include "game/core/depths.h"
 #include "game/player/switch.h"
@@ -170,7 +171,38 @@ void systemsOffice(RoomSetup& room) {
 
 }  // namespace
 
-void addRelayRooms(Rooms& rooms) {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::comms, 0},
+      .start = {Room::commsStart, {218, 264}},
+      .missionCP2 = Room::commsA3F,
+      .missionAudio = 4,
+      .doneKey = com_trDone,
+      .date = Room::dateWin01_00,
+      .wayOut = Destination{Room::commsStart, {126, 138}},
+      .parts = 5,
+      .reminder = load_trComms1,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt) && !check.reading())
+              check.give(objTrigDoneCom, com_trDone);
+          },
+      .midPoints = {{.rooms = {Room::commsA3F},
+                     .resume = {Room::commsA3F, {256, 133}},
+                     .reached =
+                         [](const Game& game) {
+                           return game.state.missionItems[{Site::comms, 0}] == 2;
+                         }}},
+  };
+}
+
+}  // namespace
+
+void addRelayRooms(Content& content) {
+  content.missions.add(mission());
+  Rooms& rooms = content.rooms;
   rooms.add(Room::commsStart, landingGround);
   rooms.add(Room::commsA1F, rackHall);
   rooms.add(Room::commsA2F, terminalRoom);

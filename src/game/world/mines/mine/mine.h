@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/rooms.h"
+#include "game/core/game.h"
 
 namespace vq {
 
@@ -14,6 +14,6 @@ namespace vq {
 ///           crushing chamber --- refuge      log; Carlotta, behind a door that takes the knife
 ///           aggregate chamber                log
 ///           blasting chamber                 log, Maya, knife
-void addMineRooms(Rooms& rooms);
+void addMineRooms(Content& content);
 
 }  // namespace vq

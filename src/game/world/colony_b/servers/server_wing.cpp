@@ -1,4 +1,5 @@
-#include "game/world/colony_b/server_wing.h"
+#include "game/world/colony_b/servers/server_wing.h"
+#include "game/story/goals.h"
 
 #include "game/dialogue/item.h"
 #include "game/presentation/markers.h"
@@ -6,8 +7,8 @@
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
 #include "game/world/colony_b/fittings.h"
-#include "game/world/colony_b/power.h"
-#include "game/world/colony_b/server_rooms.h"
+#include "game/world/colony_b/servers/power.h"
+#include "game/world/colony_b/servers/server_rooms.h"
 #include "game/world/landing.h"
 
 namespace vq {
@@ -198,7 +199,47 @@ void primaryStore(RoomSetup& room) {
 
 }  // namespace
 
-void addServerWingRooms(Rooms& rooms) {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::colonyB, 0},
+      .start = {colBstart, landingPad},
+      .missionCP2 = colB1entrance,
+      .missionAudio = 2,
+      .doneKey = clb_trDone1,
+      .date = dateVovera01_00,
+      .wayOut = Destination{colBstart, {155, 165}},
+      .parts = 4,
+      .reminder = load_trColB1,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.countParts("txt_misParts06"_txt, "txt_misParts06s"_txt))
+              check.give(objTrigDoneColB1, clb_trDone1);
+            if (!check.in(colB1serv3)) return;
+            const bool othersOff =
+                !check.done(clb_server01) && !check.done(clb_server04) && !check.done(clb_server05);
+            if (check.done(clb_cutServ3puz))
+              check.give(objTrigColB1serv3puz, clb_trServ3puz);
+            else if (othersOff && check.done({clb_server02, clb_server03, clb_server06}))
+              check.progress.set(clb_serv3Done);
+          },
+      .midPoints = {{.rooms = {colB1entrance},
+                     .resume = {colB1entrance, {412, 162}},
+                     .reached =
+                         [](const Game& game) {
+                           return game.state.missionItems[{Site::colonyB, 0}] == 2;
+                         }}},
+      .watches = {{colB1serv3, clb_serv3Done, clb_cutServ3puz, cutColBserv3puz}},
+      .flushes = {{.room = cutColB1flush, .next = colB1entrance}},
+  };
+}
+
+}  // namespace
+
+void addServerWingRooms(Content& content) {
+  content.missions.add(mission());
+  Rooms& rooms = content.rooms;
   rooms.add(colBstart, backYard);
   rooms.add(colB1entrance, entrance);
   rooms.add(colB1WP1, westWaste);

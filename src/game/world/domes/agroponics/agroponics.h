@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/rooms.h"
+#include "game/core/game.h"
 
 namespace vq {
 
@@ -14,6 +14,6 @@ namespace vq {
 ///               leeks            shower            common room
 ///                                   |
 ///                            landing ground
-void addAgroponicsRooms(Rooms& rooms);
+void addAgroponicsRooms(Content& content);
 
 }  // namespace vq

@@ -1,4 +1,4 @@
-#include "game/world/domes/crop.h"
+#include "game/world/domes/agroponics/crop.h"
 
 #include "game/core/depths.h"
 #include "game/dialogue/scan_item.h"

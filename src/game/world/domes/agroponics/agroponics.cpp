@@ -1,4 +1,5 @@
-#include "game/world/domes/agroponics.h"
+#include "game/world/domes/agroponics/agroponics.h"
+#include "game/story/goals.h"
 
 #include "game/presentation/props.h"
 #include "game/presentation/sound/helpers.h"
@@ -6,7 +7,7 @@
 #include "game/save/checkpoint.h"
 #include "game/story/ai_story.h"
 #include "game/story/director.h"
-#include "game/world/domes/crop.h"
+#include "game/world/domes/agroponics/crop.h"
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
 
@@ -265,7 +266,40 @@ void vialScene(RoomSetup& room) {
 
 }  // namespace
 
-void addAgroponicsRooms(Rooms& rooms) {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::domes, 0},
+      .start = {agroStart, landingPad},
+      .missionCP2 = agroA7,
+      .missionAudio = 11,
+      .doneKey = agr_trDone1,
+      .date = dateRizodu01_00,
+      .wayOut = Destination{agroStart, {133, 112}},
+      .parts = 6,
+      .reminder = load_trAgro1,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.in(agroA7) && check.done(agr_machine02)) check.give(objTrigAgr1tr7, agr_tr7);
+            if (check.done({agr_plant01b, agr_plant02b, agr_plant03b, agr_plant04b, agr_plant05b,
+                            agr_plant06b, agr_plant07b, agr_plant08b, agr_plant09b}))
+              check.give(objTrigDoneAgro1, agr_trDone1);
+          },
+      .midPoints = {{.rooms = {agroAhub},
+                     .resume = {agroA7, {294, 112}},
+                     .reached =
+                         [](const Game& game) {
+                           return game.progress.allDone({agr_machine02, agr_tr7});
+                         }}},
+  };
+}
+
+}  // namespace
+
+void addAgroponicsRooms(Content& content) {
+  content.missions.add(mission());
+  Rooms& rooms = content.rooms;
   rooms.add(agroStart, landingGround);
   rooms.add(agroDecon1, shower);
   rooms.add(agroAhub, hub);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/rooms.h"
+#include "game/core/game.h"
 
 namespace vq {
 
@@ -15,6 +15,6 @@ namespace vq {
 ///        west waste -- beta: connector 1
 ///              |
 ///             (1) gamma
-void addServerWingRooms(Rooms& rooms);
+void addServerWingRooms(Content& content);
 
 }  // namespace vq

@@ -1,4 +1,4 @@
-#include "game/world/colony_b/server_rooms.h"
+#include "game/world/colony_b/servers/server_rooms.h"
 
 #include "game/core/depths.h"
 #include "game/dialogue/item.h"
@@ -8,7 +8,7 @@
 #include "game/story/ai_story.h"
 #include "game/story/watcher.h"
 #include "game/world/colony_b/fittings.h"
-#include "game/world/colony_b/power.h"
+#include "game/world/colony_b/servers/power.h"
 
 namespace vq::colonyB {
 namespace {

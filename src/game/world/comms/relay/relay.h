@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/rooms.h"
+#include "game/core/game.h"
 
 namespace vq {
 
@@ -12,6 +12,6 @@ namespace vq {
 ///     2  terminals         laptop
 ///     1  racks             signal processor
 ///        landing ground
-void addRelayRooms(Rooms& rooms);
+void addRelayRooms(Content& content);
 
 }  // namespace vq

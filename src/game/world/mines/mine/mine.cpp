@@ -1,4 +1,5 @@
-#include "game/world/mines/mine.h"
+#include "game/world/mines/mine/mine.h"
+#include "game/story/goals.h"
 
 #include <utility>
 
@@ -11,7 +12,7 @@
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
 #include "game/world/mines/lamps.h"
-#include "game/world/mines/office.h"
+#include "game/world/mines/mine/office.h"
 
 namespace vq {
 namespace {
@@ -181,7 +182,38 @@ void refuge(RoomSetup& room) {
 
 }  // namespace
 
-void addMineRooms(Rooms& rooms) {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::mines, 0},
+      .start = {Room::cavesStart, landingPad},
+      .missionCP2 = Room::cav1admin,
+      .missionAudio = 8,
+      .doneKey = cav_trDone1,
+      .date = Room::dateVozi01_00,
+      .wayOut = Destination{Room::cavesStart, {195, 124}},
+      .parts = 2,
+      .reminder = load_trCaves1,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.done({cav_mayaBody, cav_carlottaBody})) check.give(objTrigCav1tr11, cav_tr11);
+            if (check.done({cav_voziLog01, cav_voziLog02, cav_voziLog03}))
+              check.give(objTrigCav1tr13, cav_tr13);
+            if (check.done({cav_tr11, cav_tr13})) check.give(objTrigDoneCav1, cav_trDone1);
+          },
+      .midPoints = {{.rooms = {Room::cav1voziOffice},
+                     .resume = {Room::cav1admin, {160, 173}},
+                     .reached = [](const Game& game) { return game.progress.done(cav_cutBigScreen02); }}},
+      .flushes = {{.room = Room::cutCave1flush, .next = Room::cav1admin, .wait = 20_ticks}},
+  };
+}
+
+}  // namespace
+
+void addMineRooms(Content& content) {
+  content.missions.add(mission());
+  Rooms& rooms = content.rooms;
   rooms.add(Room::cavesStart, pithead);
   rooms.add(Room::cav1admin, lobby);
   rooms.add(Room::cav1sort, sortingHall);

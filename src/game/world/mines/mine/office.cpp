@@ -1,4 +1,4 @@
-#include "game/world/mines/office.h"
+#include "game/world/mines/mine/office.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/world/colony_b/power.h"
+#include "game/world/colony_b/servers/power.h"
 
 #include "game/core/depths.h"
 #include "game/player/floor.h"

@@ -1,0 +1,41 @@
+#include "game/world/colony_b/housing/housing.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+/// The sounds that every mission area shares, set aside inside the large buildings.
+constexpr int sharedSounds = 19;
+constexpr int sounds = 3;
+
+MissionDef mission() {
+  return {
+      .mission = {Site::colonyB, 2},
+      .start = {Room::colB3start, landingPad},
+      .missionCP2 = Room::colB3mess,
+      .missionAudio = sounds,
+      .doneKey = clb3_trDone,
+      .date = Room::dateVovera03_00,
+      .wayOut = Destination{Room::colB3start, {180, 126}},
+      .goals =
+          [](GoalCheck& check) {
+            if (check.in(Room::colB3mess) && check.done(clb3_cutFoodProc))
+              check.give(objTrigColB3tr6, clb3_tr6);
+            if (check.in(Room::colB3ship) && check.done(clb3_cutVoveraBody2))
+              check.give(objTrigDoneColB3, clb3_trDone);
+          },
+      .midPoints = {{.rooms = {Room::colB3mess}, .resume = {Room::colB3mess, {144, 108}}}},
+      .watches = {{Room::colB3ship, clb3_voveraBody, clb3_cutVoveraBody, Room::cutColB3voveraBody}},
+      .flushes = {{.room = Room::cutColB3flush,
+                   .next = Room::colB3start,
+                   .sounds = SoundSwap{{sharedSounds}, {sounds}}}},
+  };
+}
+
+}  // namespace
+
+void addHousingRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

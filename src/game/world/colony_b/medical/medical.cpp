@@ -1,0 +1,41 @@
+#include "game/world/colony_b/medical/medical.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::colonyB, 1},
+      .start = {Room::colB2start, landingPad},
+      .missionCP2 = Room::colB2rec,
+      .missionAudio = 20,
+      .doneKey = clb2_trDone2,
+      .date = Room::dateVovera02_00,
+      .wayOut = Destination{Room::colB2start, {205, 126}},
+      .parts = 4,
+      .reminder = load_trColB2,
+      .goals =
+          [](GoalCheck& check) {
+            constexpr int allSupplies = 4;
+            if (check.countParts("txt_misParts08"_txt, "txt_misParts08s"_txt) && !check.reading())
+              check.give(objTrigColB2trMedRec, clb2_trMedRec);
+            if (check.progress[qtyMeds] == allSupplies) check.give(objTrigDoneColB2, clb2_trDone);
+            if (check.done({clb2_trMedRec, clb2_trDone})) check.give(objTrigDone2ColB2, clb2_trDone2);
+          },
+      .midPoints = {{.rooms = {Room::colB2hallL},
+                     .resume = {Room::colB2rec, {256, 242}},
+                     .reached =
+                         [](const Game& game) {
+                           return game.state.missionItems[{Site::colonyB, 1}] == 2;
+                         }}},
+  };
+}
+
+}  // namespace
+
+void addMedicalWingRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

@@ -1,0 +1,38 @@
+#include "game/world/comms/hub/hub.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::comms, 2},
+      .start = {Room::comms3start, landingPad},
+      .missionCP2 = Room::comms3D4,
+      .missionAudio = 6,
+      .doneKey = com3_trDone,
+      .date = Room::dateWin03_00,
+      .wayOut = Destination{Room::comms3start, {116, 125}},
+      .parts = 1,
+      .reminder = load_trComms3,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.in(Room::comms3D5right) && check.done(com3_cutRadoveBody))
+              check.give(objTrigDoneCom3, com3_trDone);
+          },
+      .midPoints = {{.rooms = {Room::comms3D4}, .resume = {Room::comms3D4, {202, 118}}}},
+      .watches = {{.room = Room::comms3D5right,
+                   .trigger = com3_radoveBody,
+                   .seen = com3_cutRadoveBody,
+                   .scene = Room::cutComms3end1,
+                   .arrival = Vec{152, 152}}},
+  };
+}
+
+}  // namespace
+
+void addRelayHubRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

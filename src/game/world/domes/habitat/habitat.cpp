@@ -1,0 +1,50 @@
+#include "game/world/domes/habitat/habitat.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+/// The sounds that every mission area shares, set aside inside the large buildings.
+constexpr int sharedSounds = 19;
+constexpr int sounds = 13;
+
+MissionDef mission() {
+  return {
+      .mission = {Site::domes, 2},
+      .start = {Room::agro3start, landingPad},
+      .missionCP2 = Room::agro3hub,
+      .missionAudio = sounds,
+      .doneKey = agr3_trDone,
+      .date = Room::dateRizodu03_00,
+      .wayOut = Destination{Room::agro3start, {138, 110}},
+      .reminder = load_trAgro3,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.in(Room::agro302) && check.done({agr3_rizoduPlant, agr3_cutRizoduBody}))
+              check.give(objTrigDoneAgro3, agr3_trDone);
+          },
+      .midPoints = {{.rooms = {Room::agro3left, Room::agro3right},
+                     .resume = {Room::agro3hub, {320, 184}},
+                     .reached =
+                         [](const Game& game) {
+                           return game.progress.allDone({agr3_tr6, agr3_tr7});
+                         }}},
+      .watches = {{Room::agro302, agr3_rizoduBody, agr3_cutRizoduBody, Room::cutAgro3rizoduBody}},
+      .flushes = {{.room = Room::cutAgro3flush,
+                   .next = Room::agro3hub,
+                   .sounds = SoundSwap{.unload = {sharedSounds}},
+                   .intoBuilding = true},
+                  {.room = Room::cutAgro3outFlush,
+                   .next = Room::agro3start,
+                   .sounds = SoundSwap{{sharedSounds}, {sounds}},
+                   .intoBuilding = true}},
+  };
+}
+
+}  // namespace
+
+void addHabitatRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

@@ -1,0 +1,47 @@
+#include "game/world/domes/research/research.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::domes, 1},
+      .start = {Room::agro2start, landingPad},
+      .missionCP2 = Room::agro2garden,
+      .missionAudio = 12,
+      .doneKey = agr2_trDone,
+      .date = Room::dateRizodu02_00,
+      .wayOut = Destination{Room::agro2start, {236, 102}},
+      .reminder = load_trAgro2,
+      .goals =
+          [](GoalCheck& check) {
+            if (!check.in(Room::agro2garden)) return;
+            const int stage = check.state.subQuests;
+            if (stage == 1 && check.progress[qtyBryo] == 3) check.give(objTrigAgro2quest1, agr2_trQ1);
+            if (stage == 2 && check.progress[qtyPtero] == 3) check.give(objTrigAgro2quest2, agr2_trQ2);
+            if (stage == 3 && check.progress[qtyAngio] == 3) check.give(objTrigAgro2quest3, agr2_trQ3);
+            if (check.done(agr2_analyzer02_3)) check.give(objTrigDoneAgro2, agr2_trDone);
+          },
+      // Moves the plant analysis on to its next kind of plant.
+      .goalsAtRoomEnd =
+          [](Game& game) {
+            int& stage = game.state.subQuests;
+            if (game.room() == Room::agro202 && game.progress.done(agr2_analyzer02_1) && stage == 4)
+              stage = 2;
+            if (game.room() == Room::agro203 && game.progress.done(agr2_analyzer02_2) && stage == 5)
+              stage = 3;
+          },
+      .midPoints = {{.rooms = {Room::agro2garden},
+                     .resume = {Room::agro2garden, {767, 200}},
+                     .reached = [](const Game& game) { return game.progress.done(agr2_analyzer02_1); }}},
+  };
+}
+
+}  // namespace
+
+void addResearchDomeRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

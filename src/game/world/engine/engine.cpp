@@ -1,0 +1,42 @@
+#include "game/world/engine/engine.h"
+
+#include "game/dialogue/trigger.h"
+#include "game/presentation/overlays.h"
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+MissionDef mission() {
+  return {
+      .mission = {Site::terraforming},
+      .start = {Room::terraStart, landingPad},
+      .missionCP2 = Room::terraStart,
+      .missionAudio = 18,
+      .doneKey = ter_trDone,
+      .date = Room::megadate02_00,
+      .wayOut = Destination{Room::terraStart, {124, 124}},
+      .goals =
+          [](GoalCheck& check) {
+            if ((check.in(Room::terraRoom01) && check.done(ter_switch01)) ||
+                (check.in(Room::terraRoom02) && check.done(ter_switch02)))
+              check.game.ensure<objFXflicker>();
+            if (check.in(Room::terraRoom02) && check.done({ter_table, ter_tarvelBody, ter_ossekBody}))
+              check.give(objTrigTerTr4, ter_tr4);
+          },
+      .goalsAtRoomStart =
+          [](Game& game) {
+            if (game.room() != Room::terraHall01 || !game.progress.allDone({ter_switch01, ter_switch02}))
+              return;
+            game.ensure<objFXflicker>();
+            if (game.player && !game.progress.touched(ter_trDone)) spawnTrigger(game, objTrigDoneTer);
+          },
+  };
+}
+
+}  // namespace
+
+void addEngineRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq

@@ -1,0 +1,63 @@
+#include "game/world/mines/lab/lab.h"
+
+#include "game/story/goals.h"
+#include "game/world/landing.h"
+
+namespace vq {
+namespace {
+
+/// The sounds that every mission area shares, set aside inside the large buildings.
+constexpr int sharedSounds = 19;
+constexpr int sounds = 10;
+
+MissionDef mission() {
+  return {
+      .mission = {Site::mines, 2},
+      .start = {Room::caves3start, landingPad},
+      .missionCP2 = Room::caves3entrance,
+      .missionAudio = sounds,
+      .doneKey = cav3_trDone,
+      .date = Room::dateVozi03_00,
+      .wayOut = Destination{Room::caves3start, {192, 120}},
+      .reminder = load_trCaves3,
+      .goals =
+          [](GoalCheck& check) {
+            if (check.in(Room::caves3greenLeft)) {
+              const Progress& progress = check.progress;
+              const bool aligned = progress[cav3_holoTableA] == 2 && progress[cav3_holoTableB] == 0 &&
+                                   progress[cav3_holoTableC] == 4;
+              if (aligned && !progress.touched(cav3_holoDone)) {
+                check.game.playEffect(sndColB1ServerShutdown);
+                check.progress.set(cav3_holoDone);
+              }
+              if (check.done(cav3_cutHolo)) check.give(objTrigCav3Trig13, cav3_tr13);
+            }
+            if (check.in(Room::caves3core) && check.done(cav3_energySource))
+              check.give(objTrigDoneCav3, cav3_trDone);
+          },
+      .midPoints = {{.rooms = {Room::caves3greenLeft, Room::caves3blueRight01, Room::caves3redRight,
+                               Room::caves3yellowRight},
+                     .resume = {Room::caves3entrance, {112, 94}},
+                     .reached = [](const Game& game) { return game.progress[cav3_coreLights] == 2; }}},
+      .watches = {{.room = Room::caves3greenLeft,
+                   .trigger = cav3_holoDone,
+                   .seen = cav3_cutHolo,
+                   .scene = Room::cutCav3holo,
+                   .wait = 15_ticks},
+                  {Room::caves3core, cav3_voziBody, cav3_cutVoziBody, Room::cutCav3voziBody}},
+      .flushes = {{.room = Room::cutCave3flush,
+                   .next = Room::caves3entrance,
+                   .sounds = SoundSwap{.unload = {sharedSounds}},
+                   .intoBuilding = true},
+                  {.room = Room::cutCave3outFlush,
+                   .next = Room::caves3start,
+                   .sounds = SoundSwap{{sharedSounds}, {sounds}},
+                   .intoBuilding = true}},
+  };
+}
+
+}  // namespace
+
+void addLabRooms(Content& content) { content.missions.add(mission()); }
+
+}  // namespace vq
