@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/dialogue/trigger.h"
 #include "game/player/player.h"
 #include "game/text/language.h"
+#include "runtime/error.h"
 #include "support/stage.h"
 
 namespace vq::test {
@@ -65,6 +68,26 @@ TEST_F(GoalsTest, TheServersWantExactlyTheirPattern) {
   progress().set(clb_server01, 0);
   run();
   EXPECT_TRUE(progress().done(clb_serv3Done));
+}
+
+TEST(Missions, EveryCellOfTheTableHasOneMissionWithItsOwnRooms) {
+  const Stage stage;
+  const Missions& missions = stage.content.missions;
+  std::set<Room> starts, resumes, flushes;
+  for (int site = 0; site < siteCount; ++site)
+    for (int column = 0; column < (site < indexOf(Site::terraforming) ? missionColumns : 1); ++column) {
+      const Mission mission{static_cast<Site>(site), column};
+      SCOPED_TRACE(testing::Message() << site << "," << column);
+      const MissionDef& def = missions.at(mission);
+      EXPECT_EQ(def.mission, mission);
+      EXPECT_TRUE(starts.insert(def.start.room).second);
+      if (def.wayOut) EXPECT_EQ(def.wayOut->room, def.start.room);
+      for (const MidPoint& point : def.midPoints)
+        for (const Room room : point.rooms) EXPECT_TRUE(resumes.insert(room).second) << nameOf(room);
+      for (const Flush& flush : def.flushes) EXPECT_TRUE(flushes.insert(flush.room).second);
+    }
+  EXPECT_EQ(std::ssize(missions.all()), 14);
+  EXPECT_THROW(Missions(missions).add(missions.at({Site::rift})), rt::FatalError);
 }
 
 }  // namespace
