@@ -23,9 +23,9 @@ Game::Game(rt::Host& machine, const Content& material, BuildTarget target, Servi
       blankPlan_(blankPlan()) {
   content.missions.countParts(state.missionItems);
   std::vector<rt::SoundDef> sounds;
-  for (int number = 0; number < countOf<Sound>(); ++number) {
-    const auto sound = static_cast<Sound>(number);
-    sounds.push_back({host.catalog.findSound(nameOf(sound)), soundGroupOf(sound)});
+  for (int index = 0; index < countOf<Sound>(); ++index) {
+    const auto sound = static_cast<Sound>(index);
+    sounds.push_back({host.catalog.findSound(nameOf(sound)), number(soundGroupOf(sound))});
   }
   mixer.reset(std::move(sounds));
   host.picture = {};

@@ -15,8 +15,8 @@ class GoalCheck;
 
 /// The sound groups that a room loads and unloads as it is entered.
 struct SoundSwap {
-  std::vector<int> load;
-  std::vector<int> unload;
+  std::vector<SoundGroup> load;
+  std::vector<SoundGroup> unload;
 };
 
 /// A save made in one of `rooms`, once `reached` says so, resumes at `resume`.
@@ -53,9 +53,9 @@ struct MissionDef {
   Mission mission;
   Destination start;  ///< Where the shuttle lands, and where a save from before the first door resumes.
   Room missionCP2;    ///< Where a save from the middle resumes.
-  int missionAudio;   ///< Its sound group.
-  Key doneKey;        ///< Unset for the rift, which ends by itself.
-  Room date;          ///< The first room of that evening's date.
+  SoundGroup missionAudio;
+  Key doneKey;                             ///< Unset for the rift, which ends by itself.
+  Room date;                               ///< The first room of that evening's date.
   std::optional<Destination> wayOut = {};  ///< Where a save after the mission is done resumes.
   int parts = 0;                           ///< How many parts are still to find when the story starts.
   Key reminder = {};                       ///< Said when a save from the middle is continued in `missionCP2`.

@@ -156,8 +156,12 @@ DebugPanel Inspector::audio() const {
     Debug_Add(panel, {Debug_Line("currentMusic gain", game.mixer.gain(music))});
   if (const auto* loader = world.find<objAudMissCTRL>()) {
     const auto& [load, unload] = loader->swap_;
-    const auto listed = [](const std::vector<int>& groups) { return fmt::format("[{}]", fmt::join(groups, ", ")); };
-    const auto loaded = [this](int group) { return game.mixer.groupLoaded(group); };
+    const auto listed = [](const std::vector<SoundGroup>& groups) {
+      std::vector<int> numbers;
+      for (const SoundGroup group : groups) numbers.push_back(number(group));
+      return fmt::format("[{}]", fmt::join(numbers, ", "));
+    };
+    const auto loaded = [this](SoundGroup group) { return game.mixer.groupLoaded(number(group)); };
     Debug_Add(panel, {
       Debug_Line("load / unload", listed(load), listed(unload)),
       Debug_Line("phase", loader->phase_),

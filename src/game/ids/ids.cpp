@@ -23,8 +23,8 @@ constexpr std::string_view triggerNames[] = {
 };
 
 #undef SOUND
-#define SOUND(name, group) group,
-constexpr int soundGroups[] = {
+#define SOUND(name, group) SoundGroup::group,
+constexpr SoundGroup soundGroups[] = {
 #include "game/ids/sounds.inc"
 };
 
@@ -63,6 +63,6 @@ INSTANTIATE(Sound)
 INSTANTIATE(ItemKey)
 INSTANTIATE(TriggerKey)
 
-int soundGroupOf(Sound sound) { return soundGroups[sound]; }
+SoundGroup soundGroupOf(Sound sound) { return soundGroups[sound]; }
 
 }  // namespace vq

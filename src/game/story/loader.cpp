@@ -12,12 +12,21 @@
 namespace vq {
 namespace {
 
-constexpr int homeSounds = 1;
-constexpr int firstDateSounds = 14;
-constexpr int sharedSounds = 19;
-constexpr int bootSounds = 23;
-constexpr int prologueSounds = 24;
-constexpr int lastActSounds = 27;
+constexpr SoundGroup homeSounds = SoundGroup::home;
+constexpr SoundGroup sharedSounds = SoundGroup::shared;
+constexpr SoundGroup bootSounds = SoundGroup::boot;
+constexpr SoundGroup prologueSounds = SoundGroup::prologue;
+constexpr SoundGroup lastActSounds = SoundGroup::lastAct;
+
+std::vector<int> numbers(const std::vector<SoundGroup>& groups) {
+  std::vector<int> result;
+  for (const SoundGroup group : groups) result.push_back(number(group));
+  return result;
+}
+
+SoundGroup datesOf(Partner partner) {
+  return static_cast<SoundGroup>(number(SoundGroup::radoveDates) + static_cast<int>(partner));
+}
 
 bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::doorColB2out; }
 
@@ -121,7 +130,7 @@ objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
     case Room::loadIntroAfter: return {.unload = {prologueSounds}};
     case Room::loadIntroAfter2:
     case Room::cutDateEnd: return {.load = {homeSounds}};
-    case Room::cutDateStart: return {{firstDateSounds + static_cast<int>(state.whoDate)}, {homeSounds}};
+    case Room::cutDateStart: return {{datesOf(state.whoDate)}, {homeSounds}};
     case Room::doorColB2out: return {{sharedSounds}, {medicalWing()}};
     case Room::doorColB2in: return {.unload = {sharedSounds}};
     case Room::endDump: return {.unload = {homeSounds, lastActSounds}};
@@ -143,18 +152,18 @@ objAudMissCTRL::Swap objAudMissCTRL::groupsOfHome() const {
 
 void objAudMissCTRL::startSwap() {
   swap_ = groupsOfRoom();
-  std::erase_if(swap_.load, [this](int group) { return !game.mixer.groupHasSounds(group); });
+  std::erase_if(swap_.load, [this](SoundGroup group) { return !game.mixer.groupHasSounds(number(group)); });
   game.log("objAudMissCTRL in {}: loading [{}], unloading [{}]", nameOf(game.room()),
-           fmt::join(swap_.load, ", "), fmt::join(swap_.unload, ", "));
-  for (const int group : swap_.unload)
-    if (game.mixer.groupLoaded(group)) game.mixer.unloadGroup(group);
-  for (const int group : swap_.load)
-    if (!game.mixer.groupLoaded(group)) game.mixer.loadGroup(group);
+           fmt::join(numbers(swap_.load), ", "), fmt::join(numbers(swap_.unload), ", "));
+  for (const SoundGroup group : swap_.unload)
+    if (game.mixer.groupLoaded(number(group))) game.mixer.unloadGroup(number(group));
+  for (const SoundGroup group : swap_.load)
+    if (!game.mixer.groupLoaded(number(group))) game.mixer.loadGroup(number(group));
   phase_ = Phase::swapping;
 }
 
 bool objAudMissCTRL::swapped() const {
-  const auto loaded = [this](int group) { return game.mixer.groupLoaded(group); };
+  const auto loaded = [this](SoundGroup group) { return game.mixer.groupLoaded(number(group)); };
   return std::ranges::all_of(swap_.load, loaded) && std::ranges::none_of(swap_.unload, loaded);
 }
 

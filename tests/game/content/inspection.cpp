@@ -100,7 +100,7 @@ void Inspection::listen() {
     if (command.kind != rt::MixerCommand::Kind::start) continue;
     const Sound sound = idNamed<Sound>(command.sound->name).value();
     if (command.loop && !loops_.insert(sound).second) continue;
-    if (const int group = soundGroupOf(sound); group != 0 && !game().mixer.groupLoaded(group))
+    if (const int group = number(soundGroupOf(sound)); group != 0 && !game().mixer.groupLoaded(group))
       fault(fmt::format("{} is played while its group {} is not loaded", nameOf(sound), group));
   }
 }

@@ -44,9 +44,10 @@ Soundscape find(Room room, rehearsal::Moment moment) {
   passThrough(logoTitle, 1_frames);
 
   Soundscape found;
-  for (int number = 0; number < countOf<Sound>(); ++number) {
-    const auto sound = static_cast<Sound>(number);
-    if (game.mixer.groupLoaded(soundGroupOf(sound))) found.groups.insert(soundGroupOf(sound));
+  for (int index = 0; index < countOf<Sound>(); ++index) {
+    const auto sound = static_cast<Sound>(index);
+    if (const int group = number(soundGroupOf(sound)); game.mixer.groupLoaded(group))
+      found.groups.insert(group);
     if (game.mixer.playing(sound)) found.loops.insert(sound);
   }
   return found;

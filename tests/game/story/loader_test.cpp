@@ -18,17 +18,17 @@ TEST(Loader, SwapsTheHomeSoundsForTheMissionsAndBack) {
 
   stage.enter(Room::loadColAflush);
   ASSERT_GT(stage.runUntilIn(Room::colAMission), 0);
-  EXPECT_TRUE(mixer.groupLoaded(soundGroupOf(sndAmbColA1)));
+  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf(sndAmbColA1))));
 
   stage.enter(Room::loadMissFlush);
   ASSERT_GT(stage.runUntilIn(Room::commsStart), 0);
-  EXPECT_FALSE(mixer.groupLoaded(soundGroupOf(sndAmbColA1)));
-  EXPECT_TRUE(mixer.groupLoaded(soundGroupOf(sndBGMcomms1)));
+  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf(sndAmbColA1))));
+  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf(sndBGMcomms1))));
   EXPECT_FALSE(stage.state().showLoadUI);
 
   stage.enter(Room::loadColA);
   ASSERT_GT(stage.runUntilIn(Room::colAMission), 0);
-  EXPECT_FALSE(mixer.groupLoaded(soundGroupOf(sndBGMcomms1)));
+  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf(sndBGMcomms1))));
 }
 
 TEST(Loader, ResumesEachKindOfCheckpoint) {

@@ -13,7 +13,7 @@ MissionDef mission() {
       .mission = {Site::terraforming},
       .start = {Room::terraStart, landingPad},
       .missionCP2 = Room::terraStart,
-      .missionAudio = 18,
+      .missionAudio = SoundGroup::engine,
       .doneKey = ter_trDone,
       .date = Room::megadate02_00,
       .wayOut = Destination{Room::terraStart, {124, 124}},

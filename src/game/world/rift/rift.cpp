@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::rift},
       .start = {Room::riftMain, {76, 378}},
       .missionCP2 = Room::riftMain,
-      .missionAudio = 29,
+      .missionAudio = SoundGroup::rift,
       .doneKey = {},
       .date = Room::goodbye_00,
       .flushes = {{.room = Room::cutEndQuibri00, .next = Room::cutEndQuibri01}},

@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::colonyB, 1},
       .start = {Room::colB2start, landingPad},
       .missionCP2 = Room::colB2rec,
-      .missionAudio = 20,
+      .missionAudio = SoundGroup::medical,
       .doneKey = clb2_trDone2,
       .date = Room::dateVovera02_00,
       .wayOut = Destination{Room::colB2start, {205, 126}},

@@ -206,7 +206,7 @@ MissionDef mission() {
       .mission = {Site::colonyB, 0},
       .start = {colBstart, landingPad},
       .missionCP2 = colB1entrance,
-      .missionAudio = 2,
+      .missionAudio = SoundGroup::servers,
       .doneKey = clb_trDone1,
       .date = dateVovera01_00,
       .wayOut = Destination{colBstart, {155, 165}},

@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::comms, 2},
       .start = {Room::comms3start, landingPad},
       .missionCP2 = Room::comms3D4,
-      .missionAudio = 6,
+      .missionAudio = SoundGroup::relayHub,
       .doneKey = com3_trDone,
       .date = Room::dateWin03_00,
       .wayOut = Destination{Room::comms3start, {116, 125}},

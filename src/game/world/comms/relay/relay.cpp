@@ -178,7 +178,7 @@ MissionDef mission() {
       .mission = {Site::comms, 0},
       .start = {Room::commsStart, {218, 264}},
       .missionCP2 = Room::commsA3F,
-      .missionAudio = 4,
+      .missionAudio = SoundGroup::relay,
       .doneKey = com_trDone,
       .date = Room::dateWin01_00,
       .wayOut = Destination{Room::commsStart, {126, 138}},

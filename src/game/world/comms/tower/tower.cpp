@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::comms, 1},
       .start = {Room::comms2start, landingPad},
       .missionCP2 = Room::comms2OutC3,
-      .missionAudio = 5,
+      .missionAudio = SoundGroup::tower,
       .doneKey = com2_trDone,
       .date = Room::dateWin02_00,
       .wayOut = Destination{Room::comms2start, {122, 226}},

@@ -273,7 +273,7 @@ MissionDef mission() {
       .mission = {Site::domes, 0},
       .start = {agroStart, landingPad},
       .missionCP2 = agroA7,
-      .missionAudio = 11,
+      .missionAudio = SoundGroup::agroponics,
       .doneKey = agr_trDone1,
       .date = dateRizodu01_00,
       .wayOut = Destination{agroStart, {133, 112}},

@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::domes, 1},
       .start = {Room::agro2start, landingPad},
       .missionCP2 = Room::agro2garden,
-      .missionAudio = 12,
+      .missionAudio = SoundGroup::research,
       .doneKey = agr2_trDone,
       .date = Room::dateRizodu02_00,
       .wayOut = Destination{Room::agro2start, {236, 102}},

@@ -6,9 +6,8 @@
 namespace vq {
 namespace {
 
-/// The sounds that every mission area shares, set aside inside the large buildings.
-constexpr int sharedSounds = 19;
-constexpr int sounds = 10;
+constexpr SoundGroup sharedSounds = SoundGroup::shared;
+constexpr SoundGroup sounds = SoundGroup::lab;
 
 MissionDef mission() {
   return {

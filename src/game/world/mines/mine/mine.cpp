@@ -189,7 +189,7 @@ MissionDef mission() {
       .mission = {Site::mines, 0},
       .start = {Room::cavesStart, landingPad},
       .missionCP2 = Room::cav1admin,
-      .missionAudio = 8,
+      .missionAudio = SoundGroup::mine,
       .doneKey = cav_trDone1,
       .date = Room::dateVozi01_00,
       .wayOut = Destination{Room::cavesStart, {195, 124}},

@@ -11,7 +11,7 @@ MissionDef mission() {
       .mission = {Site::mines, 1},
       .start = {Room::caves2start, landingPad},
       .missionCP2 = Room::caves22F00,
-      .missionAudio = 9,
+      .missionAudio = SoundGroup::refinery,
       .doneKey = cav2_trDone,
       .date = Room::dateVozi02_00,
       .wayOut = Destination{Room::caves2start, {154, 138}},
