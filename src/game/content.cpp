@@ -1,5 +1,7 @@
 #include "game/content.h"
 
+#include <type_traits>
+
 #include "game/control/boot.h"
 #include "game/dates/rooms.h"
 #include "game/player/passages.h"
@@ -28,32 +30,39 @@ namespace vq {
 
 Content loadContent(const std::string& assetFolder) {
   Content content{.rooms = {}, .missions = {}, .texts = TextLibrary::load(assetFolder + "/text")};
-  Rooms& rooms = content.rooms;
-  addBootRooms(rooms);
-  addStoryRooms(rooms);
-  addDateRooms(rooms);
-  addPassageRooms(rooms);
-  addSaveRooms(rooms);
-  addTitleRoom(rooms);
-  addHomeRooms(rooms);
-  addRelayRooms(content);
-  addTowerRooms(content);
-  addRelayHubRooms(content);
-  addMineRooms(content);
-  addRefineryRooms(content);
-  addLabRooms(content);
-  addServerWingRooms(content);
-  addMedicalWingRooms(content);
-  addHousingRooms(content);
-  addAgroponicsRooms(content);
-  addResearchDomeRooms(content);
-  addHabitatRooms(content);
-  addEngineRooms(content);
-  addRiftRooms(content);
-  addMissionFlushRooms(content);
-  addOpeningScenes(rooms);
-  addFlightScenes(rooms);
-  addDailyScenes(rooms);
+  // Each part says when the story meets its rooms; none takes that over from the part before.
+  const auto part = [&content](auto add) {
+    if constexpr (std::is_invocable_v<decltype(add), Content&>)
+      add(content);
+    else
+      add(content.rooms);
+    content.rooms.meet(std::nullopt);
+  };
+  part(addBootRooms);
+  part(addStoryRooms);
+  part(addDateRooms);
+  part(addPassageRooms);
+  part(addSaveRooms);
+  part(addTitleRoom);
+  part(addHomeRooms);
+  part(addRelayRooms);
+  part(addTowerRooms);
+  part(addRelayHubRooms);
+  part(addMineRooms);
+  part(addRefineryRooms);
+  part(addLabRooms);
+  part(addServerWingRooms);
+  part(addMedicalWingRooms);
+  part(addHousingRooms);
+  part(addAgroponicsRooms);
+  part(addResearchDomeRooms);
+  part(addHabitatRooms);
+  part(addEngineRooms);
+  part(addRiftRooms);
+  part(addMissionFlushRooms);
+  part(addOpeningScenes);
+  part(addFlightScenes);
+  part(addDailyScenes);
   return content;
 }
 

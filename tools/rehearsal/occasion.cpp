@@ -1,6 +1,6 @@
 #include "rehearsal/occasion.h"
 
-#include <fnmatch.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "game/presentation/fog.h"
 #include "game/story/missions.h"
 #include "game/text/language.h"
+#include "runtime/error.h"
 
 namespace rehearsal {
 namespace {
@@ -33,75 +34,13 @@ constexpr std::optional<Mission> calendar[] = {{{Site::comms, 0}},
                                                {},
                                                {{Site::rift, 0}}};
 
-struct Occasion {
-  const char* rooms;  ///< An extended shell pattern, blind to case.
-  int day;
-  DayTime time = mission;
-  /// The stretch of the story in which the player can walk in at other moments too.
-  Moment from{day, time};
-  Moment until = from;
-};
-
-constexpr Moment beginning{prologueDay, mission};
-constexpr Moment lastMorning{lastDay, morning};
 constexpr Moment lastReturn{lastDay, back};
-constexpr Moment lastEvening{lastDay, evening};
 
-/// The first that matches.
-constexpr Occasion occasions[] = {
-    {"?(cut)comms2*", 6},
-    {"?(cut)comms3*", 11},
-    {"comms*", 1},
-    {"?(cut)cav?(e|es)2*", 7},
-    {"?(cut)cav?(e|es)3*", 12},
-    {"?(cut)cav*", 2},
-    {"?(cut)colB2*", 8},
-    {"?(cut)colB3*", 14},
-    {"?(cut)colB*", 3},
-    {"?(cut)agro?(Mach|Analyzer)2*", 9},
-    {"?(cut)agro?(Mach)3*", 13},
-    {"?(cut)agro*", 4},
-    {"terra*", 10},
-    {"*rift*", 16},
-    {"dateWin01*", 1, night},
-    {"dateVozi01*", 2, night},
-    {"dateVovera01*", 3, night},
-    {"dateRizodu01*", 4, night},
-    {"dateWin02*", 6, night},
-    {"dateVozi02*", 7, night},
-    {"dateVovera02*", 8, night},
-    {"dateRizodu02*", 9, night},
-    {"?(cut)dateWin*", 11, night},
-    {"dateVozi*", 12, night},
-    {"dateRizodu*", 13, night},
-    {"?(cut)dateVovera*", 14, night},
-    {"megadate01*", 5, night},
-    {"megadate02*", 10, night},
-    {"megadate03*", 15, night},
-    {"@(goodbye|dateEnd|cutEnd|cut_day16|titleEnd|titleThe)*", 16, night},
-    {"@(colAhub|aiRoom)_act4", 16, evening, lastReturn, lastEvening},
-    {"*@(_act4|_end)", 16, evening},
-    {"cut_day05*", 5, morning},
-    {"cut_day10*", 10, evening},
-    {"cut_day15*", 15, morning},
-    {"colAHallF_act2", 6, morning, {stormDay, waking}, lastEvening},
-    {"*_act2", 6, morning, {stormDay, waking}, {lastDay, waking}},
-    {"colA@(hub|HallE|HallF)", 1, morning, beginning, {4, afterDate}},
-    {"colAShip", 15, morning, {stormDay, waking}, {shipDay, evening}},
-    {"colAMission", 1, morning, beginning, lastReturn},
-    {"@(colAPlayerRoom|colAmessHall)", 1, morning, {0, evening}, {lastDay, waking}},
-    {"aiRoom", 1, morning, beginning, {shipDay, evening}},
-    {"holoSim", 1, night, {1, night}, lastMorning},
-    {"@(setup|titleNew|intro|mainIntro|cutIntro|cutVign|cutAI|cutName)*", -1},
-    {"@(cutHolo|cutDate|dateTrans|cutBed|cutGoodnight)*", 1, night},
-    {"@(cutShuttle|cutMission|cutPowerDown|door|loadMission)*", 1},
-    {"*", 1, morning}};
-
-const Occasion& occasionOf(Room room) {
-  const std::string name(nameOf(room));
-  return *std::ranges::find_if(occasions, [&](const Occasion& occasion) {
-    return fnmatch(occasion.rooms, name.c_str(), FNM_EXTMATCH | FNM_CASEFOLD) == 0;
-  });
+/// When the story meets the room, as its registration says.
+const Occasion& occasionOf(const Content& content, Room room) {
+  const std::optional<Occasion>& occasion = content.rooms[room].occasion;
+  if (!occasion) throw rt::FatalError(fmt::format("nothing says when the story meets {}", nameOf(room)));
+  return *occasion;
 }
 
 std::optional<Mission> missionOn(int day) { return day >= 1 ? calendar[day - 1] : std::nullopt; }
@@ -129,7 +68,7 @@ MissionState stateAt(DayTime time) {
 }
 
 void setStory(const Game& game, State& state, Room room, const Situation& situation) {
-  const Occasion& occasion = occasionOf(room);
+  const Occasion& occasion = occasionOf(game.content, room);
   state.whichDay = situation.day.value_or(occasion.day);
   state.dayTime = situation.time.value_or(occasion.time);
   state.whichAct = actAt({state.whichDay, state.dayTime});
@@ -166,8 +105,8 @@ Vec standingPlace(const rt::PlanInfo& plan) {
   return grid.nearestFree(middle).value_or(middle);
 }
 
-std::vector<Moment> momentsOf(Room room) {
-  const Occasion& occasion = occasionOf(room);
+std::vector<Moment> momentsOf(const Content& content, Room room) {
+  const Occasion& occasion = occasionOf(content, room);
   std::vector<Moment> moments{{occasion.day, occasion.time}};
   for (int day = occasion.from.day; day <= occasion.until.day; ++day)
     for (const DayTime time : timesAtHome(day))

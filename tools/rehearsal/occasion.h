@@ -21,15 +21,11 @@ struct Situation {
   std::optional<rt::Vec> at;
 };
 
-struct Moment {
-  int day;
-  vq::DayTime time;
+using vq::Moment;
 
-  auto operator<=>(const Moment&) const = default;
-};
-
-/// When a room is seen. The first is the most fitting, and only the home base has more.
-std::vector<Moment> momentsOf(vq::Room room);
+/// When a room is seen, as its registration says. The first is the most fitting, and only the home base
+/// has more. Throws FatalError for a room that does not say.
+std::vector<Moment> momentsOf(const vq::Content& content, vq::Room room);
 
 /// Free floor near the middle of the floor, where the player is put unless the situation says otherwise.
 rt::Vec standingPlace(const rt::PlanInfo& plan);

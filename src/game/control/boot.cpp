@@ -113,7 +113,9 @@ void resetStory(Game& game) {
 }
 
 void addBootRooms(Rooms& rooms) {
+  rooms.meet(Occasion{prologueDay});
   rooms.add(Room::setup, setup);
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(Room::logoTitle, [](RoomSetup& room) { room.add<objLogoTitle>(); });
   rooms.add(Room::quitGame, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::restart); });
   rooms.add(Room::quitToDesktop, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::quit); });

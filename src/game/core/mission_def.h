@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/progress.h"
+#include "game/core/rooms.h"
 #include "game/core/story_types.h"
 
 namespace vq {
@@ -59,6 +60,8 @@ struct MissionDef {
   std::optional<Destination> wayOut = {};  ///< Where a save after the mission is done resumes.
   int parts = 0;                           ///< How many parts are still to find when the story starts.
   Key reminder = {};                       ///< Said when a save from the middle is continued in `missionCP2`.
+  /// When the tests meet its rooms: the day on which one order of the story flies there.
+  Occasion occasion = {firstDay};
 
   /// Run every frame while the mission is under way, and at each start and end of a room.
   std::function<void(GoalCheck&)> goals = {};

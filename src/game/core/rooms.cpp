@@ -14,7 +14,8 @@ void Rooms::add(Room room, std::function<void(RoomSetup&)> setUp, rt::Plan plan)
 }
 
 void Rooms::replace(Room room, std::function<void(RoomSetup&)> setUp, rt::Plan plan) {
-  rooms_[room] = {std::move(setUp), plan};
+  const std::optional<Occasion> occasion = has(room) ? rooms_.at(room).occasion : meeting_;
+  rooms_[room] = {std::move(setUp), plan, occasion};
 }
 
 const RoomDef& Rooms::operator[](Room room) const {

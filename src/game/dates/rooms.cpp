@@ -34,14 +34,15 @@ struct Parting {
   Room room;
   const Set* set;
   Ticks hold;
+  int day;  ///< Of the evening that it ends, in one order of the story.
 };
 
 constexpr Parting partings[] = {
-    {cutDateWinLast, &flat, 75_ticks},       {dateVozi01_exit, &terrace, 45_ticks},
-    {cutDateVoveraLast, &office, 75_ticks},  {dateVovera02_exit, &office, 75_ticks},
-    {dateVovera03_exit, &office, 75_ticks},  {dateRizodu01_exit, &farm, 90_ticks},
-    {megadate01_exit, &aurora, 75_ticks},    {megadate02_end, &lookout, 145_ticks},
-    {megadate03_end, &afterwards, 75_ticks}, {goodbye_end, &chamber, 30_ticks},
+    {cutDateWinLast, &flat, 75_ticks, 11},       {dateVozi01_exit, &terrace, 45_ticks, 2},
+    {cutDateVoveraLast, &office, 75_ticks, 14},  {dateVovera02_exit, &office, 75_ticks, 8},
+    {dateVovera03_exit, &office, 75_ticks, 14},  {dateRizodu01_exit, &farm, 90_ticks, 4},
+    {megadate01_exit, &aurora, 75_ticks, 5},     {megadate02_end, &lookout, 145_ticks, 10},
+    {megadate03_end, &afterwards, 75_ticks, 15}, {goodbye_end, &chamber, 30_ticks, lastDay},
 };
 
 void part(RoomSetup& room, const Parting& parting) {
@@ -105,16 +106,32 @@ void playMessage(RoomSetup& room) {
 
 void vq::addDateRooms(Rooms& rooms) {
   using namespace dates;
-  for (const auto outline :
-       {radovesEvenings, vozisEvenings, voverasEvenings, rizodusEvenings, sharedEvenings})
-    for (const Evening& evening : outline()) addSteps(rooms, evening);
-  for (const Parting& parting : partings)
+  // Each partner's three evenings, and the mega dates and the goodbye, on the days of one order of the story.
+  const std::pair<std::vector<Evening> (*)(), std::vector<int>> outlines[] = {
+      {radovesEvenings, {1, 6, 11}},
+      {vozisEvenings, {2, 7, 12}},
+      {voverasEvenings, {3, 8, 14}},
+      {rizodusEvenings, {4, 9, 13}},
+      {sharedEvenings, {stormDay, terraformingDay, shipDay, lastDay}},
+  };
+  for (const auto& [outline, days] : outlines) {
+    const std::vector<Evening> evenings = outline();
+    for (std::size_t i = 0; i < evenings.size(); ++i) {
+      rooms.meet(Occasion{days.at(i), DayTime::night});
+      addSteps(rooms, evenings[i]);
+    }
+  }
+  for (const Parting& parting : partings) {
+    rooms.meet(Occasion{parting.day, DayTime::night});
     rooms.add(
         parting.room, [&parting](RoomSetup& room) { part(room, parting); }, parting.set->parting);
+  }
 
+  rooms.meet(Occasion{firstDay, DayTime::night});
   rooms.add(Room::cutDateStart, startDate, "dateThreshold"_plan);
   rooms.add(Room::cutDateEnd, endDate, "dateThreshold"_plan);
   rooms.add(Room::dateTrans_sit, sitDown, "datePause"_plan);
   rooms.add(Room::dateTrans_shuffle, fallSilent, "datePause"_plan);
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(Room::msgRadove01, playMessage, flat.medium);
 }

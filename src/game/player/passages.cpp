@@ -270,6 +270,7 @@ void colonyBAirlock(RoomSetup& room) {
 }  // namespace
 
 void addPassageRooms(Rooms& rooms) {
+  rooms.meet(Occasion{firstDay});
   for (const auto& entry : doorPassages())
     rooms.add(entry.first, [passage = entry.second](RoomSetup& room) { room.add<objDoorPassage>(passage); });
   rooms.add(Room::doorElevUp, ride);

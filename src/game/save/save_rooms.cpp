@@ -157,6 +157,7 @@ class objGUIsaveReset : public Object {
 }  // namespace
 
 void addSaveRooms(Rooms& rooms) {
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(Room::saveWarn, [](RoomSetup& room) { room.add<objSaveWarn>(); });
   rooms.add(Room::saveCheck, [](RoomSetup& room) { room.add<objSaveCheck>(); });
   rooms.add(Room::saveReset, [](RoomSetup& room) {

@@ -296,30 +296,35 @@ void closeMessage(RoomSetup& room) {
 
 void addDailyScenes(Rooms& rooms) {
   using enum Room;
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(cutDayCount, dayCard);
   rooms.add(cutMorning, wakeUp);
   rooms.add(cut_day01_morn, morningTalk, coreCloseUp);
   rooms.add(cutSyncCheck, syncCheck, coreCloseUp);
   rooms.add(cut_day01_sync, syncTalk, coreCloseUp);
+  rooms.add(cut_day01_night, nightCall, bunkSide);
+  rooms.add(cutTakeItem, takeItem);
+  rooms.add(msgStart, offerMessage, "cutTerminal"_plan);
+  rooms.add(msgEnd, closeMessage, "cutTerminal"_plan);
+
+  rooms.meet(Occasion{firstDay, DayTime::night});
   rooms.add(cutBedtime1, firstBedtimeShot);
   rooms.add(cutBedtime2, secondBedtimeShot);
   rooms.add(cutBedtime3, lampOff);
   rooms.add(cutBedAfterDate, bedAfterDate, bunkSide);
   rooms.add(cutGoodnight, goodnight, bunkSide);
-  rooms.add(cut_day01_night, nightCall, bunkSide);
+  rooms.add(cutHoloSim, enterSimulator, "cutHoloChair"_plan);
+  rooms.add(cutHoloExit, leaveSimulator, "cutHoloChair"_plan);
+
+  rooms.meet(Occasion{terraformingDay, DayTime::evening});
   rooms.add(cut_day10_night, callAfterEngine, bunkSide);
 
+  rooms.meet(Occasion{stormDay, DayTime::morning});
   rooms.add(cut_day05_storm01, stormBreaks, "cutStorm"_plan);
   rooms.add(cut_day05_storm02, stormCall, bunkSide);
   rooms.add(cut_day05_afterCheck01, stormGoesOn, "cutStorm"_plan);
   rooms.add(cut_day05_afterCheck02, bedInStorm, bunkSide);
   rooms.add(cut_day05_night, callAfterStorm, bunkSide);
-
-  rooms.add(cutHoloSim, enterSimulator, "cutHoloChair"_plan);
-  rooms.add(cutHoloExit, leaveSimulator, "cutHoloChair"_plan);
-  rooms.add(cutTakeItem, takeItem);
-  rooms.add(msgStart, offerMessage, "cutTerminal"_plan);
-  rooms.add(msgEnd, closeMessage, "cutTerminal"_plan);
 }
 
 }  // namespace vq

@@ -188,12 +188,17 @@ void powerDown(RoomSetup& room) {
 }  // namespace
 
 void addFlightScenes(Rooms& rooms) {
+  rooms.meet(Occasion{firstDay});
   addTakeOff(rooms, Heading::out, {cutShuttle1a, cutShuttle2a, cutShuttle3a, cutShuttle4a});
   addTakeOff(rooms, Heading::home, {cutShuttle1, cutShuttle2, cutShuttle3, cutShuttle4});
   rooms.add(cutMission1, flightOut, "cutFlight"_plan);
+  rooms.meet(Occasion{lastDay});
   rooms.add(cutMissionRift, flightOut, "cutFlight"_plan);
+  rooms.meet(Occasion{firstDay});
   rooms.add(cutMission1b, flightHome, "cutFlight"_plan);
+  rooms.meet(Occasion{prologueDay});
   rooms.add(cutIntroDrive, firstFlight, "cutFlight"_plan);
+  rooms.meet(Occasion{firstDay});
   rooms.add(cutShuttleHome, approach);
   rooms.add(cutPowerDown, powerDown);
 }

@@ -286,6 +286,7 @@ void nameDone(RoomSetup& room) {
 }  // namespace
 
 void addOpeningScenes(Rooms& rooms) {
+  rooms.meet(Occasion{prologueDay});
   rooms.add(introCredits, firstCard, "titleNew"_plan);
   rooms.add(mainIntro, edgeOfTheRift);
   addWaking(rooms);

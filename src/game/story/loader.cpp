@@ -239,15 +239,19 @@ void objFlushMe::fadeWhenLoaded() {
 
 void addLoadingRooms(Rooms& rooms) {
   for (const Room room : {Room::loadStart, Room::unloadColA, Room::loadColA, Room::loadMission,
-                          Room::loadIntro, Room::loadIntroAfter, Room::loadIntroAfter2, Room::endDump})
+                          Room::loadIntro, Room::loadIntroAfter, Room::loadIntroAfter2, Room::endDump}) {
+    rooms.meet(Occasion{firstDay, room == Room::loadMission ? DayTime::mission : DayTime::morning});
     rooms.add(room, [](RoomSetup& setup) { setup.add<objAudMissCTRL>(); });
-
+  }
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   for (const Flush& flush : homeFlushes) addFlushRoom(rooms, flush);
 }
 
 void addMissionFlushRooms(Content& content) {
-  for (const MissionDef& mission : content.missions.all())
+  for (const MissionDef& mission : content.missions.all()) {
+    content.rooms.meet(mission.occasion);
     for (const Flush& flush : mission.flushes) addFlushRoom(content.rooms, flush);
+  }
 }
 
 }  // namespace vq

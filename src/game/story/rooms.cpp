@@ -8,6 +8,7 @@ namespace vq {
 
 void addStoryRooms(Rooms& rooms) {
   addLoadingRooms(rooms);
+  rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(Room::missionSelect, [](RoomSetup& room) {
     room.add<objMissionUI>();
     room.add<objMissionCursor>();

@@ -139,6 +139,7 @@ void objTitleMain::roomEnd() {
 }
 
 void addTitleRoom(Rooms& rooms) {
+  rooms.meet(Occasion{prologueDay});
   rooms.add(Room::titleNew, [](RoomSetup& room) {
     room.add<objBGCTRL>();
     room.add<objAIInTitle>();

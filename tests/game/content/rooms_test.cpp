@@ -37,7 +37,7 @@ std::vector<Room> builtRooms() {
 
 /// Every pattern of keys at the room's own moment, and the others at each with a few of them in turn.
 std::vector<Trial> trialsOf(Room room, Vec at) {
-  const std::vector<rehearsal::Moment> moments = rehearsal::momentsOf(room);
+  const std::vector<rehearsal::Moment> moments = rehearsal::momentsOf(contentWithStandIns(), room);
   const int patterns = patternCount();
   std::vector<Trial> trials;
   for (int pattern = 0; pattern < patterns; ++pattern) trials.push_back({room, moments.front(), pattern, at});
@@ -211,6 +211,12 @@ TEST_P(EveryRoom, IsSoundInEveryState) {
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryRoom, testing::ValuesIn(builtRooms()),
                          testing::PrintToStringParamName());
+
+TEST(Rooms, SayWhenTheStoryMeetsThem) {
+  const Stage stage;
+  for (const auto& [room, definition] : stage.content.rooms.all())
+    EXPECT_TRUE(definition.occasion) << nameOf(room) << " is added where no occasion is given";
+}
 
 TEST(RoomsToCome, AreNotBuiltYet) {
   const Stage stage;

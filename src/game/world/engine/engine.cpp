@@ -17,6 +17,7 @@ MissionDef mission() {
       .doneKey = ter_trDone,
       .date = Room::megadate02_00,
       .wayOut = Destination{Room::terraStart, {124, 124}},
+      .occasion = {10},
       .goals =
           [](GoalCheck& check) {
             if ((check.in(Room::terraRoom01) && check.done(ter_switch01)) ||

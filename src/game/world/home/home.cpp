@@ -1,6 +1,7 @@
 #include "game/world/home/home.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "game/presentation/overlays.h"
 #include "game/world/home/dressing.h"
@@ -8,28 +9,59 @@
 
 namespace vq {
 
+namespace {
+
+using enum DayTime;
+
+constexpr Moment beginning{prologueDay, mission};
+constexpr Moment lastReturn{lastDay, back};
+constexpr Moment lastEvening{lastDay, evening};
+
+/// When each of the base's rooms can be walked into.
+constexpr Occasion firstAct{firstDay, morning, beginning, {4, afterDate}};
+constexpr Occasion afterStorm{6, morning, {stormDay, waking}, {lastDay, waking}};
+constexpr Occasion lastDayBack{lastDay, evening, lastReturn, lastEvening};
+constexpr Occasion lastEveningOnly{lastDay, evening};
+
+}  // namespace
+
 void addHomeRooms(Rooms& rooms) {
-  const auto place = [&rooms](void (*fill)(RoomSetup&), rt::Plan plan, std::initializer_list<Room> variants) {
+  using Variant = std::pair<Room, Occasion>;
+  const auto place = [&rooms](void (*fill)(RoomSetup&), rt::Plan plan,
+                              std::initializer_list<Variant> variants) {
     const auto setUp = [fill](RoomSetup& room) {
       home::showAct(room);
       home::showSky(room);
       room.add<objFXflicker>();
       fill(room);
     };
-    for (const Room variant : variants) rooms.add(variant, setUp, plan);
+    for (const auto& [variant, occasion] : variants) {
+      rooms.meet(occasion);
+      rooms.add(variant, setUp, plan);
+    }
   };
 
   using enum Room;
-  place(home::hub, "colAhub"_plan, {colAhub, colAhub_act2, colAhub_act4});
-  place(home::quartersHall, "colAHallE"_plan, {colAHallE, colAHallE_act2});
-  place(home::commandHall, "colAHallF"_plan, {colAHallF, colAHallF_act2});
-  place(home::cabin, "colAPlayerRoom"_plan, {colAPlayerRoom});
-  place(home::messHall, "colAmessHall"_plan, {colAmessHall});
-  place(home::controlRoom, "hdlRoom"_plan, {hdlRoom});
-  place(home::core, "aiRoom"_plan, {aiRoom, aiRoom_act4});
-  place(home::shuttleBay, "colAMission"_plan, {colAMission});
-  place(home::holoChamber, "holoSim"_plan, {holoSim, holoSim_act4});
-  place(home::hangar, "colAShip"_plan, {colAShip, colAShip_act4, colAShip_end});
+  place(home::hub, "colAhub"_plan,
+        {{colAhub, firstAct}, {colAhub_act2, afterStorm}, {colAhub_act4, lastDayBack}});
+  place(home::quartersHall, "colAHallE"_plan, {{colAHallE, firstAct}, {colAHallE_act2, afterStorm}});
+  place(home::commandHall, "colAHallF"_plan,
+        {{colAHallF, firstAct}, {colAHallF_act2, {6, morning, {stormDay, waking}, lastEvening}}});
+  const Occasion everyDay{firstDay, morning, {firstNight, evening}, {lastDay, waking}};
+  place(home::cabin, "colAPlayerRoom"_plan, {{colAPlayerRoom, everyDay}});
+  place(home::messHall, "colAmessHall"_plan, {{colAmessHall, everyDay}});
+  place(home::controlRoom, "hdlRoom"_plan, {{hdlRoom, {firstDay, morning}}});
+  place(home::core, "aiRoom"_plan,
+        {{aiRoom, {firstDay, morning, beginning, {shipDay, evening}}}, {aiRoom_act4, lastDayBack}});
+  place(home::shuttleBay, "colAMission"_plan, {{colAMission, {firstDay, morning, beginning, lastReturn}}});
+  place(
+      home::holoChamber, "holoSim"_plan,
+      {{holoSim, {firstDay, night, {firstDay, night}, {lastDay, morning}}}, {holoSim_act4, lastEveningOnly}});
+  place(home::hangar, "colAShip"_plan,
+        {{colAShip, {shipDay, morning, {stormDay, waking}, {shipDay, evening}}},
+         {colAShip_act4, lastEveningOnly},
+         {colAShip_end, lastEveningOnly}});
+  rooms.meet(Occasion{shipDay, morning});
   rooms.add(cut_day15_ship, home::shipTalk);
 }
 

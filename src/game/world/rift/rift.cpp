@@ -14,6 +14,7 @@ MissionDef mission() {
       .missionAudio = SoundGroup::rift,
       .doneKey = {},
       .date = Room::goodbye_00,
+      .occasion = {16},
       .flushes = {{.room = Room::cutEndQuibri00, .next = Room::cutEndQuibri01}},
   };
 }

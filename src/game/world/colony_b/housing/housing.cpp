@@ -18,6 +18,7 @@ MissionDef mission() {
       .doneKey = clb3_trDone,
       .date = Room::dateVovera03_00,
       .wayOut = Destination{Room::colB3start, {180, 126}},
+      .occasion = {14},
       .goals =
           [](GoalCheck& check) {
             if (check.in(Room::colB3mess) && check.done(clb3_cutFoodProc))

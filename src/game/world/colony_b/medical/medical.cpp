@@ -17,6 +17,7 @@ MissionDef mission() {
       .wayOut = Destination{Room::colB2start, {205, 126}},
       .parts = 4,
       .reminder = load_trColB2,
+      .occasion = {8},
       .goals =
           [](GoalCheck& check) {
             constexpr int allSupplies = 4;

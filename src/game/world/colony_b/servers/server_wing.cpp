@@ -212,6 +212,7 @@ MissionDef mission() {
       .wayOut = Destination{colBstart, {155, 165}},
       .parts = 4,
       .reminder = load_trColB1,
+      .occasion = {3},
       .goals =
           [](GoalCheck& check) {
             if (check.countParts("txt_misParts06"_txt, "txt_misParts06s"_txt))
@@ -238,8 +239,10 @@ MissionDef mission() {
 }  // namespace
 
 void addServerWingRooms(Content& content) {
-  content.missions.add(mission());
+  const MissionDef def = mission();
+  content.missions.add(def);
   Rooms& rooms = content.rooms;
+  rooms.meet(def.occasion);
   rooms.add(colBstart, backYard);
   rooms.add(colB1entrance, entrance);
   rooms.add(colB1WP1, westWaste);

@@ -17,6 +17,7 @@ MissionDef mission() {
       .wayOut = Destination{Room::comms3start, {116, 125}},
       .parts = 1,
       .reminder = load_trComms3,
+      .occasion = {11},
       .goals =
           [](GoalCheck& check) {
             if (check.in(Room::comms3D5right) && check.done(com3_cutRadoveBody))

@@ -184,6 +184,7 @@ MissionDef mission() {
       .wayOut = Destination{Room::commsStart, {126, 138}},
       .parts = 5,
       .reminder = load_trComms1,
+      .occasion = {1},
       .goals =
           [](GoalCheck& check) {
             if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt) && !check.reading())
@@ -201,8 +202,10 @@ MissionDef mission() {
 }  // namespace
 
 void addRelayRooms(Content& content) {
-  content.missions.add(mission());
+  const MissionDef def = mission();
+  content.missions.add(def);
   Rooms& rooms = content.rooms;
+  rooms.meet(def.occasion);
   rooms.add(Room::commsStart, landingGround);
   rooms.add(Room::commsA1F, rackHall);
   rooms.add(Room::commsA2F, terminalRoom);

@@ -16,6 +16,7 @@ MissionDef mission() {
       .date = Room::dateWin02_00,
       .wayOut = Destination{Room::comms2start, {122, 226}},
       .parts = 4,
+      .occasion = {6},
       .goals =
           [](GoalCheck& check) {
             if (check.in(Room::commsB6F) && check.done({com2_comPanel1, com2_comPanel2, com2_comPanel3}))

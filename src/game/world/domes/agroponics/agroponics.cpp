@@ -279,6 +279,7 @@ MissionDef mission() {
       .wayOut = Destination{agroStart, {133, 112}},
       .parts = 6,
       .reminder = load_trAgro1,
+      .occasion = {4},
       .goals =
           [](GoalCheck& check) {
             if (check.in(agroA7) && check.done(agr_machine02)) check.give(objTrigAgr1tr7, agr_tr7);
@@ -298,8 +299,10 @@ MissionDef mission() {
 }  // namespace
 
 void addAgroponicsRooms(Content& content) {
-  content.missions.add(mission());
+  const MissionDef def = mission();
+  content.missions.add(def);
   Rooms& rooms = content.rooms;
+  rooms.meet(def.occasion);
   rooms.add(agroStart, landingGround);
   rooms.add(agroDecon1, shower);
   rooms.add(agroAhub, hub);

@@ -19,6 +19,7 @@ MissionDef mission() {
       .date = Room::dateRizodu03_00,
       .wayOut = Destination{Room::agro3start, {138, 110}},
       .reminder = load_trAgro3,
+      .occasion = {13},
       .goals =
           [](GoalCheck& check) {
             if (check.in(Room::agro302) && check.done({agr3_rizoduPlant, agr3_cutRizoduBody}))

@@ -16,6 +16,7 @@ MissionDef mission() {
       .date = Room::dateRizodu02_00,
       .wayOut = Destination{Room::agro2start, {236, 102}},
       .reminder = load_trAgro2,
+      .occasion = {9},
       .goals =
           [](GoalCheck& check) {
             if (!check.in(Room::agro2garden)) return;

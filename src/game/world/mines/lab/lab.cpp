@@ -19,6 +19,7 @@ MissionDef mission() {
       .date = Room::dateVozi03_00,
       .wayOut = Destination{Room::caves3start, {192, 120}},
       .reminder = load_trCaves3,
+      .occasion = {12},
       .goals =
           [](GoalCheck& check) {
             if (check.in(Room::caves3greenLeft)) {

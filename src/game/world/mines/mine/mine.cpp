@@ -195,6 +195,7 @@ MissionDef mission() {
       .wayOut = Destination{Room::cavesStart, {195, 124}},
       .parts = 2,
       .reminder = load_trCaves1,
+      .occasion = {2},
       .goals =
           [](GoalCheck& check) {
             if (check.done({cav_mayaBody, cav_carlottaBody})) check.give(objTrigCav1tr11, cav_tr11);
@@ -212,8 +213,10 @@ MissionDef mission() {
 }  // namespace
 
 void addMineRooms(Content& content) {
-  content.missions.add(mission());
+  const MissionDef def = mission();
+  content.missions.add(def);
   Rooms& rooms = content.rooms;
+  rooms.meet(def.occasion);
   rooms.add(Room::cavesStart, pithead);
   rooms.add(Room::cav1admin, lobby);
   rooms.add(Room::cav1sort, sortingHall);

@@ -16,6 +16,7 @@ MissionDef mission() {
       .date = Room::dateVozi02_00,
       .wayOut = Destination{Room::caves2start, {154, 138}},
       .reminder = load_trCaves2,
+      .occasion = {7},
       .goals =
           [](GoalCheck& check) {
             if (check.in({Room::caves2treatRoom, Room::caves2sepRoom, Room::caves2conRoom}) &&
