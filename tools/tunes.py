@@ -11,7 +11,12 @@ Levels are RMS in dB below full scale; brightness is the level of the signal's s
 so a brighter window scores higher. Needs abc2midi and oggdec.
 """
 
-import audioop
+import warnings
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+import audioop  # noqa: E402  Deprecated, but present in the Python of Debian 12.
+import math
 import os
 import re
 import statistics
@@ -29,7 +34,7 @@ def decode(ogg):
 
 
 def decibels(rms):
-    return -120.0 if rms <= 0 else 20 * __import__("math").log10(rms / 32768)
+    return -120.0 if rms <= 0 else 20 * math.log10(rms / 32768)
 
 
 def windows(pcm, seconds):
