@@ -185,8 +185,9 @@ def ambience(baked, audio):
 
 
 def main():
-    baked = sys.argv[1] if len(sys.argv) > 1 else "build/share/vornal-quibri/sounds"
-    audio = sys.argv[2] if len(sys.argv) > 2 else "assets/audio"
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    baked = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build/share/vornal-quibri/sounds")
+    audio = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "assets/audio")
     tunes(baked, os.path.join(audio, "music"))
     ambience(baked, audio)
 
