@@ -54,7 +54,10 @@ void measure(const bake::SoundSource& source) {
   const rt::SoundInfo& info = *bakedCatalog().findSound(source.name);
   const Signal signal = decode(info);
   EXPECT_NEAR(static_cast<double>(signal.size()) / bake::kSampleRate, info.seconds, 0.001);
-  EXPECT_GE(info.seconds, source.isTune() ? 60 : 0.02);
+  // A player stays ten or twenty minutes in a place, so what plays under a room must not come round often.
+  const bool underARoom =
+      source.file.parent_path().filename() == "ambience" && source.kind.name == "ambience";
+  EXPECT_GE(info.seconds, source.isTune() ? 180 : underARoom ? 120 : 0.02);
   EXPECT_NEAR(bake::loudnessOf(signal, source.kind.loops), source.kind.loudness, 1);
   EXPECT_LT(bake::peakOf(signal), 0.9F);
   if (source.kind.loops)
