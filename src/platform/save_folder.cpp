@@ -233,7 +233,9 @@ rt::SaveNotice SaveFolder::write(const Path& group, const rt::SaveRequest& reque
     if (std::string unusable = claim(true); !unusable.empty())
       return {.ok = false, .error = std::move(unusable), .fault = Fault::unusable};
   } catch (const std::system_error& failure) {
-    return {.ok = false, .error = failure.code().message(), .fault = Fault::unusable};
+    if (isLasting(failure.code()))
+      return {.ok = false, .error = failure.code().message(), .fault = Fault::unusable};
+    return {.ok = false, .error = failure.what()};
   }
   if (mine_ == false)
     return {.ok = false, .error = "another copy of the game is saving here", .fault = Fault::held};
