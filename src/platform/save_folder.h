@@ -63,9 +63,16 @@ class SaveDisk {
 /// Then the new set takes the group's name. If that is cut short, loads read the committed set where
 /// it lies, and the next write finishes the job. A committed set is taken only if it holds every file
 /// of the set it replaces; anything else under those names, or a file where a set should be, is moved
-/// to GROUP.aside-N, where nothing overwrites it. While GROUP is missing, GROUP.previous stands in for it.
+/// to GROUP.aside-N, where nothing overwrites it.
 ///
-/// The first program to use the folder keeps it: any other may read, but its writes are refused.
+/// A fall back renames GROUP to GROUP.aside-N, then GROUP.previous to GROUP. While GROUP is missing,
+/// GROUP.previous stands in for it, so a cut between the two loses nothing.
+///
+/// When the disk is full, the previous set is dropped and the draft written again: a save needs room for
+/// two sets. What cannot be removed is moved aside, and said so in the notice's warning.
+///
+/// Loads change nothing. The first program to use the folder keeps it: any other may read, but its
+/// writes are refused.
 class SaveFolder {
  public:
   using Path = std::filesystem::path;

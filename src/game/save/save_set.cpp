@@ -165,16 +165,14 @@ SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
   SavedGame saved{.state = game.state};
   const Ini main(textIn(files, mainFile));
   const std::string fault = inigame_load(main, game.host.catalog, saved.state, saved.passcodes);
-  const std::string sealFault =
-      files.contains(manifestFile) ? checkManifest(textIn(files, manifestFile), files) : std::string();
+  // With no game to lose, nothing is to be gained by going back to one that the player may have wiped.
   if (saved.state.checkSave == Checkpoint::noSave && saved.state.checkPoint == Checkpoint::none) {
-    if (!sealFault.empty() && files.contains(mainFile))
-      saved.damage = sealFault;
-    else if (isRemnant(main, files))
-      saved.damage = "the main file has lost its checkpoint";
+    if (isRemnant(main, files)) saved.damage = "the main file has lost its checkpoint";
     return saved;
   }
 
+  const std::string sealFault =
+      files.contains(manifestFile) ? checkManifest(textIn(files, manifestFile), files) : std::string();
   const std::optional<NumberMap> items = parseJson(textIn(files, itemFile));
   const std::optional<NumberMap> triggers = parseJson(textIn(files, triggerFile));
   std::string endFaults;
