@@ -156,11 +156,21 @@ TEST(SaveFiles, DamageIsFoundWithOrWithoutTheManifest) {
        [&](rt::SaveFiles& files) { files[triggerFile] = otherGame.at(triggerFile); }, false},
       {"a damaged manifest", entry(manifestFile, "id=", "id=0"), false},
   };
+  Launch before;
+  before.saveMorningOf(1);
   for (const auto& [what, damage, seenInTheValues] : cases) {
     SCOPED_TRACE(what);
     rt::SaveFiles files = good;
     damage(files);
     EXPECT_TRUE(readSaveSet(launch.game(), files).damaged());
+
+    // The boot takes the set before it, and moves nothing.
+    Launch boot(files);
+    boot.store.previous = before.store.files;
+    ASSERT_TRUE(boot.bootToTitle());
+    EXPECT_EQ(boot.state().whichDay, 1);
+    EXPECT_EQ(boot.store.files, files);
+
     if (files.erase(manifestFile) > 0) {
       EXPECT_EQ(readSaveSet(launch.game(), files).damaged(), seenInTheValues);
     }
