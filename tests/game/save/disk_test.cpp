@@ -233,6 +233,7 @@ TEST(SaveFolder, ASecondGameSaysSoAndSavesNothing) {
   EXPECT_TRUE(second.shows("Another copy of the game"));
   second.saveMorningOf(5);
   EXPECT_FALSE(second.shows("Saving"));
+  EXPECT_EQ(Session(root.path()).boot(), 2);
   first.saveMorningOf(3);
   EXPECT_EQ(Session(root.path()).boot(), 3);
 }
