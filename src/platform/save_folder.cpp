@@ -147,8 +147,13 @@ rt::SaveNotice SaveFolder::perform(const rt::SaveRequest& request) {
 std::string SaveFolder::claim(bool writing) {
   const Entry root = disk_->entry(root_);
   if (root == Entry::none) {
-    if (!writing) return {};
-    disk_->makeFolder(root_);
+    try {
+      // Made at the first load, so that a second copy of the game finds it kept before the first save.
+      disk_->makeFolder(root_);
+    } catch (const std::system_error&) {
+      if (writing) throw;
+      return {};
+    }
   } else if (root != Entry::folder) {
     return root == Entry::file ? "the save folder is a file" : "the save folder is not a folder";
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -40,7 +41,9 @@ class FaultyDisk : public platform::SaveDisk {
   void write(const Path& file, std::string_view bytes) override {
     change(file);
     if (room && used() + bytes.size() > *room) refuse(file, std::errc::no_space_on_device);
-    SaveDisk::write(file, bytes);
+    // Kills are made here, not by cutting the power, so nothing need wait for the disk.
+    if (std::filesystem::exists(file)) refuse(file, std::errc::file_exists);
+    std::ofstream(file, std::ios::binary) << bytes;
   }
   void copy(const Path& from, const Path& to) override {
     change(to);
@@ -50,10 +53,7 @@ class FaultyDisk : public platform::SaveDisk {
     change(folder);
     SaveDisk::makeFolder(folder);
   }
-  void sync(const Path& folder) override {
-    step(folder);
-    SaveDisk::sync(folder);
-  }
+  void sync(const Path& folder) override { step(folder); }
   void rename(const Path& from, const Path& to) override {
     change(from);
     SaveDisk::rename(from, to);

@@ -46,8 +46,11 @@ std::map<std::string, std::string> everything(const support::TempFolder& root) {
   return files;
 }
 
+/// The disk with no faults, and without waiting for its syncs.
+std::shared_ptr<platform::SaveDisk> quickDisk() { return std::make_shared<FaultyDisk>(); }
+
 void saveInTurn(const support::TempFolder& root, std::initializer_list<SaveFiles> sets) {
-  SaveFolder folder(root.path());
+  SaveFolder folder(root.path(), quickDisk());
   for (const SaveFiles& files : sets) ASSERT_TRUE(folder.perform(request(save, files)).ok);
 }
 
@@ -91,7 +94,7 @@ TEST(SaveFolder, AFaultOrAKillAtAnyStepLeavesTheNewSetOrTheOneBefore) {
         }
 
         // Whatever was left, the next save finishes the job.
-        ASSERT_TRUE(SaveFolder(root.path()).perform(request(save, older)).ok);
+        ASSERT_TRUE(SaveFolder(root.path(), quickDisk()).perform(request(save, older)).ok);
         EXPECT_EQ(found(root), Sets(older, left.first));
         EXPECT_EQ(root.read("slot/main"), older.at("main"));
         if (change.kind == fallBack && left == after) {
@@ -284,6 +287,11 @@ TEST(SaveFolder, TheSecondProgramOnAFolderMayOnlyRead) {
   }
   saveInTurn(root, {older});
   EXPECT_EQ(found(root), Sets(older, fresh));
+
+  // Before there is anything to read.
+  SaveFolder first(root / "new"), second(root / "new");
+  EXPECT_FALSE(first.perform(request(load)).held);
+  EXPECT_TRUE(second.perform(request(load)).held);
 }
 
 TEST(DiskStore, AnswersInOrderAndFinishesItsWorkBeforeItGoes) {
