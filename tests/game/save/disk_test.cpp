@@ -165,8 +165,9 @@ TEST(SaveFolder, NoFaultOrKillOfABootLoadARecoveryOrASaveLosesTheNewestWholeSet)
           session.saveMorningOf(4);
           reached = disk->faulted;
         }
-        if (!reached) {
-          ASSERT_EQ(first, loaded) << "nothing went wrong";
+        // One failed read is read again.
+        if (!kill || !reached) {
+          ASSERT_EQ(first, loaded);
         }
 
         const std::optional<int> next = Session(root.path()).boot();
@@ -198,6 +199,9 @@ TEST(SaveFolder, ThePlayerIsToldWhatWentWrong) {
          disk.error = std::errc::io_error;
        },
        "could not be read"},
+      {"an old set that cannot be removed",
+       [](const support::TempFolder& root, FaultyDisk&) { root.write("kdxsave.previous/not mine", ""); },
+       "moved aside"},
       {"a file in the place of the save folder",
        [](const support::TempFolder& root, FaultyDisk&) {
          fs::rename(root.path(), root.path().string() + ".moved");
