@@ -10,7 +10,9 @@ namespace platform {
 /// Saves to disk in the background, so that no frame waits for it. It finishes every request before it goes.
 class DiskStore : public rt::SaveStore {
  public:
-  explicit DiskStore(std::filesystem::path root) : folder_(std::move(root)) {}
+  explicit DiskStore(std::filesystem::path root,
+                     std::shared_ptr<SaveDisk> disk = std::make_shared<SaveDisk>())
+      : folder_(std::move(root), std::move(disk)) {}
   ~DiskStore() override { wait(); }
 
   int submit(rt::SaveRequest request) override;
@@ -20,7 +22,7 @@ class DiskStore : public rt::SaveStore {
   void wait() const;
 
  private:
-  const SaveFolder folder_;
+  SaveFolder folder_;
   int lastId_ = 0;
   std::deque<std::shared_future<rt::SaveNotice>> notices_;
 };

@@ -24,9 +24,8 @@ SaveNotice MemoryStore::perform(SaveRequest& request) {
   if (request.kind == load) return {.files = select(files, request.files)};
   if (request.kind == loadPrevious) return {.files = select(previous, request.files)};
   if (failWrites) return {.ok = false, .error = "the store refuses writes"};
-  if (request.kind == setAside) {
-    aside.push_back(select(files, request.files));
-    for (const auto& file : aside.back()) files.erase(file.first);
+  if (request.kind == fallBack) {
+    aside.push_back(std::exchange(files, std::exchange(previous, {})));
     return {};
   }
   if (request.kind == save) previous = files;

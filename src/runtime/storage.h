@@ -23,7 +23,7 @@ struct SaveRequest {
     amend,         ///< Writes `files`, all or none, and leaves the previous set alone.
     load,          ///< Reads the files that `files` names.
     loadPrevious,  ///< The same, from the previous set.
-    setAside,      ///< Moves the files that `files` names to where nothing will overwrite them.
+    fallBack,      ///< Keeps the current set where nothing will overwrite it, and makes the previous current.
   };
 
   Kind kind;
@@ -32,10 +32,25 @@ struct SaveRequest {
 };
 
 struct SaveNotice {
+  enum class Fault {
+    none,
+    refused,     ///< Nothing was written, and what was there is as it was. `error` says why.
+    unreadable,  ///< A read failed, and kept failing. Nothing was moved.
+    unusable,    ///< The store can neither read nor write: `error` says why.
+    held,        ///< Another program is saving to the same place, so this one may only read.
+  };
+
   int id = 0;
   bool ok = true;
   std::string error = {};
   SaveFiles files = {};  ///< What a load read. A file that does not exist is left out, and is no failure.
+  Fault fault = ok ? Fault::none : Fault::refused;
+  /// A load: why what was found cannot be a set, though it could be read.
+  std::string damage = {};
+  /// Something gone wrong that did not stop the request.
+  std::string warning = {};
+  /// Another program holds the store, whatever this request was.
+  bool held = false;
 };
 
 /// Where saves live. Requests run in order, and each is answered by one notice on a later frame.

@@ -7,6 +7,9 @@
 
 namespace vq {
 
+/// Far beyond any count that the game keeps.
+inline constexpr int largestCount = 9999;
+
 /// Visits the values of an INI file. A file is listed once, as calls to this, and that one list both
 /// writes and reads it.
 class Fields {

@@ -1,5 +1,7 @@
 #include "game/save/indicator.h"
 
+#include <utility>
+
 #include "runtime/text_layout.h"
 
 namespace vq {
@@ -36,8 +38,9 @@ void TypedSign::draw(Draw& draw, const std::string& text, Vec corner) {
 
 objGUISaveLoad::objGUISaveLoad(Game& owner) : Object(owner) { persistent = alwaysActive = true; }
 
-void objGUISaveLoad::tell(TextName notice) {
+void objGUISaveLoad::tell(TextName notice, std::string detail) {
   notice_ = notice;
+  detail_ = std::move(detail);
   noticeShown_.arm(noticeTime);
 }
 
@@ -56,7 +59,7 @@ void objGUISaveLoad::drawOverlayEnd(Draw& draw) {
 void objGUISaveLoad::drawNotice(Draw& draw, Vec foot) {
   draw.alpha = 1;
   draw.font = "fontSmall"_font;
-  const std::string text = game.texts[notice_];
+  const std::string text = game.texts[notice_] + (detail_.empty() ? "" : "#" + detail_);
   const rt::FontInfo& font = game.host.catalog[draw.font];
   const auto lines = static_cast<double>(rt::breakLines(font, text, noticeWidth).size());
   const Vec size{draw.textWidth(text, noticeWidth) + 2 * margin, lines * font.height + 2 * margin};
@@ -65,6 +68,8 @@ void objGUISaveLoad::drawNotice(Draw& draw, Vec foot) {
   draw.text(text, box.grown(-margin).corner(), {.wrapWidth = noticeWidth});
 }
 
-void tellPlayer(Game& game, TextName notice) { game.ensure<objGUISaveLoad>().tell(notice); }
+void tellPlayer(Game& game, TextName notice, std::string detail) {
+  game.ensure<objGUISaveLoad>().tell(notice, std::move(detail));
+}
 
 }  // namespace vq

@@ -31,7 +31,8 @@ class objGUISaveLoad : public Object {
 
   explicit objGUISaveLoad(Game& owner);
 
-  void tell(TextName notice);
+  /// `detail` is shown on a line of its own below the notice.
+  void tell(TextName notice, std::string detail = {});
   void drawOverlayEnd(Draw& draw) override;
 
  private:
@@ -39,9 +40,10 @@ class objGUISaveLoad : public Object {
 
   TypedSign sign_;
   TextName notice_;
+  std::string detail_;
   Timer noticeShown_{this};
 };
 
-void tellPlayer(Game& game, TextName notice);
+void tellPlayer(Game& game, TextName notice, std::string detail = {});
 
 }  // namespace vq

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int lastLiftKind = 4;
 constexpr int megaDates = 3;
-constexpr int largestCount = 9999;
 constexpr Fields::Range coordinate{-100000, 100000};
 
 constexpr std::string_view wayNames[] = {"Back",   "BackR", "Right", "FrontR", "Front",
@@ -212,6 +211,19 @@ std::string readerDefaults(const Missions& missions) {
   return write(start);
 }
 
+/// A name that this build does not know, where one that it writes is missing, is that one misspelt. Either
+/// alone is a file of another version.
+void rejectRenamedKeys(const Ini& file, const Ini& written, FieldReader& reader) {
+  bool missing = false;
+  for (const auto& [section, keys] : written.sections())
+    for (const auto& key : keys)
+      if (!file.find(section, key.first)) missing = true;
+  for (const auto& [section, keys] : file.sections())
+    for (const auto& key : keys)
+      if (missing && section != "Passcodes" && !written.find(section, key.first))
+        return reader.reject(key.first + " is no key of this game");
+}
+
 /// No save holds these, so a load normally leaves the built-in codes.
 void readPasscodes(FieldReader& reader, Passcodes& codes) {
   codes = {};
@@ -240,6 +252,7 @@ std::string inigame_load(const Ini& file, const rt::Catalog& catalog, const Miss
   if (!file.wellFormed()) reader.reject("a line cannot be read");
   ReadFile(reader, state, catalog).list();
   readPasscodes(reader, passcodes);
+  rejectRenamedKeys(file, defaults, reader);
   return reader.fault();
 }
 

@@ -24,13 +24,14 @@ objPSSaver::objPSSaver(Game& owner) : Object(owner) { persistent = alwaysActive 
 // Requests
 
 void objPSSaver::considerCheckpoint() {
+  if (savingStopped_) return;
   const Checkpoint kind = state.checkPoint;
   if (kind == Checkpoint::none || kind == state.checkSave) return;
   // Walking back through a mission's first room is no progress, unless the morning's save failed.
   if (kind == Checkpoint::missionStart && kind < state.checkSave && !morningUnsaved_) return;
 
   const auto report = [this](bool ok) {
-    if (!ok) tellPlayer(game, "ui_txt_saveFailed"_txt);
+    if (!ok && !savingStopped_) tellPlayer(game, "ui_txt_saveFailed"_txt);
   };
   fullWanted_ = {kind, report};
   announcement_.arm(15_ticks);
@@ -50,6 +51,7 @@ void objPSSaver::load(std::function<void()> done) {
 }
 
 void objPSSaver::requestOptions() {
+  if (savingStopped_) return;
   optionsWanted_ = optionsUnsaved_ = true;
   optionsDelay_.arm(2_ticks);
   if (state.nowSaving == Saving::idle) state.nowSaving = Saving::optionsAsked;
@@ -122,6 +124,7 @@ void objPSSaver::saveNotice(const rt::SaveNotice& notice) {
 
 void objPSSaver::saveGame(const FullSave& save) {
   state.nowSaving = Saving::full;
+  if (savingStopped_) return finishGame(save, false);
   rt::SaveFiles files = writeSaveSet(game, save.kind);
   // A set that the next launch would refuse must not replace a good one.
   if (const SavedGame check = readSaveSet(game, files); check.damaged()) {
@@ -137,7 +140,7 @@ void objPSSaver::saveGame(const FullSave& save) {
 
 void objPSSaver::writeGame(const FullSave& save, rt::SaveFiles files) {
   transfer(Kind::save, std::move(files),
-           [this, save](const rt::SaveNotice& notice) { finishGame(save, notice.ok); });
+           [this, save](const rt::SaveNotice& notice) { finishGame(save, heard(notice)); });
 }
 
 void objPSSaver::finishGame(const FullSave& save, bool ok) {
@@ -154,14 +157,21 @@ void objPSSaver::finishGame(const FullSave& save, bool ok) {
 
 void objPSSaver::saveOptions() {
   optionsWanted_ = optionsUnsaved_ = false;
+  if (savingStopped_) return;
   state.nowSaving = Saving::options;
-  transfer(Kind::amend, {{optionsFile, fileOf(iniOptions_save(game))}}, [this](const rt::SaveNotice& notice) {
+  const auto finish = [this](bool ok) {
     state.nowSaving = Saving::idle;
     game.log("KM: End options save {}", state.gameSaved);
-    if (notice.ok) return;
+    if (ok) return;
     optionsUnsaved_ = true;
-    tellPlayer(game, "ui_txt_saveFailed"_txt);
-  });
+    if (!savingStopped_) tellPlayer(game, "ui_txt_saveFailed"_txt);
+  };
+  const auto write = [this, finish] {
+    transfer(Kind::amend, {{optionsFile, fileOf(iniOptions_save(game))}},
+             [this, finish](const rt::SaveNotice& notice) { finish(heard(notice)); });
+  };
+  if (!damageInPlace_) return write();
+  setDamageAside([write, finish](bool ok) { ok ? write() : finish(false); });
 }
 
 // Reading
@@ -171,33 +181,60 @@ void objPSSaver::readGame() {
   rt::SaveFiles names = gameFileNames();
   names.try_emplace(optionsFile);
   transfer(Kind::load, std::move(names), [this](const rt::SaveNotice& notice) {
-    if (notice.ok && !optionsUnsaved_) iniOptions_load(game, textIn(notice.files, optionsFile));
+    // What cannot be read is not known to be damaged, and stays as it is.
+    if (!heard(notice)) return finishLoad({});
+    if (!optionsUnsaved_) iniOptions_load(game, textIn(notice.files, optionsFile));
     const SavedGame saved = readSaveSet(game, notice.files);
-    if (notice.ok && !saved.damaged()) return finishLoad(notice.files);
+    const std::string& damage = notice.damage.empty() ? saved.damage : notice.damage;
+    if (damage.empty()) return finishLoad(notice.files);
 
-    game.log("The save is damaged: {}", notice.ok ? saved.damage : notice.error);
+    // It is set aside by the next write, so that nothing has moved if the game ends before.
+    game.log("The save is damaged: {}", damage);
     damageInPlace_ = true;
-    setDamageAside([this](bool) { recover(); });
+    recover();
   });
 }
 
 void objPSSaver::setDamageAside(Done done) {
-  transfer(Kind::setAside, gameFileNames(), [this, done](const rt::SaveNotice& notice) {
-    damageInPlace_ = !notice.ok;
-    done(notice.ok);
+  transfer(Kind::fallBack, {}, [this, done](const rt::SaveNotice& notice) {
+    const bool ok = heard(notice);
+    damageInPlace_ = !ok;
+    done(ok);
   });
 }
 
 void objPSSaver::recover() {
   transfer(Kind::loadPrevious, gameFileNames(), [this](const rt::SaveNotice& notice) {
-    const bool restored = notice.ok && readSaveSet(game, notice.files).resumable();
+    if (!heard(notice)) return finishLoad({});
+    const bool restored = notice.damage.empty() && readSaveSet(game, notice.files).resumable();
     tellPlayer(game, restored ? "ui_txt_saveRestored"_txt : "ui_txt_saveDamaged"_txt);
-    if (!restored) return finishLoad({});
-    if (damageInPlace_) return finishLoad(notice.files);
-    // It goes back in place, or quitting before the next checkpoint would leave no save at all.
-    transfer(Kind::amend, notice.files,
-             [this, files = notice.files](const rt::SaveNotice&) { finishLoad(files); });
+    finishLoad(restored ? notice.files : rt::SaveFiles{});
   });
+}
+
+bool objPSSaver::heard(const rt::SaveNotice& notice) {
+  using Fault = rt::SaveNotice::Fault;
+  if (!notice.warning.empty()) {
+    game.log("Saves: {}", notice.warning);
+    if (!std::exchange(toldOfClutter_, true)) tellPlayer(game, "ui_txt_saveCluttered"_txt);
+  }
+  if (notice.held) stopSaving("ui_txt_saveHeld"_txt);
+  switch (notice.fault) {
+    case Fault::none: return true;
+    case Fault::refused: game.log("Saving failed: {}", notice.error); return false;
+    case Fault::unreadable: stopSaving("ui_txt_saveUnreadable"_txt); return false;
+    case Fault::unusable: stopSaving("ui_txt_saveUnusable"_txt, notice.error); return false;
+    case Fault::held: stopSaving("ui_txt_saveHeld"_txt); return false;
+  }
+  return false;
+}
+
+void objPSSaver::stopSaving(TextName why, const std::string& detail) {
+  if (std::exchange(savingStopped_, true)) return;
+  game.log("Saving stops: {}", detail.empty() ? game.texts[why] : detail);
+  fullWanted_.reset();
+  optionsWanted_ = false;
+  tellPlayer(game, why, detail);
 }
 
 void objPSSaver::finishLoad(const rt::SaveFiles& files) {

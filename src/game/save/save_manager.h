@@ -53,6 +53,9 @@ class objPSSaver : public Object {
   void recover();
   void setDamageAside(Done done);
   void finishLoad(const rt::SaveFiles& files);
+  /// Whether the store let the request through. Says what went wrong, once for each kind of wrong.
+  bool heard(const rt::SaveNotice& notice);
+  void stopSaving(TextName why, const std::string& detail = {});
 
   std::optional<int> awaited_;
   Answer answer_;
@@ -64,6 +67,9 @@ class objPSSaver : public Object {
   bool optionsUnsaved_ = false;
   bool morningUnsaved_ = false;  ///< `checkSave` is still yesterday's.
   bool damageInPlace_ = false;   ///< Damaged files are still where a save would overwrite them.
+  /// The saved game is out of reach or belongs to another copy of the game, so nothing is written.
+  bool savingStopped_ = false;
+  bool toldOfClutter_ = false;
   bool quitting_ = false;
 
   Timer announcement_{this};

@@ -13,15 +13,18 @@ inline constexpr const char* mainFile = "kdx_save_main.sav";
 inline constexpr const char* itemFile = "kdx_save_dsitemcheck.sav";
 inline constexpr const char* triggerFile = "kdx_save_dstriggercheck.sav";
 inline constexpr const char* optionsFile = "kdx_options.ini";
+/// The checksum of each file of the saved game, by which a set shows that it is whole and of one piece.
+/// A set without one was saved by an older version of the game.
+inline constexpr const char* manifestFile = "kdx_save_manifest.ini";
 
 /// Hands a request for the game's save group to the store, and returns its id.
 int submit(Game& game, rt::SaveRequest::Kind kind, rt::SaveFiles files);
 /// Empty for a file that is not there.
 std::string_view textIn(const rt::SaveFiles& files, const std::string& name);
 
-/// The three files of the saved game, with no content: what to read or to move.
+/// The three files of the saved game and the manifest, with no content: what to read.
 rt::SaveFiles gameFileNames();
-/// All four files, for the game as it is now, saved as a checkpoint of this kind.
+/// All five files, for the game as it is now, saved as a checkpoint of this kind.
 rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind);
 
 /// A game as loading the files would leave it. Nothing has been applied yet.

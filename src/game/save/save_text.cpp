@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -82,6 +83,21 @@ std::optional<std::string> iniValue(std::string_view rest) {
 }
 
 }  // namespace
+
+std::uint32_t checksum(std::string_view bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> entries{};
+    for (std::uint32_t n = 0; n < entries.size(); ++n) {
+      std::uint32_t value = n;
+      for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+      entries[n] = value;
+    }
+    return entries;
+  }();
+  std::uint32_t sum = 0xFFFFFFFFu;
+  for (const char byte : bytes) sum = table[(sum ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (sum >> 8);
+  return sum ^ 0xFFFFFFFFu;
+}
 
 std::string fileOf(std::string text) { return text += '\0'; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace vq {
 /// A file holds a text and the NUL that ends it.
 std::string fileOf(std::string text);
 std::string_view textOf(std::string_view file);
+
+/// The CRC-32 of the bytes, as written in zip files and PNG pictures.
+std::uint32_t checksum(std::string_view bytes);
 
 /// Unset unless all of `text` is one finite number.
 std::optional<double> parseNumber(std::string_view text);
@@ -38,8 +42,11 @@ class Ini {
   /// Null when the key is missing.
   const std::string* find(const std::string& section, const std::string& key) const;
 
+  using Sections = std::map<std::string, std::map<std::string, std::string>>;
+  const Sections& sections() const { return sections_; }
+
  private:
-  std::map<std::string, std::map<std::string, std::string>> sections_;
+  Sections sections_;
   bool wellFormed_ = true;
 };
 

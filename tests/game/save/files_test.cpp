@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "game/save/options_file.h"
 #include "game/save/save_text.h"
 #include "launch.h"
@@ -64,51 +66,145 @@ TEST(SaveFiles, KeepTheirSectionsAndKeys) {
   EXPECT_THAT(file, HasSubstr("global.missionItems[0,1]=4\n"));
 }
 
+/// As an older version of the game wrote it: without the lines of `keys`, and with no manifest.
+rt::SaveFiles olderSet(const Game& game, std::initializer_list<const char*> keys) {
+  rt::SaveFiles files = writeSaveSet(game, Checkpoint::morning);
+  files.erase(manifestFile);
+  for (const char* key : keys) {
+    std::string& main = files[mainFile];
+    const std::size_t line = main.find(std::string("global.") + key);
+    main.erase(line, main.find('\n', line) + 1 - line);
+  }
+  return files;
+}
+
 TEST(SaveFiles, MissingKeysTakeTheirDefaults) {
   constexpr Mission first{Site::comms};
   Launch launch;
   launch.state().missionItems[first] = 1;
   launch.state().whichElev = 5;
-  rt::SaveFiles files = writeSaveSet(launch.game(), Checkpoint::morning);
-  for (const char* key : {"missionItems[0,0]", "whichElev="})
-    files[mainFile][files[mainFile].find(key)] = 'x';
-  files[itemFile] = fileOf(R"({ "com_conduit": 1.0, "from a later version": 7 })");
+  rt::SaveFiles files = olderSet(launch.game(), {"missionItems[0,0]", "whichElev="});
+  // A map of an older version lacks keys, one of a later version has more.
+  files[itemFile] = fileOf(R"({ "com_conduit": 1.0 })");
+  files[triggerFile].insert(1, R"("from a later version":7,)");
 
   const SavedGame saved = readSaveSet(launch.game(), files);
   ASSERT_TRUE(saved.resumable()) << saved.damage;
   EXPECT_EQ(saved.state.missionItems[first], 5);
   EXPECT_EQ(saved.state.whichElev, 0);
   EXPECT_TRUE(saved.progress.allDone({com_conduit, sys_permUnlock}));
-  EXPECT_EQ(saved.progress.itemCheck().at("from a later version"), 7);
+  EXPECT_EQ(saved.progress.triggerCheck().at("from a later version"), 7);
 }
 
-TEST(SaveFiles, ABadValueIsDamage) {
+/// Replaces the first `from` in a file, which must hold it.
+void change(rt::SaveFiles& files, const char* name, const std::string& from, const std::string& to) {
+  std::string& file = files.at(name);
+  const std::size_t at = file.find(from);
+  ASSERT_NE(at, file.npos) << from;
+  file.replace(at, from.size(), to);
+}
+
+TEST(SaveFiles, DamageIsFoundWithOrWithoutTheManifest) {
   Launch launch;
+  launch.saveMorningOf(2);
   const rt::SaveFiles good = writeSaveSet(launch.game(), Checkpoint::morning);
-  const std::pair<const char*, const char*> faults[] = {
-      {"whichRight", "60000"}, {"currentMusic3", "-1"}, {"currentItem", "12345"}, {"whereMisX", "nan"},
-      {"currentY", "1e999"},   {"whichDay", "17"},      {"whoDate", "1.5"},       {"missions[4,1]", "1"},
-      {"playerName", "\"Pl"},  {"checkPoint", "1"},     {"checkPoint", "5"},      {"checkSave", "-2"}};
-  for (const auto& [name, value] : faults) {
+  launch.progress().set(com_trDone);
+  const rt::SaveFiles otherGame = writeSaveSet(launch.game(), Checkpoint::morning);
+
+  using Damage = std::function<void(rt::SaveFiles&)>;
+  const auto value = [](const char* name, const char* to) {
+    return [=](rt::SaveFiles& files) { files[mainFile] = withValue(files[mainFile], name, to); };
+  };
+  const auto entry = [](const char* file, const std::string& from, const std::string& to) {
+    return [=](rt::SaveFiles& files) { change(files, file, from, to); };
+  };
+  const struct {
+    const char* what;
+    Damage damage;
+    bool seenInTheValues;  ///< Found in a set without a manifest too.
+  } cases[] = {
+      {"a room out of range", value("whichRight", "60000"), true},
+      {"a sound out of range", value("currentMusic3", "-1"), true},
+      {"no such picture", value("currentItem", "12345"), true},
+      {"not a number", value("whereMisX", "nan"), true},
+      {"too large a number", value("currentY", "1e999"), true},
+      {"a day after the last", value("whichDay", "17"), true},
+      {"half a partner", value("whoDate", "1.5"), true},
+      {"a mission that does not exist", value("missions[4,1]", "1"), true},
+      {"a broken quote", value("playerName", "\"Pl"), true},
+      {"a checkpoint of the wrong kind", value("checkPoint", "1"), true},
+      {"no checkpoint", value("checkSave", "-2"), true},
+      {"a renamed day", entry(mainFile, "global.whichDay=", "global.whichDax="), true},
+      {"a renamed time of day", entry(mainFile, "global.dayTime=", "global.dayTimd="), true},
+      {"a NUL before the last line",
+       entry(mainFile, "global.dateTrack[0,2]", std::string(1, '\0') + "lobal.dateTrack[0,2]"), true},
+      {"an act of another day", value("whichAct", "3"), true},
+      {"a mission of a later act", value("missions[1,2]", "1"), true},
+      {"two missions under way",
+       [](rt::SaveFiles& files) {
+         files[mainFile] = withValue(withValue(files[mainFile], "missions[0,0]", "1"), "missions[1,0]", "1");
+       },
+       true},
+      {"a huge progress value", entry(triggerFile, "\"cav_trDone1\":0", "\"cav_trDone1\":1e308"), true},
+      {"a negative progress value", entry(triggerFile, "\"cav_trDone1\":0", "\"cav_trDone1\":-1"), true},
+      {"half a progress value", entry(triggerFile, "\"cav_trDone1\":0", "\"cav_trDone1\":2.5"), true},
+      {"a renamed progress key", entry(itemFile, "\"sys_permUnlock\"", "\"sys_permUnlocj\""), true},
+      {"a flipped bit in a name", entry(mainFile, "=\"Player\"", "=\"Plazer\""), false},
+      {"a flipped bit in a progress value", entry(triggerFile, "\"cav_trDone1\":0", "\"cav_trDone1\":1"),
+       false},
+      {"the maps of another game",
+       [&](rt::SaveFiles& files) { files[triggerFile] = otherGame.at(triggerFile); }, false},
+      {"a damaged manifest", entry(manifestFile, "id=", "id=0"), false},
+  };
+  Launch before;
+  before.saveMorningOf(1);
+  for (const auto& [what, damage, seenInTheValues] : cases) {
+    SCOPED_TRACE(what);
     rt::SaveFiles files = good;
-    files[mainFile] = withValue(files[mainFile], name, value);
-    EXPECT_TRUE(readSaveSet(launch.game(), files).damaged()) << name << '=' << value;
+    damage(files);
+    EXPECT_TRUE(readSaveSet(launch.game(), files).damaged());
+
+    // The boot takes the set before it, and moves nothing.
+    Launch boot(files);
+    boot.store.previous = before.store.files;
+    ASSERT_TRUE(boot.bootToTitle());
+    EXPECT_EQ(boot.state().whichDay, 1);
+    EXPECT_EQ(boot.store.files, files);
+
+    if (files.erase(manifestFile) > 0) {
+      EXPECT_EQ(readSaveSet(launch.game(), files).damaged(), seenInTheValues);
+    }
   }
   for (const char* name : {mainFile, itemFile, triggerFile}) {
     rt::SaveFiles files = good;
     files.erase(name);
     EXPECT_TRUE(readSaveSet(launch.game(), files).damaged()) << "without " << name;
   }
+
+  // What a player may change by hand.
+  rt::SaveFiles edited = good;
+  change(edited, mainFile, "global.language=0", "global.language = 2");
+  edited[optionsFile] = fileOf("[Defaults]\nglobal.musicVol=0\n");
+  const SavedGame saved = readSaveSet(launch.game(), edited);
+  EXPECT_FALSE(saved.damaged()) << saved.damage;
+  EXPECT_EQ(saved.state.language, Language::french);
 }
 
 TEST(SaveFiles, NoTruncationPassesForASave) {
   Launch launch;
   const rt::SaveFiles good = writeSaveSet(launch.game(), Checkpoint::morning);
-  rt::SaveFiles files = good;
+  const std::size_t textEnd = good.at(mainFile).size() - 1;
   const std::size_t lastValueEnd = good.at(mainFile).rfind('\n');
-  for (std::size_t length = 0; length < good.at(mainFile).size(); ++length) {
-    files[mainFile] = good.at(mainFile).substr(0, length);
-    ASSERT_EQ(readSaveSet(launch.game(), files).damaged(), length < lastValueEnd) << "cut to " << length;
+  for (const bool sealed : {true, false}) {
+    rt::SaveFiles files = good;
+    if (!sealed) files.erase(manifestFile);
+    // Without the manifest, the last line may lose its end of line.
+    const std::size_t whole = sealed ? textEnd : lastValueEnd;
+    for (std::size_t length = 0; length < good.at(mainFile).size(); ++length) {
+      files[mainFile] = good.at(mainFile).substr(0, length);
+      ASSERT_EQ(readSaveSet(launch.game(), files).damaged(), length < whole)
+          << sealed << " cut to " << length;
+    }
   }
   for (const char* name : {itemFile, triggerFile})
     for (std::string_view map = textIn(good, name); !map.empty();) {

@@ -27,13 +27,26 @@ class Launch : public Stage {
     run(60_ticks);
   }
 
+  /// A day of the story, in the act that it ends in.
+  void setDay(int day) {
+    state().whichDay = day;
+    state().whichAct = day < firstDay           ? 0
+                       : day < stormDay         ? 1
+                       : day <= terraformingDay ? 2
+                       : day < lastDay          ? 3
+                                                : 4;
+  }
+
+  /// On a day of its act, if it is not under way already.
   void setOut(Mission mission) {
+    constexpr int dayOfAct[] = {2, 6, 12};
+    if (state().whichAct <= mission.column) setDay(dayOfAct[mission.column]);
     state().dayTime = DayTime::mission;
     state().missions[mission] = MissionState::underWay;
   }
 
   void saveMorningOf(int day) {
-    state().whichDay = day;
+    setDay(day);
     state().dayTime = DayTime::waking;
     state().checkSave = Checkpoint::home;
     visit(Room::colAPlayerRoom);

@@ -86,15 +86,22 @@ TEST(BootLoad, AFileThatOnlySetsTheLanguageIsNoDamage) {
   EXPECT_TRUE(launch.store.aside.empty());
 }
 
-TEST(BootLoad, FallsBackOnThePreviousSaveForGood) {
+TEST(BootLoad, FallsBackOnThePreviousSaveAndSetsTheDamageAsideAtTheNextSave) {
   Launch launch(morningOf(3));
-  launch.store.previous = morningOf(2);
+  const rt::SaveFiles before = morningOf(2);
+  launch.store.previous = before;
   launch.store.files[triggerFile] = "{";
+  const rt::SaveFiles damaged = launch.store.files;
   ASSERT_TRUE(launch.bootToTitle());
   EXPECT_EQ(launch.state().whichDay, 2);
   EXPECT_TRUE(launch.shows("the one before it") && launch.shows("Continue"));
-  EXPECT_EQ(launch.store.aside.at(0).at(triggerFile), "{");
-  EXPECT_EQ(launch.stored().state.whichDay, 2);
+  EXPECT_TRUE(launch.store.aside.empty()) << "a boot load moves nothing";
+  EXPECT_EQ(launch.store.files, damaged);
+
+  launch.saveMorningOf(3);
+  EXPECT_EQ(launch.store.aside.at(0), damaged);
+  EXPECT_EQ(launch.store.previous, before);
+  EXPECT_EQ(launch.stored().state.whichDay, 3);
 }
 
 TEST(BootLoad, NeverHalfAppliesOrOverwritesADamagedSave) {
@@ -146,6 +153,8 @@ TEST(BootLoad, AMutatedSaveIsPlayableOrSetAside) {
     constexpr const char* targets[] = {mainFile, itemFile, mainFile, triggerFile, optionsFile};
     const char* target = targets[round % std::size(targets)];
     rt::SaveFiles files = originals[round % originals.size()];
+    // The manifest would find every change; the values have to as well.
+    files.erase(manifestFile);
     mutate(files[target], random);
     launch.store.files = files;
     launch.store.aside.clear();
@@ -153,11 +162,8 @@ TEST(BootLoad, AMutatedSaveIsPlayableOrSetAside) {
     bool loaded = false;
     launch.game().ensure<objPSSaver>().load([&] { loaded = true; });
     ASSERT_GE(launch.runUntil([&] { return loaded; }, 10_frames), 0);
-    if (launch.state().gameLoaded != GameLoaded::waiting) {
-      ASSERT_EQ(launch.store.aside.at(0).at(target), files[target]);
-      continue;
-    }
-    ASSERT_EQ(launch.store.files, files);
+    ASSERT_EQ(launch.store.files, files) << "a boot load moves nothing";
+    if (launch.state().gameLoaded != GameLoaded::waiting) continue;
     const Room loading = loadingRoomFor(launch.state());
     launch.enter(loading);
     ASSERT_GE(launch.runUntil([&] { return launch.game().room() != loading; }, 300_frames), 0);
