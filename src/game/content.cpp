@@ -10,6 +10,7 @@
 #include "game/story/loader.h"
 #include "game/story/rooms.h"
 #include "game/ui/title.h"
+#include "game/world/achievements.h"
 #include "game/world/colony_b/housing/housing.h"
 #include "game/world/colony_b/medical/medical.h"
 #include "game/world/colony_b/servers/server_wing.h"
@@ -29,7 +30,10 @@
 namespace vq {
 
 Content loadContent(const std::string& assetFolder) {
-  Content content{.rooms = {}, .missions = {}, .texts = TextLibrary::load(assetFolder + "/text")};
+  Content content{.rooms = {},
+                  .missions = {},
+                  .texts = TextLibrary::load(assetFolder + "/text"),
+                  .achievements = achievements()};
   // Each part says when the story meets its rooms; none takes that over from the part before.
   const auto part = [&content](auto add) {
     if constexpr (std::is_invocable_v<decltype(add), Content&>)

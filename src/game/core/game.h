@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/core/achievement_rules.h"
 #include "game/core/build_target.h"
 #include "game/core/constants.h"
 #include "game/core/mission_def.h"
@@ -26,6 +27,7 @@ struct Content {
   Rooms rooms;
   Missions missions;
   TextLibrary texts;
+  Achievements achievements;
 };
 
 /// One run of the game, from the first room to a restart or the end. Everything is reached from here.
