@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "footing.h"
 #include "game/dialogue/fixture.h"
@@ -15,6 +16,7 @@
 #include "inspection.h"
 #include "rooms_to_come.h"
 #include "runtime/error.h"
+#include "snags.h"
 #include "support/stage.h"
 
 namespace vq {
@@ -86,8 +88,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
     Game& game = place.game();
     place.run(settlingTime);
     place.checkSound();
-    checkResumePoints(place);
+    checkResumePoints(trial, place);
 
+    checkWalking(place);
     buildPathGrid(game);
     const Footing footing(*game.pathGrid);
     const Rect mask = game.player->bounds().moved(game.player->position * -1);
@@ -102,7 +105,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
         if (other != thing &&
             (other->overlaps(*thing) || (standing && mask.moved(*standing).overlaps(other->bounds()))))
           place.fault(fmt::format("{} is touched together with {}", describe(*thing), describe(*other)));
-      if (tried_.insert(guiseOf(place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
+      if (tried_.insert(guiseOf(trial, place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
     }
     hearTriggers(place);
   }
@@ -132,17 +135,53 @@ class EveryRoom : public testing::TestWithParam<Room> {
     return words;
   }
 
-  static void checkResumePoints(Inspection& place) {
+  /// Once for each shape of the floor: blocks may come and go.
+  void checkWalking(Inspection& place) {
+    Game& game = place.game();
+    std::string shape = game.world.plan().name;
+    for (const objBlock* block : game.world.all<objBlock>()) {
+      const Rect area = block->bounds();
+      shape += fmt::format(" {},{},{},{}", area.x, area.y, area.width, area.height);
+    }
+    if (!walked_.insert(shape).second) return;
+    const rt::Rect feet = game.host.catalog[game.player->sprite].mask;
+    constexpr std::size_t shown = 40;
+    const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size, feet,
+                                            game.player->position);
+    for (std::size_t index = 0; index < std::min(snags.size(), shown); ++index)
+      place.fault(fmt::format("the player is caught at {}, {}: {}", std::floor(snags[index].at.x),
+                              std::floor(snags[index].at.y), snags[index].what));
+    if (snags.size() > shown) place.fault(fmt::format("and {} more snags", snags.size() - shown));
+  }
+
+  void checkResumePoints(const Trial& trial, Inspection& place) {
     const State& state = place.game().state;
-    if (const MissionDef* mission = place.game().content.missions.startingIn(place.game().room()))
+    if (const MissionDef* mission = place.game().content.missions.startingIn(place.game().room())) {
       place.checkArrival(mission->start);
+      land(trial, mission->start);
+    }
     if (state.checkPoint == Checkpoint::midMission || state.checkPoint == Checkpoint::missionDone ||
-        state.checkPoint == Checkpoint::afterDate)
+        state.checkPoint == Checkpoint::afterDate) {
       place.checkArrival(state.whichCheck);
+      land(trial, state.whichCheck);
+    }
+  }
+
+  /// Puts the player down there, at the same moment and with the same keys.
+  void land(const Trial& trial, Destination arrival) {
+    if (stillToCome(arrival.room) || contentWithStandIns().rooms.has(arrival.room) == false) return;
+    const std::string landing = fmt::format("{} {} {} {} {} {}", nameOf(arrival.room), arrival.point.x,
+                                            arrival.point.y, trial.moment.day, static_cast<int>(trial.moment.time),
+                                            trial.pattern);
+    if (!landed_.insert(landing).second) return;
+    Inspection there({arrival.room, trial.moment, trial.pattern, arrival.point}, faults);
+    if (there.game().planOf(arrival.room).floor.empty()) return;
+    there.run(settlingTime);
+    there.checkLanding();
   }
 
   /// All that can be told of a thing without using it. It is used once in each guise.
-  static std::string guiseOf(Inspection& place, Interactable& thing) {
+  std::string guiseOf(const Trial& trial, Inspection& place, Interactable& thing) {
     const State& state = place.game().state;
     place.checkLabel(thing.name());
     std::string guise = describe(thing) + hearOut(place, thing);
@@ -150,7 +189,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
       guise += exit->locked() ? "locked" : "open";
       for (const Arrival& arrival : exit->destinations()) {
         guise += nameOf(arrival.room);
-        if (!stillToCome(arrival.room)) place.checkArrival(arrival.resolve(place.game()));
+        if (stillToCome(arrival.room)) continue;
+        place.checkArrival(arrival.resolve(place.game()));
+        land(trial, arrival.resolve(place.game()));
       }
     } else if (dynamic_cast<const objItemHotspot*>(&thing) || dynamic_cast<const StoryHotspot*>(&thing)) {
       // The scenes that these lead to change with the day.
@@ -191,6 +232,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
   }
 
   std::set<std::string> tried_;
+  std::set<std::string> walked_;
+  std::set<std::string> landed_;
 };
 
 TEST_P(EveryRoom, IsSoundInEveryState) {
