@@ -100,6 +100,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
     dropText(game);
     const std::vector<Interactable*> things = thingsIn(game);
     for (Interactable* thing : things) {
+      checkZone(place, *thing, things);
+      checkInSight(place, footing, mask, *thing);
       const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
       for (const Interactable* other : things)
         if (other != thing &&
@@ -135,6 +137,60 @@ class EveryRoom : public testing::TestWithParam<Room> {
     return words;
   }
 
+  /// Where a thing to be looked at has a picture, the zone in which it answers reaches across all of it,
+  /// but for a side on which a neighbour's zone lies in the picture.
+  static void checkZone(Inspection& place, const Interactable& thing, const std::vector<Interactable*>& things) {
+    constexpr double slack = 4;
+    if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
+    const Rect shown = drawnArea(place.game(), thing);
+    double left = thing.bounds().x, right = thing.bounds().right();
+    for (const Interactable* other : things) {
+      if (other == &thing) continue;
+      const Rect zone = other->bounds();
+      if (zone.x < left && zone.right() > shown.x) left = std::min(left, shown.x);
+      if (zone.right() > right && zone.x < shown.right()) right = std::max(right, shown.right());
+    }
+    if (left > shown.x + slack || right < shown.right() - slack)
+      place.fault(fmt::format("{} answers across only {} of the {} pixels of {}", describe(thing),
+                              std::min(thing.bounds().right(), shown.right()) - std::max(thing.bounds().x, shown.x),
+                              shown.width, thing.sprite.name()));
+  }
+
+  /// Somewhere from which the player can use it, they do not stand in front of its heart: the glint on
+  /// it, or else the middle of its picture.
+  static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
+    Game& game = place.game();
+    auto* sorting = dynamic_cast<DepthSorting*>(&thing);
+    if (!thing.sprite || !thing.visible || !sorting || !game.player) return;
+    rt::Instance& player = *game.player.get();
+    const Rect shown = drawnArea(game, thing);
+    Vec heart = shown.centre();
+    for (const objHotspotGlow* glint : game.world.all<objHotspotGlow>())
+      if (shown.contains(glint->position)) heart = glint->position;
+
+    const Vec wasAt = player.position, wasScale = player.scale;
+    const int wasDepth = thing.depth;
+    const Perspective sizes = playerPerspective(game);
+    bool usable = false, seen = false;
+    for (const Vec standing : footing.places()) {
+      if (seen) break;
+      if (!mask.moved(standing).overlaps(thing.bounds())) continue;
+      usable = true;
+      player.position = standing;
+      player.scale = Vec{1, 1} * sizes.at(standing.y);
+      sorting->scr_TrackDepth(game, thing);
+      // The figure fills the middle half of its frame.
+      const Rect frame = drawnArea(game, player);
+      const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
+      seen = thing.depth < player.depth || !body.contains(heart);
+    }
+    player.position = wasAt;
+    player.scale = wasScale;
+    thing.depth = wasDepth;
+    if (usable && !seen)
+      place.fault(fmt::format("the player hides {} wherever they stand to use it", describe(thing)));
+  }
+
   /// Once for each shape of the floor: blocks may come and go.
   void checkWalking(Inspection& place) {
     Game& game = place.game();
@@ -144,12 +200,15 @@ class EveryRoom : public testing::TestWithParam<Room> {
       shape += fmt::format(" {},{},{},{}", area.x, area.y, area.width, area.height);
     }
     if (!walked_.insert(shape).second) return;
-    const rt::Rect feet = game.host.catalog[game.player->sprite].mask;
-    constexpr std::size_t shown = 40;
-    const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size, feet,
-                                            game.player->position);
+    const rt::SpriteInfo& picture = game.host.catalog[game.player->sprite];
+    // The figure fills the middle half of its frame.
+    const Rect figure{picture.size.width / 4.0 - picture.origin.x, -picture.origin.y, picture.size.width / 2.0,
+                      1.0 * picture.size.height};
+    constexpr std::size_t shown = 8;
+    const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size,
+                                            picture.mask, figure, game.player->position);
     for (std::size_t index = 0; index < std::min(snags.size(), shown); ++index)
-      place.fault(fmt::format("the player is caught at {}, {}: {}", std::floor(snags[index].at.x),
+      place.fault(fmt::format("at {}, {} {}", std::floor(snags[index].at.x),
                               std::floor(snags[index].at.y), snags[index].what));
     if (snags.size() > shown) place.fault(fmt::format("and {} more snags", snags.size() - shown));
   }

@@ -36,8 +36,8 @@ std::string wordsFor(Vec direction) {
 
 class Survey {
  public:
-  Survey(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet)
-      : ground_(ground), sizes_(sizes), width_(room.width), height_(room.height), feet_(feet) {
+  Survey(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet, rt::Rect figure)
+      : ground_(ground), sizes_(sizes), width_(room.width), height_(room.height), feet_(feet), figure_(figure) {
     open_.resize(static_cast<std::size_t>(width_ * height_));
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) open_[at(x, y)] = !ground.blocked({x + 0.5, y + 0.5});
@@ -46,6 +46,7 @@ class Survey {
   std::vector<Snag> run(Vec from) {
     reach(static_cast<int>(from.x), static_cast<int>(from.y));
     findCramped();
+    findOutOfView();
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x)
         if (reached(x, y) && onEdge(x, y))
@@ -119,6 +120,19 @@ class Survey {
       }
   }
 
+  void findOutOfView() {
+    const rt::Rect room{0, 0, 1.0 * width_, 1.0 * height_};
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) {
+        if (!reached(x, y)) continue;
+        const double size = scaleAt(y + 0.5);
+        const rt::Rect body = rt::Rect::between(Vec{figure_.x, figure_.y} * size, Vec{figure_.right(), figure_.bottom()} * size)
+                                  .moved({x + 0.5, y + 0.5});
+        if (body.x < room.x || body.y < room.y || body.right() > room.right() || body.bottom() > room.bottom())
+          return report({x + 0.5, y + 0.5}, "the camera cannot show the whole player");
+      }
+  }
+
   /// Where the feet come to rest, walking that way for at most so many frames, and their last move.
   struct Walk {
     Vec end;
@@ -166,7 +180,10 @@ class Survey {
     // Away from the wall that the feet slid along.
     const Vec away = walked.slidingAlong->x == 0 ? Vec{-std::copysign(1.0, direction.x), 0}
                                                  : Vec{0, -std::copysign(1.0, direction.y)};
-    for (int apart = 1; apart <= near; ++apart) {
+    // Counted from the wall, not from where the steps happened to stop short of it.
+    int shortOfWall = 0;
+    while (shortOfWall < near && !ground_.blocked(end - away * (shortOfWall + 1))) ++shortOfWall;
+    for (int apart = 1; apart <= near - shortOfWall; ++apart) {
       const Vec from = end + away * apart;
       if (!reached(static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)))) return;
       if (lengthOf(walk(from, direction, frames).end - end) > far)
@@ -191,6 +208,7 @@ class Survey {
   int width_;
   int height_;
   rt::Rect feet_;
+  rt::Rect figure_;
   std::vector<bool> open_;
   std::vector<bool> reached_;
   std::map<std::pair<int, int>, std::set<int>> tried_;
@@ -200,8 +218,8 @@ class Survey {
 }  // namespace
 
 std::vector<Snag> snagsIn(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet,
-                          rt::Vec from) {
-  return Survey(ground, sizes, room, feet).run(from);
+                          rt::Rect figure, rt::Vec from) {
+  return Survey(ground, sizes, room, feet, figure).run(from);
 }
 
 }  // namespace vq::test

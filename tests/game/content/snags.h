@@ -19,8 +19,8 @@ struct Snag {
 /// - floor on which the feet do not fit: a gap narrower than they are, or a tip of floor;
 /// - a slide along a wall that stops at a step or a corner shallower than half the feet, which the
 ///   player would have slid past had they stood a little further out;
-/// - a wall so thin that there is floor just beyond it.
+/// - floor on which the camera, which stays inside the room, cannot show the whole `figure`.
 std::vector<Snag> snagsIn(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet,
-                          rt::Vec from);
+                          rt::Rect figure, rt::Vec from);
 
 }  // namespace vq::test
