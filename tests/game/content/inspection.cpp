@@ -55,14 +55,14 @@ const Footing& footingOf(const rt::PlanInfo& plan) {
   return known.at(&plan);
 }
 
-/// More than half of what of it is in view.
+/// Shown for the most part, and more than half of that under the panel.
 bool mostlyUnder(Rect thing, Rect view, Rect panel) {
   const auto common = [](Rect a, Rect b) {
     return Rect::between({std::max(a.x, b.x), std::max(a.y, b.y)}, {std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())});
   };
   if (!thing.overlaps(view)) return false;
   const Rect seen = common(thing, view);
-  if (!seen.overlaps(panel)) return false;
+  if (seen.width * seen.height * 2 < thing.width * thing.height || !seen.overlaps(panel)) return false;
   const Rect hidden = common(seen, panel);
   return hidden.width * hidden.height > seen.width * seen.height / 2;
 }
@@ -177,7 +177,9 @@ void Inspection::checkLanding() {
   const Vec feet = game.player->position;
   const std::string arrival = fmt::format("arriving at {}, {}", feet.x, feet.y);
   for (const Exit* exit : game.world.all<Exit>())
-    if (exit->overlaps(*game.player.get())) fault(fmt::format("{} stands in the way out '{}'", arrival, exit->name()));
+    if (const Rect zone = exit->bounds(); exit->overlaps(*game.player.get()))
+      fault(fmt::format("{} stands in the way out '{}', from {}, {} to {}, {}", arrival, exit->name(), zone.x, zone.y,
+                        zone.right(), zone.bottom()));
 
   const Rect view = game.world.camera.view();
   const Rect body = drawnArea(game, *game.player.get());

@@ -201,9 +201,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
     }
     if (!walked_.insert(shape).second) return;
     const rt::SpriteInfo& picture = game.host.catalog[game.player->sprite];
-    // The figure fills the middle half of its frame.
+    // The figure fills the middle half of its frame, and stands on its feet.
     const Rect figure{picture.size.width / 4.0 - picture.origin.x, -picture.origin.y, picture.size.width / 2.0,
-                      1.0 * picture.size.height};
+                      picture.origin.y};
     constexpr std::size_t shown = 8;
     const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size,
                                             picture.mask, figure, game.player->position);
