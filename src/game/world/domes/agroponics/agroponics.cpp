@@ -139,7 +139,7 @@ void hub(RoomSetup& room) {
 void roots(RoomSetup& room) {
   underGlass(room, 0.15);
   backToHub(room, Way::front, {329, 170});
-  openExit(room, "gap", {Way::left, {agroA1, {437, 164}}, "txt_agr_dr1"_txt, doorRubble});
+  openExit(room, "gap", {Way::left, {agroA1, {414, 140}}, "txt_agr_dr1"_txt, doorRubble});
   trigger(room, "doormat", {.key = agr_tr6});
   crop(room, "potato", Crop::potato);
   note(room, "note", agr_florentNote02, "sprPlantLabelNote"_spr);
