@@ -32,7 +32,8 @@ std::optional<Vec> outside(const rt::PathGrid& grid, Rect zone, Rect feet, Vec s
     for (int step = 0; step <= furthestOut; ++step) {
       const Vec point = first + onward * step;
       if (grid.blocked(point)) continue;
-      if (grid.findPath(start, point) && (!best || distance(point, centre) < distance(*best, centre))) best = point;
+      if (grid.findPath(start, point) && (!best || distance(point, centre) < distance(*best, centre)))
+        best = point;
       break;
     }
   return best;

@@ -53,7 +53,8 @@ Ground::Ground(Game& game) : plan_(&game.world.plan()) {
 }
 
 bool Ground::blocked(Vec point) const {
-  return plan_->blocked(point) || std::ranges::any_of(blocks_, [&](Rect block) { return block.contains(point); });
+  return plan_->blocked(point) ||
+         std::ranges::any_of(blocks_, [&](Rect block) { return block.contains(point); });
 }
 
 Vec Ground::step(Vec feet, Vec stride) const {

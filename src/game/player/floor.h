@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/core/game.h"
@@ -60,6 +61,7 @@ double perspectiveScale(Game& game, double y, double farScale = usualFarScale);
 class Ground {
  public:
   explicit Ground(Game& game);
+  Ground(const rt::PlanInfo& plan, std::vector<Rect> blocks) : plan_(&plan), blocks_(std::move(blocks)) {}
 
   bool blocked(Vec point) const;
   /// One frame of walking by keys or stick. The feet go along x and then along y, each only onto free

@@ -58,7 +58,8 @@ const Footing& footingOf(const rt::PlanInfo& plan) {
 /// Shown for the most part, and more than half of that under the panel.
 bool mostlyUnder(Rect thing, Rect view, Rect panel) {
   const auto common = [](Rect a, Rect b) {
-    return Rect::between({std::max(a.x, b.x), std::max(a.y, b.y)}, {std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())});
+    return Rect::between({std::max(a.x, b.x), std::max(a.y, b.y)},
+                         {std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())});
   };
   if (!thing.overlaps(view)) return false;
   const Rect seen = common(thing, view);
@@ -178,8 +179,8 @@ void Inspection::checkLanding() {
   const std::string arrival = fmt::format("arriving at {}, {}", feet.x, feet.y);
   for (const Exit* exit : game.world.all<Exit>())
     if (const Rect zone = exit->bounds(); exit->overlaps(*game.player.get()))
-      fault(fmt::format("{} stands in the way out '{}', from {}, {} to {}, {}", arrival, exit->name(), zone.x, zone.y,
-                        zone.right(), zone.bottom()));
+      fault(fmt::format("{} stands in the way out '{}', from {}, {} to {}, {}", arrival, exit->name(), zone.x,
+                        zone.y, zone.right(), zone.bottom()));
 
   const Rect view = game.world.camera.view();
   const Rect body = drawnArea(game, *game.player.get());

@@ -139,7 +139,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
 
   /// Where a thing to be looked at has a picture, the zone in which it answers reaches across all of it,
   /// but for a side on which a neighbour's zone lies in the picture.
-  static void checkZone(Inspection& place, const Interactable& thing, const std::vector<Interactable*>& things) {
+  static void checkZone(Inspection& place, const Interactable& thing,
+                        const std::vector<Interactable*>& things) {
     constexpr double slack = 4;
     if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
     const Rect shown = drawnArea(place.game(), thing);
@@ -151,9 +152,10 @@ class EveryRoom : public testing::TestWithParam<Room> {
       if (zone.right() > right && zone.x < shown.right()) right = std::max(right, shown.right());
     }
     if (left > shown.x + slack || right < shown.right() - slack)
-      place.fault(fmt::format("{} answers across only {} of the {} pixels of {}", describe(thing),
-                              std::min(thing.bounds().right(), shown.right()) - std::max(thing.bounds().x, shown.x),
-                              shown.width, thing.sprite.name()));
+      place.fault(
+          fmt::format("{} answers across only {} of the {} pixels of {}", describe(thing),
+                      std::min(thing.bounds().right(), shown.right()) - std::max(thing.bounds().x, shown.x),
+                      shown.width, thing.sprite.name()));
   }
 
   /// Somewhere from which the player can use it, they do not stand in front of its heart: the glint on
@@ -202,14 +204,14 @@ class EveryRoom : public testing::TestWithParam<Room> {
     if (!walked_.insert(shape).second) return;
     const rt::SpriteInfo& picture = game.host.catalog[game.player->sprite];
     // The figure fills the middle half of its frame, and stands on its feet.
-    const Rect figure{picture.size.width / 4.0 - picture.origin.x, -picture.origin.y, picture.size.width / 2.0,
-                      picture.origin.y};
+    const Rect figure{picture.size.width / 4.0 - picture.origin.x, -picture.origin.y,
+                      picture.size.width / 2.0, picture.origin.y};
     constexpr std::size_t shown = 8;
     const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size,
                                             picture.mask, figure, game.player->position);
     for (std::size_t index = 0; index < std::min(snags.size(), shown); ++index)
-      place.fault(fmt::format("at {}, {} {}", std::floor(snags[index].at.x),
-                              std::floor(snags[index].at.y), snags[index].what));
+      place.fault(fmt::format("at {}, {} {}", std::floor(snags[index].at.x), std::floor(snags[index].at.y),
+                              snags[index].what));
     if (snags.size() > shown) place.fault(fmt::format("and {} more snags", snags.size() - shown));
   }
 
@@ -229,9 +231,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
   /// Puts the player down there, at the same moment and with the same keys.
   void land(const Trial& trial, Destination arrival) {
     if (stillToCome(arrival.room) || contentWithStandIns().rooms.has(arrival.room) == false) return;
-    const std::string landing = fmt::format("{} {} {} {} {} {}", nameOf(arrival.room), arrival.point.x,
-                                            arrival.point.y, trial.moment.day, static_cast<int>(trial.moment.time),
-                                            trial.pattern);
+    const std::string landing =
+        fmt::format("{} {} {} {} {} {}", nameOf(arrival.room), arrival.point.x, arrival.point.y,
+                    trial.moment.day, static_cast<int>(trial.moment.time), trial.pattern);
     if (!landed_.insert(landing).second) return;
     Inspection there({arrival.room, trial.moment, trial.pattern, arrival.point}, faults);
     if (there.game().planOf(arrival.room).floor.empty()) return;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <optional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 namespace vq::test {
@@ -30,14 +30,20 @@ double lengthOf(Vec way) { return std::hypot(way.x, way.y); }
 
 std::string wordsFor(Vec direction) {
   std::string words = direction.y < -0.25 ? "up" : direction.y > 0.25 ? "down" : "";
-  if (std::abs(direction.x) > 0.25) words += std::string(words.empty() ? "" : "-") + (direction.x < 0 ? "left" : "right");
+  if (std::abs(direction.x) > 0.25)
+    words += std::string(words.empty() ? "" : "-") + (direction.x < 0 ? "left" : "right");
   return words;
 }
 
 class Survey {
  public:
   Survey(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet, rt::Rect figure)
-      : ground_(ground), sizes_(sizes), width_(room.width), height_(room.height), feet_(feet), figure_(figure) {
+      : ground_(ground),
+        sizes_(sizes),
+        width_(room.width),
+        height_(room.height),
+        feet_(feet),
+        figure_(figure) {
     open_.resize(static_cast<std::size_t>(width_ * height_));
     for (int y = 0; y < height_; ++y)
       for (int x = 0; x < width_; ++x) open_[at(x, y)] = !ground.blocked({x + 0.5, y + 0.5});
@@ -60,7 +66,9 @@ class Survey {
   bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   bool open(int x, int y) const { return inside(x, y) && open_[at(x, y)]; }
   bool reached(int x, int y) const { return inside(x, y) && !reached_.empty() && reached_[at(x, y)]; }
-  bool onEdge(int x, int y) const { return !open(x - 1, y) || !open(x + 1, y) || !open(x, y - 1) || !open(x, y + 1); }
+  bool onEdge(int x, int y) const {
+    return !open(x - 1, y) || !open(x + 1, y) || !open(x, y - 1) || !open(x, y + 1);
+  }
   double scaleAt(double y) const { return sizes_.at(y); }
 
   void reach(int startX, int startY) {
@@ -83,9 +91,12 @@ class Survey {
   void findCramped() {
     // Blocked pixels summed over the rectangle from the corner.
     std::vector<int> sums(static_cast<std::size_t>((width_ + 1) * (height_ + 1)), 0);
-    const auto sum = [&](int x, int y) -> int& { return sums[static_cast<std::size_t>(y * (width_ + 1) + x)]; };
+    const auto sum = [&](int x, int y) -> int& {
+      return sums[static_cast<std::size_t>(y * (width_ + 1) + x)];
+    };
     for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) + !open(x, y);
+      for (int x = 0; x < width_; ++x)
+        sum(x + 1, y + 1) = sum(x, y + 1) + sum(x + 1, y) - sum(x, y) + !open(x, y);
     const auto clear = [&](int left, int top, int w, int h) {
       if (left < 0 || top < 0 || left + w > width_ || top + h > height_) return false;
       return sum(left + w, top + h) - sum(left, top + h) - sum(left + w, top) + sum(left, top) == 0;
@@ -126,9 +137,11 @@ class Survey {
       for (int x = 0; x < width_; ++x) {
         if (!reached(x, y)) continue;
         const double size = scaleAt(y + 0.5);
-        const rt::Rect body = rt::Rect::between(Vec{figure_.x, figure_.y} * size, Vec{figure_.right(), figure_.bottom()} * size)
-                                  .moved({x + 0.5, y + 0.5});
-        if (body.x < room.x || body.y < room.y || body.right() > room.right() || body.bottom() > room.bottom())
+        const rt::Rect body =
+            rt::Rect::between(Vec{figure_.x, figure_.y} * size, Vec{figure_.right(), figure_.bottom()} * size)
+                .moved({x + 0.5, y + 0.5});
+        if (body.x < room.x || body.y < room.y || body.right() > room.right() ||
+            body.bottom() > room.bottom())
           return report({x + 0.5, y + 0.5}, "the camera cannot show the whole player");
       }
   }
