@@ -172,7 +172,7 @@ void Inspection::checkArrival(Destination arrival) {
     fault(fmt::format("the arrival at {}, {} in {} is off the floor", x, y, nameOf(arrival.room)));
 }
 
-void Inspection::checkLanding() {
+void Inspection::checkLanding(Room from) {
   Game& game = this->game();
   if (!game.player || game.world.plan().floor.empty() || game.room() != trial_.room) return;
   const Vec feet = game.player->position;
@@ -191,6 +191,9 @@ void Inspection::checkLanding() {
   for (const Interactable* thing : game.world.all<Interactable>()) {
     const auto* fixture = dynamic_cast<const Fixture*>(thing);
     if (fixture && fixture->disabled()) continue;
+    if (const auto* exit = dynamic_cast<const Exit*>(thing);
+        exit && std::ranges::any_of(exit->destinations(), [&](const Arrival& way) { return way.room == from; }))
+      continue;
     const Rect zone = thing->bounds().grown(0.5);
     const Rect shown = thing->sprite && thing->visible ? drawnArea(game, *thing) : zone;
     if (mostlyUnder(zone, view, panel) || mostlyUnder(shown, view, panel))

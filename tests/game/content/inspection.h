@@ -49,9 +49,9 @@ class Inspection {
   void checkArrival(Destination arrival);
   /// Something must be heard in the room that the player is in.
   void checkSound();
-  /// The player has just been put down in this room: they stand in no way out, the camera shows them
-  /// whole, and nothing that they can use, nor a sign, lies under the text panel.
-  void checkLanding();
+  /// The player has just come from that room: they stand in no way out, the camera shows them whole,
+  /// and nothing that they can use, nor a sign, lies under the text panel. The way back may.
+  void checkLanding(Room from);
 
   /// Presses confirm and holds the scanner, as on a thing in reach.
   void use();

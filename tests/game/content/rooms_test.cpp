@@ -238,7 +238,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     Inspection there({arrival.room, trial.moment, trial.pattern, arrival.point}, faults);
     if (there.game().planOf(arrival.room).floor.empty()) return;
     there.run(settlingTime);
-    there.checkLanding();
+    there.checkLanding(trial.room);
   }
 
   /// All that can be told of a thing without using it. It is used once in each guise.
