@@ -100,7 +100,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     dropText(game);
     const std::vector<Interactable*> things = thingsIn(game);
     for (Interactable* thing : things) {
-      checkZone(place, *thing, things);
+      checkZone(place, *thing, game.world.all<Interactable>(), mask);
       checkInSight(place, footing, mask, *thing);
       const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
       for (const Interactable* other : things)
@@ -138,18 +138,19 @@ class EveryRoom : public testing::TestWithParam<Room> {
   }
 
   /// Where a thing to be looked at has a picture, the zone in which it answers reaches across all of it,
-  /// but for a side on which a neighbour's zone lies in the picture.
-  static void checkZone(Inspection& place, const Interactable& thing,
-                        const std::vector<Interactable*>& things) {
+  /// but for a side on which a neighbour's zone lies so near that the two would be touched together.
+  static void checkZone(Inspection& place, const Interactable& thing, const std::vector<Interactable*>& things,
+                        Rect mask) {
     constexpr double slack = 4;
     if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
     const Rect shown = drawnArea(place.game(), thing);
+    const double reach = mask.width + 2;
     double left = thing.bounds().x, right = thing.bounds().right();
     for (const Interactable* other : things) {
       if (other == &thing) continue;
       const Rect zone = other->bounds();
-      if (zone.x < left && zone.right() > shown.x) left = std::min(left, shown.x);
-      if (zone.right() > right && zone.x < shown.right()) right = std::max(right, shown.right());
+      if (zone.x < left && zone.right() > shown.x - reach) left = std::min(left, shown.x);
+      if (zone.right() > right && zone.x < shown.right() + reach) right = std::max(right, shown.right());
     }
     if (left > shown.x + slack || right < shown.right() - slack)
       place.fault(
