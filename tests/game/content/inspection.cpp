@@ -192,7 +192,8 @@ void Inspection::checkLanding(Room from) {
     const auto* fixture = dynamic_cast<const Fixture*>(thing);
     if (fixture && fixture->disabled()) continue;
     if (const auto* exit = dynamic_cast<const Exit*>(thing);
-        exit && std::ranges::any_of(exit->destinations(), [&](const Arrival& way) { return way.room == from; }))
+        exit &&
+        std::ranges::any_of(exit->destinations(), [&](const Arrival& way) { return way.room == from; }))
       continue;
     const Rect zone = thing->bounds().grown(0.5);
     const Rect shown = thing->sprite && thing->visible ? drawnArea(game, *thing) : zone;
@@ -200,7 +201,7 @@ void Inspection::checkLanding(Room from) {
       fault(fmt::format("'{}' is under the text panel for a player {}", thing->name(), arrival));
   }
   for (const auto& [name, area] : game.world.plan().spots)
-    if (name.starts_with("sign") && mostlyUnder(area.grown(0.5), view, panel))
+    if (name.starts_with("sign-") && mostlyUnder(area.grown(0.5), view, panel))
       fault(fmt::format("the sign '{}' is under the text panel for a player {}", name, arrival));
 }
 

@@ -138,17 +138,22 @@ class EveryRoom : public testing::TestWithParam<Room> {
   }
 
   /// Where a thing to be looked at has a picture, the zone in which it answers reaches across all of it,
-  /// but for a side on which a neighbour's zone lies so near that the two would be touched together.
-  static void checkZone(Inspection& place, const Interactable& thing, const std::vector<Interactable*>& things,
-                        Rect mask) {
+  /// but for a side on which a neighbour's zone, or a spot's area, lies so near that the two would be
+  /// touched together.
+  static void checkZone(Inspection& place, const Interactable& thing,
+                        const std::vector<Interactable*>& things, Rect mask) {
     constexpr double slack = 4;
     if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
     const Rect shown = drawnArea(place.game(), thing);
     const double reach = mask.width + 2;
     double left = thing.bounds().x, right = thing.bounds().right();
-    for (const Interactable* other : things) {
-      if (other == &thing) continue;
-      const Rect zone = other->bounds();
+    // What is there now, and the areas of the room's spots, where something stands at other times.
+    std::vector<Rect> neighbours;
+    for (const Interactable* other : things)
+      if (other != &thing) neighbours.push_back(other->bounds());
+    for (const auto& [name, area] : place.game().world.plan().spots)
+      if (!area.empty() && !area.overlaps(thing.bounds())) neighbours.push_back(area);
+    for (const Rect zone : neighbours) {
       if (zone.x < left && zone.right() > shown.x - reach) left = std::min(left, shown.x);
       if (zone.right() > right && zone.x < shown.right() + reach) right = std::max(right, shown.right());
     }

@@ -193,6 +193,7 @@ class Survey {
     // Away from the wall that the feet slid along.
     const Vec away = walked.slidingAlong->x == 0 ? Vec{-std::copysign(1.0, direction.x), 0}
                                                  : Vec{0, -std::copysign(1.0, direction.y)};
+    if (leaning(end, away, direction)) return;
     // Counted from the wall, not from where the steps happened to stop short of it.
     int shortOfWall = 0;
     while (shortOfWall < near && !ground_.blocked(end - away * (shortOfWall + 1))) ++shortOfWall;
@@ -202,6 +203,21 @@ class Survey {
       if (lengthOf(walk(from, direction, frames).end - end) > far)
         return report(end, "a step shallower than the feet stops a slide going " + wordsFor(direction));
     }
+  }
+
+  /// Whether what stopped the slide is a wall at a slant, which the picture shows as one, rather than a
+  /// step: a row further from the wall slid along, the face ahead is a pixel or more further off.
+  bool leaning(Vec end, Vec away, Vec direction) const {
+    constexpr int furthest = 8;
+    const Vec ahead =
+        away.x == 0 ? Vec{std::copysign(1.0, direction.x), 0} : Vec{0, std::copysign(1.0, direction.y)};
+    const auto faceAt = [&](int row) -> std::optional<int> {
+      for (int distance = 0; distance <= furthest; ++distance)
+        if (ground_.blocked(end + away * row + ahead * distance)) return distance;
+      return std::nullopt;
+    };
+    const std::optional<int> first = faceAt(0), second = faceAt(1);
+    return first && second && *second > *first;
   }
 
   static int directionIndex(Vec direction) {
