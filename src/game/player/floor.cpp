@@ -26,20 +26,44 @@ Vec clampedTo(const rt::PathGrid& grid, Vec point) {
 
 }  // namespace
 
-double perspectiveScale(Game& game, double y, double farScale) {
-  const auto* nearLine = game.world.find<objPersLine0>();
-  const auto* farLine = game.world.find<objPersLine1>();
-  if (!nearLine || !farLine) return 1;
-  const double nearY = nearLine->position.y, farY = farLine->position.y;
-  if (!rt::less(farY, y) || !rt::less(y, nearY)) return 1;
-  return std::min((y - farY) / (nearY - farY) + farScale, 1.0);
+double Perspective::at(double y) const {
+  if (!nearY || !farY || !rt::less(*farY, y) || !rt::less(y, *nearY)) return 1;
+  return std::min((y - *farY) / (*nearY - *farY) + farScale, 1.0);
 }
 
-bool blockedAt(Game& game, Vec point) {
-  return game.world.plan().blocked(point) ||
-         std::ranges::any_of(game.world.all<objBlock>(),
-                             [&](const objBlock* block) { return block->bounds().contains(point); });
+Perspective perspectiveOf(Game& game, double farScale) {
+  Perspective lines{.farScale = farScale};
+  const auto* nearLine = game.world.find<objPersLine0>();
+  const auto* farLine = game.world.find<objPersLine1>();
+  if (nearLine && farLine) {
+    lines.nearY = nearLine->position.y;
+    lines.farY = farLine->position.y;
+  }
+  return lines;
 }
+
+Perspective playerPerspective(Game& game) {
+  return perspectiveOf(game, game.world.exists<objScaleX>() ? smallFarScale : usualFarScale);
+}
+
+double perspectiveScale(Game& game, double y, double farScale) { return perspectiveOf(game, farScale).at(y); }
+
+Ground::Ground(Game& game) : plan_(&game.world.plan()) {
+  for (const objBlock* block : game.world.all<objBlock>()) blocks_.push_back(block->bounds());
+}
+
+bool Ground::blocked(Vec point) const {
+  return plan_->blocked(point) ||
+         std::ranges::any_of(blocks_, [&](Rect block) { return block.contains(point); });
+}
+
+Vec Ground::step(Vec feet, Vec stride) const {
+  for (const Vec along : {Vec{stride.x, 0}, Vec{0, stride.y}})
+    if (!blocked(feet + along)) feet += along;
+  return feet;
+}
+
+bool blockedAt(Game& game, Vec point) { return Ground(game).blocked(point); }
 
 void buildPathGrid(Game& game) {
   rt::PathGrid& grid = game.pathGrid.emplace(game.world.plan().size, objCTRL::grid_cell_size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/core/game.h"
@@ -35,9 +36,42 @@ class objScaleX : public Object {
 };
 
 inline constexpr double usualFarScale = 0.4;
+/// Where the room has an `objScaleX`.
+inline constexpr double smallFarScale = 0.2;
+/// The player's pace at full size, in pixels a frame.
+inline constexpr double walkingPace = rt::perTick(4);
+
+/// How large things are at each height of a room, between its two lines.
+struct Perspective {
+  std::optional<double> nearY, farY;  ///< Unset in a room without both lines.
+  double farScale = usualFarScale;
+
+  /// `farScale` at the far line, 1 outside the lines.
+  double at(double y) const;
+};
+
+Perspective perspectiveOf(Game& game, double farScale = usualFarScale);
+/// The player's, which shrinks further in a room with an `objScaleX`.
+Perspective playerPerspective(Game& game);
 
 /// The size of something that stands at height `y`: `farScale` at the far line, 1 outside the lines.
 double perspectiveScale(Game& game, double y, double farScale = usualFarScale);
+
+/// What stops feet in a room as it is now: its picture and its blocks. Cheap to ask often.
+class Ground {
+ public:
+  explicit Ground(Game& game);
+  Ground(const rt::PlanInfo& plan, std::vector<Rect> blocks) : plan_(&plan), blocks_(std::move(blocks)) {}
+
+  bool blocked(Vec point) const;
+  /// One frame of walking by keys or stick. The feet go along x and then along y, each only onto free
+  /// ground, so that they slide along a wall on the axis that is free.
+  Vec step(Vec feet, Vec stride) const;
+
+ private:
+  const rt::PlanInfo* plan_;
+  std::vector<Rect> blocks_;
+};
 
 /// Whether feet are stopped here, by the room's picture or by a block.
 bool blockedAt(Game& game, Vec point);

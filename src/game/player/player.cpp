@@ -173,9 +173,7 @@ void objPlayer::step() {
     state.scanCount = 0;
   }
 
-  constexpr double smallFarScale = 0.2;
-  const double size =
-      perspectiveScale(game, position.y, world.exists<objScaleX>() ? smallFarScale : usualFarScale);
+  const double size = playerPerspective(game).at(position.y);
   scale = {size, size};
   visible = !state.hidePlayer;
 
@@ -217,10 +215,10 @@ bool objPlayer::scanInputHeld() const {
 }
 
 double objPlayer::walkingSpeed() const {
-  constexpr double walking = 4, running = 18;
+  constexpr double running = perTick(18);
   const bool runs = state.debugAlwaysRun || (state.debugMode && game.pad()[debugButton].held) ||
                     (state.testMode >= 0 && game.input[rt::Key::shift].held);
-  return perTick(runs ? running : walking) * scale.x;
+  return (runs ? running : walkingPace) * scale.x;
 }
 
 void objPlayer::countPointerHold() {
@@ -242,15 +240,9 @@ void objPlayer::walk() {
     state.scanPressed = moveCount_ < framesToGetGoing ? ScanRequest::mayStart : ScanRequest::heldFromWalk;
   state.playerDir = facingOf(stride);
   state.playerState = PlayerState::walking;
-  // One axis at a time, so that the player slides along a wall.
-  moveBy({stride.x, 0});
-  moveBy({0, stride.y});
+  position = Ground(game).step(position, stride);
   if (position == previous) return stand();
   show(Pose::walking, wish.animationRate);
-}
-
-void objPlayer::moveBy(Vec offset) {
-  if (!blockedAt(game, position + offset)) position += offset;
 }
 
 void objPlayer::stand() {

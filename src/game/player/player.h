@@ -43,7 +43,6 @@ class objPlayer : public Object {
   double walkingSpeed() const;
   void countPointerHold();
   void walk();
-  void moveBy(Vec offset);
   void stand();
   void holdScanStance();
   void dropScanRequest();

@@ -6,7 +6,9 @@
 #include "footing.h"
 #include "game/control/controller.h"
 #include "game/core/fade.h"
+#include "game/dialogue/fixture.h"
 #include "game/dialogue/text_box.h"
+#include "game/player/exit.h"
 #include "game/player/player.h"
 #include "game/text/language.h"
 #include "rooms_to_come.h"
@@ -53,7 +55,37 @@ const Footing& footingOf(const rt::PlanInfo& plan) {
   return known.at(&plan);
 }
 
+/// Shown for the most part, and more than half of that under the panel.
+bool mostlyUnder(Rect thing, Rect view, Rect panel) {
+  const auto common = [](Rect a, Rect b) {
+    return Rect::between({std::max(a.x, b.x), std::max(a.y, b.y)},
+                         {std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())});
+  };
+  if (!thing.overlaps(view)) return false;
+  const Rect seen = common(thing, view);
+  if (seen.width * seen.height * 2 < thing.width * thing.height || !seen.overlaps(panel)) return false;
+  const Rect hidden = common(seen, panel);
+  return hidden.width * hidden.height > seen.width * seen.height / 2;
+}
+
 }  // namespace
+
+Rect drawnArea(const Game& game, const rt::Instance& instance) {
+  const rt::SpriteInfo& picture = game.host.catalog[instance.sprite];
+  const Vec corner = picture.origin * -1;
+  const Vec size{1.0 * picture.size.width, 1.0 * picture.size.height};
+  const Vec scale = instance.scale;
+  return Rect::between({corner.x * scale.x, corner.y * scale.y},
+                       {(corner.x + size.x) * scale.x, (corner.y + size.y) * scale.y})
+      .moved(instance.position);
+}
+
+Rect panelArea(const Game& game) {
+  const State& state = game.state;
+  const double perPixel = 1.0 / State::uuDif;
+  return Rect::between(Vec{1.0 * State::guiTL, 1.0 * State::guiTL} * perPixel,
+                       Vec{1.0 * state.guiTR, State::guiBM + 1.0} * perPixel);
+}
 
 std::string Trial::name() const {
   return fmt::format("{} on day {} at time {}, key pattern {}", nameOf(room), moment.day,
@@ -138,6 +170,39 @@ void Inspection::checkArrival(Destination arrival) {
   const auto [x, y] = arrival.point;
   if (plan.blocked(arrival.point) || footingOf(plan).distanceTo(arrival.point) > furthestFromCell)
     fault(fmt::format("the arrival at {}, {} in {} is off the floor", x, y, nameOf(arrival.room)));
+}
+
+void Inspection::checkLanding(Room from) {
+  Game& game = this->game();
+  if (!game.player || game.world.plan().floor.empty() || game.room() != trial_.room) return;
+  const Vec feet = game.player->position;
+  const std::string arrival = fmt::format("arriving at {}, {}", feet.x, feet.y);
+  for (const Exit* exit : game.world.all<Exit>())
+    if (const Rect zone = exit->bounds(); exit->overlaps(*game.player.get()))
+      fault(fmt::format("{} stands in the way out '{}', from {}, {} to {}, {}", arrival, exit->name(), zone.x,
+                        zone.y, zone.right(), zone.bottom()));
+
+  const Rect view = game.world.camera.view();
+  const Rect body = drawnArea(game, *game.player.get());
+  if (body.x < view.x || body.y < view.y || body.right() > view.right() || body.bottom() > view.bottom())
+    fault(fmt::format("the camera cuts off a player {}", arrival));
+
+  const Rect panel = panelArea(game).moved(view.corner());
+  for (const Interactable* thing : game.world.all<Interactable>()) {
+    const auto* fixture = dynamic_cast<const Fixture*>(thing);
+    if (fixture && fixture->disabled()) continue;
+    if (const auto* exit = dynamic_cast<const Exit*>(thing);
+        exit &&
+        std::ranges::any_of(exit->destinations(), [&](const Arrival& way) { return way.room == from; }))
+      continue;
+    const Rect zone = thing->bounds().grown(0.5);
+    const Rect shown = thing->sprite && thing->visible ? drawnArea(game, *thing) : zone;
+    if (mostlyUnder(zone, view, panel) || mostlyUnder(shown, view, panel))
+      fault(fmt::format("'{}' is under the text panel for a player {}", thing->name(), arrival));
+  }
+  for (const auto& [name, area] : game.world.plan().spots)
+    if (name.starts_with("sign-") && mostlyUnder(area.grown(0.5), view, panel))
+      fault(fmt::format("the sign '{}' is under the text panel for a player {}", name, arrival));
 }
 
 void Inspection::use() {

@@ -19,6 +19,12 @@ struct Trial {
   std::string name() const;
 };
 
+/// Where a picture is drawn.
+rt::Rect drawnArea(const Game& game, const rt::Instance& instance);
+/// The band at the top of the view in which the text panel and the AI's face are drawn, in the view's
+/// pixels.
+rt::Rect panelArea(const Game& game);
+
 /// Pattern 0 sets no key and 1 all. Among them all, any two keys occur in all four combinations.
 int patternCount();
 
@@ -43,6 +49,9 @@ class Inspection {
   void checkArrival(Destination arrival);
   /// Something must be heard in the room that the player is in.
   void checkSound();
+  /// The player has just come from that room: they stand in no way out, the camera shows them whole,
+  /// and nothing that they can use, nor a sign, lies under the text panel. The way back may.
+  void checkLanding(Room from);
 
   /// Presses confirm and holds the scanner, as on a thing in reach.
   void use();

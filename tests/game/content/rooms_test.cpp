@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "footing.h"
 #include "game/dialogue/fixture.h"
@@ -15,6 +16,7 @@
 #include "inspection.h"
 #include "rooms_to_come.h"
 #include "runtime/error.h"
+#include "snags.h"
 #include "support/stage.h"
 
 namespace vq {
@@ -86,8 +88,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
     Game& game = place.game();
     place.run(settlingTime);
     place.checkSound();
-    checkResumePoints(place);
+    checkResumePoints(trial, place);
 
+    checkWalking(place);
     buildPathGrid(game);
     const Footing footing(*game.pathGrid);
     const Rect mask = game.player->bounds().moved(game.player->position * -1);
@@ -97,12 +100,14 @@ class EveryRoom : public testing::TestWithParam<Room> {
     dropText(game);
     const std::vector<Interactable*> things = thingsIn(game);
     for (Interactable* thing : things) {
+      checkZone(place, *thing, game.world.all<Interactable>(), mask);
+      checkInSight(place, footing, mask, *thing);
       const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
       for (const Interactable* other : things)
         if (other != thing &&
             (other->overlaps(*thing) || (standing && mask.moved(*standing).overlaps(other->bounds()))))
           place.fault(fmt::format("{} is touched together with {}", describe(*thing), describe(*other)));
-      if (tried_.insert(guiseOf(place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
+      if (tried_.insert(guiseOf(trial, place, *thing)).second && standing) tryUsing(trial, *thing, *standing);
     }
     hearTriggers(place);
   }
@@ -132,17 +137,118 @@ class EveryRoom : public testing::TestWithParam<Room> {
     return words;
   }
 
-  static void checkResumePoints(Inspection& place) {
+  /// Where a thing to be looked at has a picture, the zone in which it answers reaches across all of it,
+  /// but for a side on which a neighbour's zone, or a spot's area, lies so near that the two would be
+  /// touched together.
+  static void checkZone(Inspection& place, const Interactable& thing,
+                        const std::vector<Interactable*>& things, Rect mask) {
+    constexpr double slack = 4;
+    if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
+    const Rect shown = drawnArea(place.game(), thing);
+    const double reach = mask.width + 2;
+    double left = thing.bounds().x, right = thing.bounds().right();
+    // What is there now, and the areas of the room's spots, where something stands at other times.
+    std::vector<Rect> neighbours;
+    for (const Interactable* other : things)
+      if (other != &thing) neighbours.push_back(other->bounds());
+    for (const auto& [name, area] : place.game().world.plan().spots)
+      if (!area.empty() && !area.overlaps(thing.bounds())) neighbours.push_back(area);
+    for (const Rect zone : neighbours) {
+      if (zone.x < left && zone.right() > shown.x - reach) left = std::min(left, shown.x);
+      if (zone.right() > right && zone.x < shown.right() + reach) right = std::max(right, shown.right());
+    }
+    if (left > shown.x + slack || right < shown.right() - slack)
+      place.fault(
+          fmt::format("{} answers across only {} of the {} pixels of {}", describe(thing),
+                      std::min(thing.bounds().right(), shown.right()) - std::max(thing.bounds().x, shown.x),
+                      shown.width, thing.sprite.name()));
+  }
+
+  /// Somewhere from which the player can use it, they do not stand in front of its heart: the glint on
+  /// it, or else the middle of its picture.
+  static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
+    Game& game = place.game();
+    auto* sorting = dynamic_cast<DepthSorting*>(&thing);
+    if (!thing.sprite || !thing.visible || !sorting || !game.player) return;
+    rt::Instance& player = *game.player.get();
+    const Rect shown = drawnArea(game, thing);
+    Vec heart = shown.centre();
+    for (const objHotspotGlow* glint : game.world.all<objHotspotGlow>())
+      if (shown.contains(glint->position)) heart = glint->position;
+
+    const Vec wasAt = player.position, wasScale = player.scale;
+    const int wasDepth = thing.depth;
+    const Perspective sizes = playerPerspective(game);
+    bool usable = false, seen = false;
+    for (const Vec standing : footing.places()) {
+      if (seen) break;
+      if (!mask.moved(standing).overlaps(thing.bounds())) continue;
+      usable = true;
+      player.position = standing;
+      player.scale = Vec{1, 1} * sizes.at(standing.y);
+      sorting->scr_TrackDepth(game, thing);
+      // The figure fills the middle half of its frame.
+      const Rect frame = drawnArea(game, player);
+      const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
+      seen = thing.depth < player.depth || !body.contains(heart);
+    }
+    player.position = wasAt;
+    player.scale = wasScale;
+    thing.depth = wasDepth;
+    if (usable && !seen)
+      place.fault(fmt::format("the player hides {} wherever they stand to use it", describe(thing)));
+  }
+
+  /// Once for each shape of the floor: blocks may come and go.
+  void checkWalking(Inspection& place) {
+    Game& game = place.game();
+    std::string shape = game.world.plan().name;
+    for (const objBlock* block : game.world.all<objBlock>()) {
+      const Rect area = block->bounds();
+      shape += fmt::format(" {},{},{},{}", area.x, area.y, area.width, area.height);
+    }
+    if (!walked_.insert(shape).second) return;
+    const rt::SpriteInfo& picture = game.host.catalog[game.player->sprite];
+    // The figure fills the middle half of its frame, and stands on its feet.
+    const Rect figure{picture.size.width / 4.0 - picture.origin.x, -picture.origin.y,
+                      picture.size.width / 2.0, picture.origin.y};
+    constexpr std::size_t shown = 8;
+    const std::vector<Snag> snags = snagsIn(Ground(game), playerPerspective(game), game.world.plan().size,
+                                            picture.mask, figure, game.player->position);
+    for (std::size_t index = 0; index < std::min(snags.size(), shown); ++index)
+      place.fault(fmt::format("at {}, {} {}", std::floor(snags[index].at.x), std::floor(snags[index].at.y),
+                              snags[index].what));
+    if (snags.size() > shown) place.fault(fmt::format("and {} more snags", snags.size() - shown));
+  }
+
+  void checkResumePoints(const Trial& trial, Inspection& place) {
     const State& state = place.game().state;
-    if (const MissionDef* mission = place.game().content.missions.startingIn(place.game().room()))
+    if (const MissionDef* mission = place.game().content.missions.startingIn(place.game().room())) {
       place.checkArrival(mission->start);
+      land(trial, mission->start);
+    }
     if (state.checkPoint == Checkpoint::midMission || state.checkPoint == Checkpoint::missionDone ||
-        state.checkPoint == Checkpoint::afterDate)
+        state.checkPoint == Checkpoint::afterDate) {
       place.checkArrival(state.whichCheck);
+      land(trial, state.whichCheck);
+    }
+  }
+
+  /// Puts the player down there, at the same moment and with the same keys.
+  void land(const Trial& trial, Destination arrival) {
+    if (stillToCome(arrival.room) || contentWithStandIns().rooms.has(arrival.room) == false) return;
+    const std::string landing =
+        fmt::format("{} {} {} {} {} {}", nameOf(arrival.room), arrival.point.x, arrival.point.y,
+                    trial.moment.day, static_cast<int>(trial.moment.time), trial.pattern);
+    if (!landed_.insert(landing).second) return;
+    Inspection there({arrival.room, trial.moment, trial.pattern, arrival.point}, faults);
+    if (there.game().planOf(arrival.room).floor.empty()) return;
+    there.run(settlingTime);
+    there.checkLanding(trial.room);
   }
 
   /// All that can be told of a thing without using it. It is used once in each guise.
-  static std::string guiseOf(Inspection& place, Interactable& thing) {
+  std::string guiseOf(const Trial& trial, Inspection& place, Interactable& thing) {
     const State& state = place.game().state;
     place.checkLabel(thing.name());
     std::string guise = describe(thing) + hearOut(place, thing);
@@ -150,7 +256,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
       guise += exit->locked() ? "locked" : "open";
       for (const Arrival& arrival : exit->destinations()) {
         guise += nameOf(arrival.room);
-        if (!stillToCome(arrival.room)) place.checkArrival(arrival.resolve(place.game()));
+        if (stillToCome(arrival.room)) continue;
+        place.checkArrival(arrival.resolve(place.game()));
+        land(trial, arrival.resolve(place.game()));
       }
     } else if (dynamic_cast<const objItemHotspot*>(&thing) || dynamic_cast<const StoryHotspot*>(&thing)) {
       // The scenes that these lead to change with the day.
@@ -191,6 +299,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
   }
 
   std::set<std::string> tried_;
+  std::set<std::string> walked_;
+  std::set<std::string> landed_;
 };
 
 TEST_P(EveryRoom, IsSoundInEveryState) {

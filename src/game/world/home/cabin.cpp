@@ -73,7 +73,7 @@ void cabin(RoomSetup& room) {
   room.add<objCTRLcheckpoint>();
   room.add<objMsgCTRL>();
 
-  openExit(room, "hall-door", {Way::front, {quartersHallOfAct(state), {256, 90}}, "txt_clb_dr_qtr"_txt});
+  openExit(room, "hall-door", {Way::front, {quartersHallOfAct(state), {256, 114}}, "txt_clb_dr_qtr"_txt});
   trigger(room, "bedside", objTrigColAPlayerRoom);
   bed(room);
   const bool post = state.hasMsg && !room.touched(msg_radove_01);

@@ -79,7 +79,7 @@ void commandHall(RoomSetup& room) {
 
   openExit(room, "hub-door", {Way::back, {hubOfAct(state), {256, 180}}, "txt_clb_dr_hub"_txt},
            {.shut = state.whichDay == lastDay && state.dayTime < mission});
-  openExit(room, "bay-door", {Way::front, {Room::colAMission, {160, 48}}, "txt_clb_dr_msn"_txt},
+  openExit(room, "bay-door", {Way::front, {Room::colAMission, {160, 54}}, "txt_clb_dr_msn"_txt},
            {.dayTimeLock = noFlight ? waking : morning});
   chamberDoor(room);
 

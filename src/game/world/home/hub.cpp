@@ -17,7 +17,7 @@ using enum DayTime;
 
 Doorway toHangar(Room hangar) { return {Way::left, {hangar, {473, 128}}, "txt_clb_dr_ship"_txt}; }
 Doorway toQuarters(Room hall) { return {Way::right, {hall, {64, 176}}, "txt_clb_dr_qtr"_txt}; }
-Doorway toCommand(Room hall) { return {Way::front, {hall, {256, 90}}, "txt_clb_dr_hlF"_txt}; }
+Doorway toCommand(Room hall) { return {Way::front, {hall, {256, 96}}, "txt_clb_dr_hlF"_txt}; }
 
 Doorway toCore(const State& state) {
   const Room core = state.whichAct == lastAct ? Room::aiRoom_act4 : Room::aiRoom;

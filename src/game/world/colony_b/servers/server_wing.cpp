@@ -48,12 +48,12 @@ void entrance(RoomSetup& room) {
   constexpr int floorLamps = 11;
   constexpr int indoorShadow = 2;
   const bool powered = onCircuit(room, clb_looseCon01, floorLamps);
-  lockExit(room, "way-out", {Way::front, {colBstart, {148, 165}}, "txt_clb_dr0e"_txt},
+  lockExit(room, "way-out", {Way::front, {colBstart, {148, 176}}, "txt_clb_dr0e"_txt},
            {.triggerLock = clb_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_clb_dr0e_lck"_txt});
-  openExit(room, "hatch", hatch(Way::front, {colB1WP1, {143, 182}}));
+  openExit(room, "hatch", hatch(Way::front, {colB1WP1, {143, 192}}));
   lockExit(room, "central-door", {Way::right, {colB1SC1, {64, 160}}, "txt_clb_dr3"_txt},
            needsPower(clb_looseCon01));
-  lockExit(room, "south-door", {Way::front, {colB1SC2, {178, 96}}, "txt_clb_dr2"_txt},
+  lockExit(room, "south-door", {Way::front, {colB1SC2, {178, 104}}, "txt_clb_dr2"_txt},
            needsPower(clb_looseCon02));
   room.show("south-gate", !room.done(clb_looseCon02));
   trigger(room, "doormat", {.key = clb_tr2});
@@ -72,9 +72,9 @@ void entrance(RoomSetup& room) {
 
 void westWaste(RoomSetup& room) {
   const bool powered = onCircuit(room, clb_looseCon01, 2);
-  openExit(room, "entrance-hatch", hatch(Way::front, {colB1entrance, {416, 96}}));
+  openExit(room, "entrance-hatch", hatch(Way::front, {colB1entrance, {416, 104}}));
   openExit(room, "beta-door", {Way::right, {colB1serv1, {96, 156}}, "txt_clb_drS1"_txt});
-  lockExit(room, "gamma-hatch", hatch(Way::front, {colB1serv2, {96, 156}}), needsPower(clb_looseCon01));
+  lockExit(room, "gamma-hatch", hatch(Way::front, {colB1serv2, {96, 164}}), needsPower(clb_looseCon01));
   trigger(room, "by-beta-door", {.key = clb_tr3, .killIf = clb_looseCon01});
 
   ScanSettings leon = body(clb_leonBody, "sprColBleonBody"_spr);
@@ -137,8 +137,8 @@ void eastCorridor(RoomSetup& room) {
   openExit(room, "central-door", {Way::left, {colB1SC1, {696, 160}}, "txt_clb_dr3"_txt});
   lockExit(room, "shutter", {Way::back, {colB1stor1, {192, 176}}, "txt_clb_drSt1"_txt},
            needsPower(clb_looseCon02));
-  openExit(room, "hatch", hatch(Way::front, {colB1WP2, {430, 186}}));
-  obstacleExit(room, "vault", {Way::front, {colB1serv3, {162, 118}}, "txt_clb_drS3"_txt},
+  openExit(room, "hatch", hatch(Way::front, {colB1WP2, {430, 196}}));
+  obstacleExit(room, "vault", {Way::front, {colB1serv3, {162, 126}}, "txt_clb_drS3"_txt},
                {.toUnlockMe = clb_spanner,
                 .myDS = clb_drS3,
                 .pg1 = {"obj_clb_drS3"_txt, {1, 0}},

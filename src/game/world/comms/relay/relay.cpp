@@ -151,7 +151,7 @@ void lantern(RoomSetup& room) {
 }
 
 void systemsOffice(RoomSetup& room) {
-  openExit(room, "way-out", {Way::frontLeft, {Room::commsA5F, {224, 112}}, "txt_com_drA5"_txt});
+  openExit(room, "way-out", {Way::frontLeft, {Room::commsA5F, {224, 122}}, "txt_com_drA5"_txt});
   switchAt(room, "panel",
            {.globSet = com_secPanel1,
             .sprOrig = "sprSecPanel1"_spr,

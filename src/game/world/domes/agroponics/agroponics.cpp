@@ -64,7 +64,7 @@ void landingGround(RoomSetup& room) {
 
 void shower(RoomSetup& room) {
   underGlass(room, 0.2).loop({.useSound = sndSteamPipe1, .vol = 0.25, .thisRoomSFX = true});
-  openExit(room, "way-out", {Way::front, {agroStart, {133, 112}}, "txt_agr_dr0e"_txt});
+  openExit(room, "way-out", {Way::front, {agroStart, {133, 122}}, "txt_agr_dr0e"_txt});
   openExit(room, "to-hub", {Way::back, {agroAhub, "shower"}, "txt_agr_drH"_txt});
   glow(room, "porthole", {64, 64}, Tint::pink, 0.2);
   glow(room, "mist", {140, 70}, Tint::teal, 0.15);
@@ -98,16 +98,16 @@ void overgrownDoor(RoomSetup& room, Where where, const Doorway& doorway, const O
 }
 
 void hubDoors(RoomSetup& room) {
-  lockExit(room, "shower", {Way::front, {agroDecon1, {160, 64}}, "txt_agr_drD"_txt},
+  lockExit(room, "shower", {Way::front, {agroDecon1, {160, 78}}, "txt_agr_drD"_txt},
            {.triggerLock = agr_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_agr_drD_lck"_txt});
-  openExit(room, "legumes", {Way::frontLeft, {agroA5, {304, 64}}, "txt_agr_dr5"_txt});
-  openExit(room, "roots", {Way::back, {agroA2, {206, 236}}, "txt_agr_dr2"_txt});
-  openExit(room, "greens", {Way::back, {agroA3, {96, 246}}, "txt_agr_dr3"_txt});
-  openExit(room, "office", {Way::front, {agroA7, {364, 66}}, "txt_agr_dr7"_txt});
-  overgrownDoor(room, "flowers", {Way::back, {agroA4, {160, 194}}, "txt_agr_dr4"_txt},
+  openExit(room, "legumes", {Way::frontLeft, {agroA5, {304, 76}}, "txt_agr_dr5"_txt});
+  openExit(room, "roots", {Way::back, {agroA2, {206, 226}}, "txt_agr_dr2"_txt});
+  openExit(room, "greens", {Way::back, {agroA3, {96, 236}}, "txt_agr_dr3"_txt});
+  openExit(room, "office", {Way::front, {agroA7, {364, 78}}, "txt_agr_dr7"_txt});
+  overgrownDoor(room, "flowers", {Way::back, {agroA4, {160, 184}}, "txt_agr_dr4"_txt},
                 {agr_vineSm1, "obj_agr_vineSm1"_txt, "thin-vines", "sprVinesSmall"_spr, Way::backLeft,
                  "near-thin-vines", objTrigVineSm1});
-  overgrownDoor(room, "leeks", {Way::front, {agroA6, {308, 86}}, "txt_agr_dr6"_txt},
+  overgrownDoor(room, "leeks", {Way::front, {agroA6, {308, 98}}, "txt_agr_dr6"_txt},
                 {agr_vineLg2, "obj_agr_vineLg2"_txt, "thick-vines", "sprVinesLarge"_spr, Way::frontLeft,
                  "near-thick-vines", objTrigVineLg2});
   room.show("greens-light", room.touched(agr_vineLg2));
@@ -138,8 +138,8 @@ void hub(RoomSetup& room) {
 
 void roots(RoomSetup& room) {
   underGlass(room, 0.15);
-  backToHub(room, Way::front, {329, 156});
-  openExit(room, "gap", {Way::left, {agroA1, {437, 113}}, "txt_agr_dr1"_txt, doorRubble});
+  backToHub(room, Way::front, {329, 170});
+  openExit(room, "gap", {Way::left, {agroA1, {414, 140}}, "txt_agr_dr1"_txt, doorRubble});
   trigger(room, "doormat", {.key = agr_tr6});
   crop(room, "potato", Crop::potato);
   note(room, "note", agr_florentNote02, "sprPlantLabelNote"_spr);
@@ -152,7 +152,7 @@ void roots(RoomSetup& room) {
 
 void crushedChamber(RoomSetup& room) {
   underGlass(room, 0.2).loop({.useSound = sndAmbRain1, .vol = 0.4, .thisRoomSFX = true});
-  openExit(room, "gap", {Way::right, {agroA2, {96, 208}}, "txt_agr_dr1"_txt, doorRubble});
+  openExit(room, "gap", {Way::right, {agroA2, {104, 208}}, "txt_agr_dr1"_txt, doorRubble});
   crop(room, "sweet-potato", Crop::sweetPotato);
   thing(room, "zedu", agr_zeduBody, "sprZeduBody"_spr, Find::bodyItem);
   glow(room, "lamp", {64, 64}, Tint::amber, 0.35);
@@ -162,7 +162,7 @@ void crushedChamber(RoomSetup& room) {
 
 void trayHall(RoomSetup& room) {
   underGlass(room, 0.35).loop({.useSound = sndFloLightContinuousFlux, .vol = 0.3, .thisRoomSFX = true});
-  backToHub(room, Way::front, {886, 156});
+  backToHub(room, Way::front, {886, 170});
   trigger(room, "aisle", objTrigAgro1plants1);
   crop(room, "kale", Crop::kale);
   crop(room, "spinach", Crop::spinach);
@@ -173,7 +173,7 @@ void trayHall(RoomSetup& room) {
 
 void legumes(RoomSetup& room) {
   underGlass(room, 0.8);
-  backToHub(room, Way::backRight, {113, 170});
+  backToHub(room, Way::backRight, {136, 170});
   trigger(room, "stair-foot", objTrigAgro1plants2);
   crop(room, "soy", Crop::soy);
   crop(room, "chickpea", Crop::chickpea);
@@ -183,7 +183,7 @@ void legumes(RoomSetup& room) {
 
 void flowers(RoomSetup& room) {
   underGlass(room, 0.7);
-  backToHub(room, Way::front, {1038, 128});
+  backToHub(room, Way::front, {1038, 140});
   trigger(room, "near-the-stool", objTrigAgro1plants3);
   crop(room, "sunflower", Crop::sunflower);
   thing(room, "marigolds", agr_flowers01, "sprMarigolds"_spr);
@@ -194,7 +194,7 @@ void flowers(RoomSetup& room) {
 
 void leeks(RoomSetup& room) {
   underGlass(room, 0.3);
-  backToHub(room, Way::back, {224, 192});
+  backToHub(room, Way::back, {224, 184});
   crop(room, "leeks", Crop::leek);
   thing(room, "florent", agr_florentBody, "sprFlorentBody"_spr, Find::bodyItem);
   note(room, "card", agr_florentNote04, "sprRecipeCard"_spr);
@@ -234,7 +234,7 @@ void mixer(RoomSetup& room) {
 
 void commonRoom(RoomSetup& room) {
   underGlass(room, 0.25).loop({.useSound = sndGenericTerminalAmbientLoop2, .vol = 0.25, .thisRoomSFX = true});
-  backToHub(room, Way::back, {987, 206});
+  backToHub(room, Way::back, {987, 196});
   trigger(room, "resume", objTrigLoadRemind);
   mixer(room);
   thing(room, "notes", agr_resNotes01, "sprResearchNotes"_spr, Find::questItem2);
@@ -276,7 +276,7 @@ MissionDef mission() {
       .missionAudio = SoundGroup::agroponics,
       .doneKey = agr_trDone1,
       .date = dateRizodu01_00,
-      .wayOut = Destination{agroStart, {133, 112}},
+      .wayOut = Destination{agroStart, {133, 122}},
       .parts = 6,
       .reminder = load_trAgro1,
       .occasion = {4},

@@ -67,7 +67,7 @@ void lobby(RoomSetup& room) {
   aboveGround(room, 0.4);
   openExit(room, "way-out", {Way::front, {Room::cavesStart, "way-in"}, "txt_cav_dr0e"_txt, Room::doorWorks});
   openExit(room, "office",
-           {Way::front, {Room::cav1voziOffice, {72, 114}}, "txt_cav_drVozi"_txt, Room::doorWorks});
+           {Way::front, {Room::cav1voziOffice, {94, 114}}, "txt_cav_drVozi"_txt, Room::doorWorks});
   lockExit(room, "sorting-hall",
            {Way::right, {Room::cav1sort, "way-out"}, "txt_cav_drSort"_txt, Room::doorWorks},
            {.toUnlockMe = cav_cutBigScreen02, .pg1 = "txt_cav_drSort_lck1"_txt});
@@ -102,10 +102,10 @@ void sortingHall(RoomSetup& room) {
 
 void crushingChamber(RoomSetup& room) {
   belowGround(room);
-  lockExit(room, "way-out", {Way::front, {Room::cav1sort, {213, 126}}, "txt_cav_drMine01e"_txt},
+  lockExit(room, "way-out", {Way::front, {Room::cav1sort, {213, 136}}, "txt_cav_drMine01e"_txt},
            {.triggerLock = cav_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drMine01e_lck1"_txt});
-  openExit(room, "way-down", {Way::frontRight, {Room::cav1mine02, {86, 112}}, "txt_cav_drMine02"_txt});
-  obstacleExit(room, "refuge", {Way::back, {Room::cav1refuge01, {176, 82}}, "txt_cav_drRef"_txt},
+  openExit(room, "way-down", {Way::frontRight, {Room::cav1mine02, {86, 122}}, "txt_cav_drMine02"_txt});
+  obstacleExit(room, "refuge", {Way::back, {Room::cav1refuge01, {176, 94}}, "txt_cav_drRef"_txt},
                {.toUnlockMe = cav_voziKnife,
                 .myDS = cav_drRef1,
                 .lockLabel = LockLabel::usable,

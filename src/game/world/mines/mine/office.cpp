@@ -77,7 +77,7 @@ class Recording : public objAIStory {
 void office(RoomSetup& room) {
   const bool displayOn = room.done(cav_cutVoziTerminal);
 
-  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 124}}, "txt_cav_drAdmin"_txt, Room::doorWorks};
+  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 136}}, "txt_cav_drAdmin"_txt, Room::doorWorks};
   if (displayOn && !room.done(cav_cutBigScreen02))
     lockExit(
         room, "way-out", toLobby,
