@@ -100,7 +100,7 @@ std::vector<Exhibit> exhibits() {
   std::vector<Exhibit> all{
       {"flight", Room::cutMission1, {}, 60, flight},
       {"lightning", Room::cutDayCount, {}, 30, lightning},
-      {"last-day", Room::cutEndVornal06, {}, 200, lastDay},
+      {"last-day", Room::cutEndVornal06, {}, 200, lastDay, Occasion{vq::lastDay, DayTime::night}},
       {"snow-and-birds", Room::megadate01_00, {}, 400, snow},
       {"glows", Room::commsA1F, hall, 10, glows},
       {"power-cut", Room::commsA1F, hall, 10, glowsUnder<objFXdark>},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Exhibit {
   rt::Plan backdrop;
   int frames;  ///< Until it looks its best.
   std::function<void(vq::RoomSetup&)> setUp;
+  /// For a room that is still to come, when the story will meet it.
+  std::optional<vq::Occasion> occasion = {};
 };
 
 std::vector<Exhibit> exhibits();

@@ -45,6 +45,7 @@ class Studio {
   void showEffects() {
     vq::Content staged = contentOf(catalog_);
     for (const Exhibit& exhibit : exhibits()) {
+      staged.rooms.meet(exhibit.occasion);
       staged.rooms.replace(exhibit.room, exhibit.setUp, exhibit.backdrop);
       Visit visit(catalog_, staged, exhibit.room, request_, request_.target, request_.size);
       visit.run({exhibit.frames});
