@@ -132,6 +132,7 @@ struct RoomTraits {
   double rocksHorizon = 52;  ///< Where rocks that float up out of the rift begin.
 
   Thunder thunder = Thunder::rollsOn;
+  bool thunderWakesThePlayer = false;  ///< The first storm's thunder begins here, on its morning.
   bool thunderFromScene = false;  ///< The scene does the thunder: the lightning brings none, and no bolt.
   bool lightningThroughWindows = false;
   bool fastLightning = false;             ///< Flashes come as often as on the last day.

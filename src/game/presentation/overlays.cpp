@@ -68,7 +68,7 @@ void objFXflicker::create() {
       state.whichAct == stormAct && state.whichDay == stormDay && state.dayTime <= DayTime::evening;
   const bool lastStorm = state.whichAct == lastAct && state.dayTime >= DayTime::back;
   if (!firstStorm && !lastStorm) return remove();
-  if (firstStorm && game.room() == Room::colAPlayerRoom && state.dayTime == DayTime::waking)
+  if (firstStorm && traitsHere(game).thunderWakesThePlayer && state.dayTime == DayTime::waking)
     game.ensure<objThunderSFX>();
 }
 

@@ -13,7 +13,9 @@ namespace {
 /// What the storm, the fog and the AI make of the home base, and of the ending that leaves it.
 void describeHomeRooms(Rooms& rooms) {
   using enum Room;
-  rooms.describe(colAPlayerRoom, {.thunder = Thunder::stopsAfterDark, .aiFlash = AiFlash::playerRoom});
+  rooms.describe(
+      colAPlayerRoom,
+      {.thunder = Thunder::stopsAfterDark, .thunderWakesThePlayer = true, .aiFlash = AiFlash::playerRoom});
   rooms.describe(colAhub, {.thunder = Thunder::distantOnStormEve});
   rooms.describe(colAMission, {.thunder = Thunder::distantOnLastDay, .aiFlash = AiFlash::missionRoom});
   rooms.describe(colAHallF, {.aiFlash = AiFlash::hall});
