@@ -19,5 +19,7 @@ std::vector<Evening> voverasEvenings();
 std::vector<Evening> rizodusEvenings();
 /// The three mega dates, and the goodbye.
 std::vector<Evening> sharedEvenings();
+/// Gives the shared evenings' rooms their weather.
+void describeSharedEvenings(Rooms& rooms);
 
 }  // namespace vq::dates

@@ -127,6 +127,7 @@ void vq::addDateRooms(Rooms& rooms) {
         parting.room, [&parting](RoomSetup& room) { part(room, parting); }, parting.set->parting);
   }
 
+  describeSharedEvenings(rooms);
   rooms.meet(Occasion{firstDay, DayTime::night});
   rooms.add(Room::cutDateStart, startDate, "dateThreshold"_plan);
   rooms.add(Room::cutDateEnd, endDate, "dateThreshold"_plan);

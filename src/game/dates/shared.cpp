@@ -101,6 +101,12 @@ std::vector<Step> goodbye() {
 
 }  // namespace
 
+void describeSharedEvenings(Rooms& rooms) {
+  // It snows in the simulator's aurora.
+  for (const Step& step : firstMegaDate()) rooms.describe(step.room, {.weather = Weather::snow});
+  rooms.describe(megadate01_exit, {.weather = Weather::snow});
+}
+
 std::vector<Evening> sharedEvenings() {
   return {{&aurora, firstMegaDate()},
           {&lookout, secondMegaDate()},

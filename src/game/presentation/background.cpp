@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "game/core/depths.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/room_lists.h"
 #include "game/presentation/skies.h"
 
 namespace vq {
@@ -79,59 +79,47 @@ objBGCTRL::objBGCTRL(Game& owner) : Object(owner) {
 
 void objBGCTRL::roomStart() {
   setUpSky(game);
-  if (game.room() == Room::colB1entrance) depth = -9999995;
+  if (const std::optional<int> inFront = traits().backdropDepth) depth = *inFront;
 }
 
+const RoomTraits& objBGCTRL::traits() const { return game.content.rooms.traitsOf(game.room()); }
+
 void objBGCTRL::step() {
-  switch (game.room()) {
-    case Room::cutMission1:
-    case Room::cutMissionRift: sp_ -= perTick(6); break;
-    case Room::cutMission1b:
-    case Room::cutIntroDrive: sp_ += perTick(6); break;
-    case Room::terraTube: sp_ -= perTick(1); break;
-    case Room::mainIntro:
-      // The sky keeps up with the view, or a second sun would rise on the way to the shuttle.
-      if (rt::Layer* sky = world.layer("sky")) sky->offset.x = world.camera.position.x - 8;
-      break;
-    case Room::cavesStart:
-      if (rt::Layer* layer = world.layerInSlot(1)) layer->offset.y = world.camera.position.y * 0.7;
-      break;
-    case Room::cutEndVornal10:
-      if (!viewRisen) break;
-      setSlotSpeed(game, 0, {0, 1});
-      setSlotSpeed(game, 1, {0, perTick(1.5)});
-      break;
-    default: break;
-  }
+  const RoomTraits& here = traits();
+  if (here.flight == Flight::out) sp_ -= perTick(6);
+  if (here.flight == Flight::home) sp_ += perTick(6);
+  if (here.backdrop == Backdrop::tube) sp_ -= perTick(1);
+  // The sky keeps up with the view, or a second sun would rise on the way to the shuttle.
+  if (here.skyKeepsUpWithView)
+    if (rt::Layer* sky = world.layer("sky")) sky->offset.x = world.camera.position.x - 8;
+  if (here.farLayerRise)
+    if (rt::Layer* layer = world.layerInSlot(1))
+      layer->offset.y = world.camera.position.y * *here.farLayerRise;
+  if (viewRisen)
+    for (const auto& [slot, speed] : here.layerSpeedsOnceRisen) setSlotSpeed(game, slot, speed);
 }
 
 void objBGCTRL::draw(Draw& draw) {
   draw.alpha = 1;
   drawRocks(draw);
   const double view = draw.visibleArea().x;
-  switch (game.room()) {
-    case Room::mainIntro:
-    case Room::riftMain: return drawRows(draw, view, plain);
-    case Room::cutVign01:
-    case Room::cutRiftLookout01:
-    case Room::cutRiftLookout03: return drawRows(draw, view, lookout);
-    case Room::comms3D5right: return drawRows(draw, view, towerTop);
-    case Room::cutDayCount: return drawColony(draw, state.whichAct);
-    case Room::cutEndVornal06: return drawColony(draw, lastAct);
-    case Room::cutMission1:
-    case Room::cutMission1b:
-    case Room::cutIntroDrive:
-    case Room::cutMissionRift: return drawRows(draw, sp_ / 2, flight);
-    case Room::terraTube: return drawTube(draw);
-    default: break;
+  switch (traits().backdrop) {
+    case Backdrop::plain: return drawRows(draw, view, plain);
+    case Backdrop::lookout: return drawRows(draw, view, lookout);
+    case Backdrop::towerTop: return drawRows(draw, view, towerTop);
+    case Backdrop::colony: return drawColony(draw, state.whichAct);
+    case Backdrop::colonyAtTheEnd: return drawColony(draw, lastAct);
+    case Backdrop::flight: return drawRows(draw, sp_ / 2, flight);
+    case Backdrop::tube: return drawTube(draw);
+    case Backdrop::none: break;
   }
 }
 
 void objBGCTRL::drawRocks(Draw& draw) const {
-  if (state.whichDay != lastDay || !isAmong(game.room(), roomRocks)) return;
-  const bool atRift = game.room() == Room::riftMain;
-  if (atRift && !progress.done(rft_tr0)) return;
-  draw_sprite_tiled_horizontal(draw, "bgDay16Rocks"_spr, {0, atRift ? 365.0 : 69.0}, frame);
+  const RoomTraits& here = traits();
+  if (state.whichDay != lastDay || !here.risingRocks) return;
+  if (here.rocksAfter && !progress.done(here.rocksAfter)) return;
+  draw_sprite_tiled_horizontal(draw, "bgDay16Rocks"_spr, {0, here.rocksHeight}, frame);
 }
 
 void objBGCTRL::drawTube(Draw& draw) const {

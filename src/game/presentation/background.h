@@ -11,7 +11,7 @@ Sprite colonyInAct(int act);
 void draw_sprite_tiled_horizontal(Draw& draw, Sprite sprite, Vec at, double frame = 0);
 
 /// Moves the sky: it sets the room's slotted layers going, and draws the rows of hills and clouds
-/// that slide past each other outdoors. What it does depends on the room and the day alone.
+/// that slide past each other outdoors. What it does depends on the room's traits and the day alone.
 class objBGCTRL : public Object {
  public:
   explicit objBGCTRL(Game& owner);
@@ -24,6 +24,7 @@ class objBGCTRL : public Object {
   void draw(Draw& draw) override;
 
  private:
+  const RoomTraits& traits() const;
   void drawRocks(Draw& draw) const;
   void drawTube(Draw& draw) const;
 

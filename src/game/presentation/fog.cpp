@@ -35,7 +35,7 @@ void Fog::savePhase() {
 
 void Fog::drawTexture(Draw& draw, Colour colour, double strength) {
   const Vec view = world.camera.position;
-  if (game.room() == Room::introCredits && state.fogTransitionActive && !transitionOffsetApplied_) {
+  if (traits().fogCarriesOver && state.fogTransitionActive && !transitionOffsetApplied_) {
     tileOffset_ = view - state.*look_.phase;
     transitionOffsetApplied_ = true;
   }
@@ -44,8 +44,10 @@ void Fog::drawTexture(Draw& draw, Colour colour, double strength) {
              state.tileFilter);
 }
 
+const RoomTraits& Fog::traits() const { return game.content.rooms.traitsOf(game.room()); }
+
 bool Fog::nightAtHome() const {
-  return afterDark(state) && state.currentArea == Area::home && game.room() != Room::cutDayCount;
+  return afterDark(state) && state.currentArea == Area::home && !traits().clearOfNightFog;
 }
 
 bool Fog::walkingAtNight() const {
@@ -71,7 +73,7 @@ objFogDodge::objFogDodge(Game& owner)
 void objFogDodge::draw(Draw& draw) {
   drawTexture(draw, rt::white, 1);
   if (!walkingAtNight()) return;
-  wash(draw, castColour, game.room() == Room::holoSim ? 0.1 : 0.2, rt::Blend::multiply);
+  wash(draw, castColour, traits().nightShade, rt::Blend::multiply);
 
   // The pale suit keeps some of its colour, or it would be lost against the floor.
   const rt::Instance* player = game.player.get();

@@ -28,6 +28,7 @@ class Fog : public Object {
   Fog(Game& owner, const Look& look);
 
   void drawTexture(Draw& draw, Colour colour, double strength);
+  const RoomTraits& traits() const;
   bool nightAtHome() const;
   /// The home base itself at night, and no scene, date or title that is shown in its place.
   bool walkingAtNight() const;

@@ -8,7 +8,6 @@
 #include "game/presentation/drawing.h"
 #include "game/presentation/fog.h"
 #include "game/presentation/overlays.h"
-#include "game/presentation/room_lists.h"
 
 namespace vq {
 
@@ -116,8 +115,9 @@ void objLightShuttle::step() {
   if (!shuttle_) return;
   constexpr double ahead = 64;
   position.y = shuttle_->position.y;
-  if (flyingOut(game.room())) position.x = shuttle_->position.x + ahead;
-  if (flyingHome(game.room())) position.x = shuttle_->position.x - ahead;
+  const Flight flight = game.content.rooms.traitsOf(game.room()).flight;
+  if (flight == Flight::out) position.x = shuttle_->position.x + ahead;
+  if (flight == Flight::home) position.x = shuttle_->position.x - ahead;
 }
 
 void objLightShuttle::draw(Draw& draw) {

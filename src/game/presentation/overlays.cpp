@@ -10,13 +10,7 @@
 namespace vq {
 namespace {
 
-/// The connector that powers a room of colony block B.
-Key circuitOf(Room room) {
-  if (isAmong(room, {Room::colB1serv1, Room::colB1entrance, Room::colB1WP1, Room::colB1serv2}))
-    return clb_looseCon01;
-  if (isAmong(room, {Room::colB1WP2, Room::colB1SCR})) return clb_looseCon02;
-  return {};
-}
+const RoomTraits& traitsHere(const Game& game) { return game.content.rooms.traitsOf(game.room()); }
 
 }  // namespace
 
@@ -34,11 +28,11 @@ void Cast::drawOverlayBegin(Draw& draw) {
 }
 
 void objFXdark::roomStart() {
-  const Key circuit = circuitOf(game.room());
-  makeDark = !progress.done(circuit);
+  const RoomTraits& traits = traitsHere(game);
+  makeDark = !progress.done(traits.darkUntil);
   if (!makeDark) return;
-  if (circuit == clb_looseCon01) showLitLayer(false);
-  if (isAmong(game.room(), {Room::colB1serv1, Room::colB1WP2})) awaited_ = circuit;
+  if (traits.darkHidesLitLayer) showLitLayer(false);
+  if (traits.powerComesOnHere) awaited_ = traits.darkUntil;
 }
 
 void objFXdark::step() {
@@ -74,7 +68,7 @@ void objFXflicker::create() {
       state.whichAct == stormAct && state.whichDay == stormDay && state.dayTime <= DayTime::evening;
   const bool lastStorm = state.whichAct == lastAct && state.dayTime >= DayTime::back;
   if (!firstStorm && !lastStorm) return remove();
-  if (firstStorm && game.room() == Room::colAPlayerRoom && state.dayTime == DayTime::waking)
+  if (firstStorm && traitsHere(game).thunderWakesThePlayer && state.dayTime == DayTime::waking)
     game.ensure<objThunderSFX>();
 }
 
@@ -94,13 +88,12 @@ void objFXlightPulse::step() {
 void objFXlightPulse::draw(Draw& draw) { wash(draw, {2, 0, 0}, alpha); }
 
 void objBigFlash::create() {
-  if (game.room() == Room::riftMain) {
-    depth = depths::frameBars;
-    hold_.arm(15_ticks);
-  } else if (game.room() == Room::caves24F01) {
-    if (!progress.done(cav2_droneCutscene) || progress.touched(cav2_tr7)) return remove();
-    hold_.arm(7_ticks);
-  }
+  const RoomTraits& traits = traitsHere(game);
+  if (traits.bigFlashAfter &&
+      (!progress.done(traits.bigFlashAfter) || progress.touched(traits.bigFlashUntilTouched)))
+    return remove();
+  if (traits.bigFlashOverFrameBars) depth = depths::frameBars;
+  if (traits.bigFlashHold) hold_.arm(*traits.bigFlashHold);
 }
 
 void objBigFlash::step() {

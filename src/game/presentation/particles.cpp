@@ -16,10 +16,7 @@ constexpr std::array hisses{sndSteamPipe1, sndSteamPipe2};
 constexpr std::array rocks{"sprEndingRocks01"_spr, "sprEndingRocks02"_spr, "sprEndingRocks03"_spr,
                            "sprEndingRocks04"_spr, "sprEndingRocks05"_spr, "sprEndingRocks06"_spr};
 
-double horizonOf(Room room) {
-  if (room == Room::riftMain) return 350;
-  return isAmong(room, {Room::cutRiftLookout01, Room::cutRiftLookout03}) ? 64 : 52;
-}
+const RoomTraits& traitsHere(const Game& game) { return game.content.rooms.traitsOf(game.room()); }
 
 }  // namespace
 
@@ -36,13 +33,13 @@ void objCTRLbirds::emit() {
 objCTRLsmoke::objCTRLsmoke(Game& owner, Handle<rt::Instance> source)
     : Spawner(owner, 8_frames, 10_frames), source_(std::move(source)) {
   depth = depths::distance;
-  if (state.whichDay == lastDay || game.room() == Room::cutComms2expl4) start();
+  if (state.whichDay == lastDay || traitsHere(game).blastSmoke) start();
 }
 
 void objCTRLsmoke::emit() {
   constexpr std::size_t most = 12;
   constexpr Vec wind{perTick(1.35), perTick(-1)};
-  if (game.room() == Room::cutComms2expl4)
+  if (traitsHere(game).blastSmoke)
     emitUpTo<objColSmoke>(most, position, source_ ? source_->depth - 100 : depth, Vec{});
   else if (source_)
     emitUpTo<objColSmoke>(most, source_->position - Vec{0, game.random.real(8, 12)}, source_->depth + 5,
@@ -54,29 +51,30 @@ void objCTRLsmoke::emit() {
 objCTRLSteam::objCTRLSteam(Game& owner, double vol) : Spawner(owner, 8_frames, 10_frames), vol_(vol) {}
 
 void objCTRLSteam::create() {
-  const bool mended = game.room() == Room::caves21F02 && progress.done(cav2_steamCable);
+  const RoomTraits& traits = traitsHere(game);
+  const bool mended = traits.steamStopsOnceDone && progress.done(traits.steamStopsOnceDone);
   const bool homeIsWhole = state.whichAct != lastAct || state.dayTime < DayTime::back;
   if (state.currentArea == Area::home ? homeIsWhole : mended) return remove();
-  waiting_ = game.room() == Room::caves2maint;
-  if (!waiting_) start();
+  awaited_ = traits.steamStartsOnceDone;
+  if (!awaited_) start();
   follow_.arm(8_ticks);
 }
 
 void objCTRLSteam::step() {
-  if (!waiting_ || !progress.done(cav2_steamCable)) return;
-  waiting_ = false;
+  if (!awaited_ || !progress.done(awaited_)) return;
+  awaited_ = {};
   start(30_ticks);
 }
 
 void objCTRLSteam::emit() {
-  if (game.room() == Room::caves21F02) {
-    for (const Rect leak : {Rect{228, 128, 22, 0}, Rect{275, 128, 5, 0}}) {
+  const RoomTraits& traits = traitsHere(game);
+  if (!traits.steamBursts.empty()) {
+    for (const Rect leak : traits.steamBursts) {
       const Vec burst = somewhereIn(game, leak);
       for (int puff = 0; puff < 6; ++puff) game.spawnAt<objCav2Steam03>(burst);
     }
   } else {
-    const Rect vent = game.room() == Room::caves2maint ? Rect{364, 137, 10, 10}
-                                                       : Rect{position.x, position.y, 0, 0}.grown(8);
+    const Rect vent = traits.steamVent.value_or(Rect{position.x, position.y, 0, 0}.grown(8));
     emitUpTo<objCav2Steam03>(20, somewhereIn(game, vent));
   }
   if (hiss_ != sndNothing) return;
@@ -94,7 +92,8 @@ void objCTRLSteam::roomEnd() {
 }
 
 void objEndRocksCTRL::emit() {
-  emitUpTo<RisingRock>(100, somewhereIn(game, {0, horizonOf(game.room()), 1.0 * world.plan().size.width, 6}));
+  emitUpTo<RisingRock>(
+      100, somewhereIn(game, {0, traitsHere(game).rocksHorizon, 1.0 * world.plan().size.width, 6}));
 }
 
 Puff::Puff(Game& owner, Sprite picture, Ticks life) : Object(owner) {

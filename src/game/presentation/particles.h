@@ -63,7 +63,7 @@ class objCTRLSteam : public Spawner {
   void followVolume();
 
   double vol_;
-  bool waiting_ = false;  ///< For the cable that lets the steam through.
+  Key awaited_ = {};  ///< What lets the steam through.
   Sound hiss_ = sndNothing;
   Timer follow_{this, [this] { followVolume(); }};
 };

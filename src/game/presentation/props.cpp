@@ -9,9 +9,7 @@
 namespace vq {
 namespace {
 
-objParEnviron::Cue rubbleCue(Game& game, int onFrame) {
-  return {onFrame, rubbleSounds(mufflesRubble(game.room()))};
-}
+objParEnviron::Cue rubbleCue(Game& game, int onFrame) { return {onFrame, rubbleSounds(mufflesRubble(game))}; }
 
 }  // namespace
 
@@ -52,7 +50,8 @@ objRubbleFall02::objRubbleFall02(Game& owner)
 objBrokenLight01::objBrokenLight01(Game& owner) : Object(owner) {
   sprite = "sprBrokenLight01"_spr;
   depth = depths::onWall;
-  const bool powered = game.room() != Room::colB1entrance || progress.done(clb_looseCon01);
+  const Key power = game.content.rooms.traitsOf(game.room()).darkUntil;
+  const bool powered = !power || progress.done(power);
   if (powered && !afterDark(state)) toggle_.arm(30_ticks);
 }
 

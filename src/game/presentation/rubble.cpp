@@ -38,10 +38,7 @@ std::span<const Sound> rubbleSounds(bool muffled) {
   return openRubble;
 }
 
-bool mufflesRubble(Room room) {
-  return isAmong(room, {Room::cav1mine01, Room::cav1mine02, Room::cav1mine03, Room::caves24F01,
-                        Room::caves24F02, Room::comms3Dbase01});
-}
+bool mufflesRubble(const Game& game) { return game.content.rooms.traitsOf(game.room()).mufflesRubble; }
 
 Rubble::Rubble(Game& owner, Sprite picture, std::span<const Sound> sounds) : Object(owner) {
   sprite = picture;
@@ -51,7 +48,7 @@ Rubble::Rubble(Game& owner, Sprite picture, std::span<const Sound> sounds) : Obj
 }
 
 objFXrubble01::objFXrubble01(Game& owner)
-    : Rubble(owner, "sprFXrubble01"_spr, mufflesRubble(owner.room()) ? muffledPiece : openRubble) {}
+    : Rubble(owner, "sprFXrubble01"_spr, mufflesRubble(owner) ? muffledPiece : openRubble) {}
 
 objFXrubble02::objFXrubble02(Game& owner) : Rubble(owner, "sprFXrubble02"_spr, openRubble) {}
 

@@ -7,7 +7,7 @@ namespace vq {
 
 /// The sounds of falling stones. Deep underground they are muffled.
 std::span<const Sound> rubbleSounds(bool muffled);
-bool mufflesRubble(Room room);
+bool mufflesRubble(const Game& game);
 
 /// One piece of rubble, whose frames show its fall.
 class Rubble : public Object {

@@ -48,7 +48,7 @@ void objFX_shake::end() {
 
 void objFX_shake::roomEnd() {
   // The scene after the launch fades the rumble out itself.
-  if (isShaking_ && game.room() != Room::cutEndVornal08) stopRumbleLoops();
+  if (isShaking_ && !game.content.rooms.traitsOf(game.room()).shakeRumbleCarriesOn) stopRumbleLoops();
 }
 
 void objFX_shake::stopRumbleLoops() {

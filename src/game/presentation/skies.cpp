@@ -1,21 +1,15 @@
 #include "game/presentation/skies.h"
 
-#include <optional>
+#include <vector>
 
 #include "game/presentation/particles.h"
-#include "game/presentation/room_lists.h"
 
 // Pictures that belong to one place are named without `_spr` here: they come with that place's rooms.
 
 namespace vq {
 namespace {
 
-struct SlotSpeed {
-  int slot;
-  Vec speed;
-};
-
-void setSpeeds(Game& game, std::initializer_list<SlotSpeed> speeds) {
+void setSpeeds(Game& game, const std::vector<LayerSpeed>& speeds) {
   for (const auto& [slot, speed] : speeds) setSlotSpeed(game, slot, speed);
 }
 
@@ -36,27 +30,12 @@ void driftTitleClouds(Game& game) {
     if (rt::Layer* layer = game.world.layer(name)) layer->speed.x = speed;
 }
 
-/// Where the last day's torn sky stands in the shuttle's scenes.
-std::optional<double> tornSkyHeight(Room room) {
-  switch (room) {
-    case Room::cutMission1:
-    case Room::cutMission1b:
-    case Room::cutIntroDrive: return -70;
-    case Room::cutShuttle1: return 12;
-    case Room::cutShuttle2: return -12;
-    case Room::cutShuttle4:
-    case Room::cutShuttleHome: return -32;
-    default: return std::nullopt;
-  }
-}
-
-void tearSky(Game& game) {
+void tearSky(Game& game, const RoomTraits& traits) {
   rt::Layer* sky = game.world.layerInSlot(0);
-  const std::optional<double> height = tornSkyHeight(game.room());
-  if (!sky || !height) return;
+  if (!sky || !traits.tornSkyHeight) return;
   sky->image = "bgMainIntroSky2"_spr;
-  sky->offset.y = *height;
-  if (game.room() == Room::cutMission1) sky->offset.x = 128;
+  sky->offset.y = *traits.tornSkyHeight;
+  if (traits.tornSkyLeft) sky->offset.x = *traits.tornSkyLeft;
 }
 
 }  // namespace
@@ -66,31 +45,25 @@ void setSlotSpeed(Game& game, int slot, Vec speed) {
 }
 
 void setUpSky(Game& game) {
-  if (game.state.whichDay == lastDay) tearSky(game);
-  if (isAmong(game.room(), roomClouds)) setSpeeds(game, {{2, {-0.2, 0}}, {3, {-0.33, 0}}, {4, {-0.55, 0}}});
-  switch (game.room()) {
-    case Room::titleNew: return driftTitleClouds(game);
-    case Room::mainIntro:
-    case Room::riftMain: return setSpeeds(game, {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}});
-    case Room::cutEndVornal10: return setSpeeds(game, {{0, {0, 0.5}}, {1, {0, 1}}});
-    case Room::doorSlide:
-      return setSpeeds(game, {{1, {0, -0.05}},
-                              {2, {0, -0.1}},
-                              {3, {0, -0.1}},
-                              {4, {0, -0.1}},
-                              {5, {0, -0.06}},
-                              {6, {0, -0.08}},
-                              {7, {0, -0.1}}});
-    case Room::cutEndQuibri01:
-    case Room::cutEndQuibri02:
-    case Room::cutEndQuibri03:
-    case Room::cutEndQuibri04:
-      showInSlot(game, 0, Sprite{"bgEndQuibri_sky"});
-      showInSlot(game, 1, Sprite{"bgEndQuibriClouds2"}, 16, 0.1);
-      showInSlot(game, 2, Sprite{"bgEndQuibriClouds"}, -32, 0.25);
-      game.spawn<objCTRLbirds>();
-      break;
-    default: break;
+  const RoomTraits& traits = game.content.rooms.traitsOf(game.room());
+  if (game.state.whichDay == lastDay) tearSky(game, traits);
+  if (traits.clouds) setSpeeds(game, {{2, {-0.2, 0}}, {3, {-0.33, 0}}, {4, {-0.55, 0}}});
+  if (game.room() == Room::titleNew) driftTitleClouds(game);
+  // The passage's layers rise slowly behind the sliding door.
+  if (game.room() == Room::doorSlide)
+    setSpeeds(game, {{1, {0, -0.05}},
+                     {2, {0, -0.1}},
+                     {3, {0, -0.1}},
+                     {4, {0, -0.1}},
+                     {5, {0, -0.06}},
+                     {6, {0, -0.08}},
+                     {7, {0, -0.1}}});
+  setSpeeds(game, traits.layerSpeeds);
+  if (traits.sky == Sky::quibriEnding) {
+    showInSlot(game, 0, Sprite{"bgEndQuibri_sky"});
+    showInSlot(game, 1, Sprite{"bgEndQuibriClouds2"}, 16, 0.1);
+    showInSlot(game, 2, Sprite{"bgEndQuibriClouds"}, -32, 0.25);
+    game.spawn<objCTRLbirds>();
   }
 }
 

@@ -16,22 +16,7 @@ constexpr std::array outdoorThunder{sndThunderL, sndThunderM, sndThunderR};
 constexpr std::array thunderStrengths{0.25, 0.5, 0.6};
 constexpr std::array bolts{"sprLightning1"_spr, "sprLightning2"_spr, "sprLightning3"_spr};
 
-/// The scenes in which `objThunderSFX` does the thunder.
-constexpr RoomList stormScenes{Room::cut_day05_storm01, Room::cut_day05_storm02,
-                               Room::cut_day05_afterCheck01};
-
-std::optional<double> boltHeightIn(Room room) {
-  switch (room) {
-    case Room::mainIntro:
-    case Room::riftMain: return 316;
-    case Room::cutMission1:
-    case Room::cutMission1b:
-    case Room::cutIntroDrive:
-    case Room::cutDayCount: return 40;
-    case Room::terraTube: return 64;
-    default: return std::nullopt;
-  }
-}
+const RoomTraits& traitsHere(const Game& game) { return game.content.rooms.traitsOf(game.room()); }
 
 }  // namespace
 
@@ -63,49 +48,52 @@ void objThunderSFX::roomStart() {
     quiet = true;
     if (!at(state, day, DayTime::back)) remove();
   };
-  switch (game.room()) {
-    case Room::colAPlayerRoom: return endIf(afterDark(state));
-    case Room::cutBedtime1: return endIf(state.whichDay == stormDay);
-    case Room::cutHoloSim:
-    case Room::cutEndVornal01: return endIf(true);
-    case Room::colAhub: return distantOn(stormEve);
-    case Room::colAMission: return distantOn(lastDay);
-    case Room::cut_day05_storm01: quiet = true; break;
-    case Room::cut_day16_end00:
+  switch (traitsHere(game).thunder) {
+    case Thunder::stopsAfterDark: return endIf(afterDark(state));
+    case Thunder::stopsOnStormDay: return endIf(state.whichDay == stormDay);
+    case Thunder::stops: return endIf(true);
+    case Thunder::distantOnStormEve: return distantOn(stormEve);
+    case Thunder::distantOnLastDay: return distantOn(lastDay);
+    case Thunder::quiet: quiet = true; break;
+    case Thunder::quietAndStill:
       quiet = true;
       rumbleMe = false;
       break;
-    case Room::aiRoom_act4:
+    case Thunder::loud:
       rumbleMe |= quiet;
       quiet = false;
       break;
-    default: break;
+    case Thunder::rollsOn:
+    case Thunder::stopsAfterRoom: break;
   }
 }
 
 void objThunderSFX::roomEnd() {
-  if (game.room() == Room::cut_day05_afterCheck01) remove();
+  if (traitsHere(game).thunder == Thunder::stopsAfterRoom) remove();
 }
 
 objLightning1::objLightning1(Game& owner) : Object(owner) { flash_.arm(2_ticks); }
 
 void objLightning1::roomStart() {
-  throughWindows_ = game.room() == Room::colB2ICUR2;
+  const RoomTraits& traits = traitsHere(game);
+  throughWindows_ = traits.lightningThroughWindows;
   if (throughWindows_) depth = depths::lightningOutside;
-  blinkFast_ = state.whichDay == lastDay || isAmong(game.room(), {Room::cutDayCount, Room::cutEndVornal06});
+  blinkFast_ = state.whichDay == lastDay || traits.fastLightning;
 }
 
 void objLightning1::flash() {
   blink_ = 1;
-  if (isAmong(game.room(), stormScenes)) return;
+  const RoomTraits& traits = traitsHere(game);
+  if (traits.thunderFromScene) return;
   sound_ = game.random.pick(outdoorThunder);
   thunder_.arm(between(game, 5_ticks, 30_ticks));
 
   constexpr double margin = 64;
   const Rect view = world.camera.view();
-  if (const std::optional<double> height = boltHeightIn(game.room()))
-    game.spawnAt<objLightning>(somewhereIn(game, {view.x + margin, *height, view.width - 2 * margin, 0}));
-  if (game.room() == Room::mainIntro) {
+  if (traits.boltHeight)
+    game.spawnAt<objLightning>(
+        somewhereIn(game, {view.x + margin, *traits.boltHeight, view.width - 2 * margin, 0}));
+  if (traits.lightningHoldsFilter) {
     hold_.arm(15_ticks);
     state.tileFilter = true;
   }
@@ -134,22 +122,10 @@ objLightning::objLightning(Game& owner) : Object(owner) {
 }
 
 void objGUIRumble::roomStart() {
-  switch (game.room()) {
-    case Room::cut_day05_storm01:
-      vibrate(15_ticks, 45_ticks, 0.2);
-      vibrate(60_ticks, 90_ticks, 0.4);
-      vibrate(90_ticks, 120_ticks, 0.25);
-      break;
-    case Room::cut_day05_storm02:
-    case Room::cut_day05_afterCheck02:
-      vibrate(30_ticks, 60_ticks, 0.2);
-      vibrate(75_ticks, 90_ticks, 0.4);
-      break;
-    case Room::introCredits:
-      if (state.rumble) after(60_ticks, [this] { stopVibration(game); });
-      break;
-    default: break;
-  }
+  const RoomTraits& traits = traitsHere(game);
+  for (const RumbleCue& cue : traits.rumbles) vibrate(cue.from, cue.to, cue.strength);
+  if (traits.rumbleStopsAfter && state.rumble)
+    after(*traits.rumbleStopsAfter, [this] { stopVibration(game); });
 }
 
 void objGUIRumble::vibrate(Ticks from, Ticks to, double strength) {

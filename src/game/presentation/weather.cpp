@@ -5,14 +5,9 @@
 #include "game/core/depths.h"
 #include "game/core/opacity.h"
 #include "game/presentation/chance.h"
-#include "game/presentation/room_lists.h"
 
 namespace vq {
 namespace {
-
-/// The rooms whose weather is seen only through their windows.
-constexpr RoomList sheltered{Room::colB2ICUR2, Room::agro3left, Room::agro3right,   Room::agro301,
-                             Room::agro303,    Room::agro304,   Room::comms3D5right};
 
 /// Rain on something that moves.
 class ClingingSplash : public Splash {
@@ -51,21 +46,25 @@ class objShuttleSplash : public ClingingSplash {
       : ClingingSplash(owner, "sprShuttleSplash"_spr, std::move(shuttle), 16) {}
 };
 
+const RoomTraits& traitsHere(const Game& game) { return game.content.rooms.traitsOf(game.room()); }
+
 Vec puddlePoint(Game& game, double top, double bottom) {
-  return somewhereIn(game, flyingOut(game.room()) ? Rect::between({180, top}, {320, bottom})
-                                                  : Rect::between({0, top}, {180, bottom}));
+  return somewhereIn(game, traitsHere(game).flight == Flight::out ? Rect::between({180, top}, {320, bottom})
+                                                                  : Rect::between({0, top}, {180, bottom}));
 }
 
 }  // namespace
 
 objBGweather::objBGweather(Game& owner)
-    : Object(owner), goRain_(isAmong(game.room(), roomRain)), goSnow_(isAmong(game.room(), roomSnow)) {
+    : Object(owner),
+      goRain_(traitsHere(game).weather == Weather::rain),
+      goSnow_(traitsHere(game).weather == Weather::snow) {
   alpha = goSnow_ ? 1 : 0;
   frameRate = perTick(goSnow_ ? 0.125 : 0.25);
-  depth = isAmong(game.room(), sheltered) ? depths::weatherOutside : depths::weather;
+  depth = traitsHere(game).shelteredWeather ? depths::weatherOutside : depths::weather;
 }
 
-void objBGweather::step() { alpha = fadedIn(alpha, game.room() == Room::mainIntro ? 0.005 : 0.1); }
+void objBGweather::step() { alpha = fadedIn(alpha, traitsHere(game).weatherFadesInSlowly ? 0.005 : 0.1); }
 
 void objBGweather::draw(Draw& draw) {
   if (goRain_) {
@@ -117,8 +116,9 @@ Splash::Splash(Game& owner, Sprite picture, double framesPerTick) : Object(owner
 
 PassingSplash::PassingSplash(Game& owner, Sprite picture, double pixelsPerTick)
     : Splash(owner, picture, 0.5) {
-  if (flyingOut(game.room())) velocity.x = -perTick(pixelsPerTick);
-  if (flyingHome(game.room())) velocity.x = perTick(pixelsPerTick);
+  const Flight flight = traitsHere(game).flight;
+  if (flight == Flight::out) velocity.x = -perTick(pixelsPerTick);
+  if (flight == Flight::home) velocity.x = perTick(pixelsPerTick);
 }
 
 void PassingSplash::step() {

@@ -4,7 +4,7 @@
 
 namespace vq {
 
-/// Rain or snow over the whole view, in the rooms that `roomRain` and `roomSnow` list.
+/// Rain or snow over the whole view, in the rooms whose weather it is.
 class objBGweather : public Object {
  public:
   explicit objBGweather(Game& owner);

@@ -292,9 +292,36 @@ void closeMessage(RoomSetup& room) {
       .backToPlay(Way::back);
 }
 
+/// What the weather, the storm and the AI make of the scenes of the days.
+void describeDailyScenes(Rooms& rooms) {
+  rooms.describe(cutDayCount, {.weather = Weather::rain,
+                               .clouds = true,
+                               .backdrop = Backdrop::colony,
+                               .fastLightning = true,
+                               .boltHeight = 40,
+                               .clearOfNightFog = true});
+  rooms.describe(cut_day01_morn, {.aiFlash = AiFlash::firstMorning});
+  rooms.describe(cut_day01_night, {.aiFlash = AiFlash::firstNight});
+  rooms.describe(cutBedtime1, {.thunder = Thunder::stopsOnStormDay});
+  rooms.describe(cutHoloSim, {.thunder = Thunder::stops});
+
+  // The storm scenes bring their own thunder, and shake the pad to it.
+  const std::vector<RumbleCue> rolls{{30_ticks, 60_ticks, 0.2}, {75_ticks, 90_ticks, 0.4}};
+  rooms.describe(
+      cut_day05_storm01,
+      {.thunder = Thunder::quiet,
+       .thunderFromScene = true,
+       .rumbles = {{15_ticks, 45_ticks, 0.2}, {60_ticks, 90_ticks, 0.4}, {90_ticks, 120_ticks, 0.25}}});
+  rooms.describe(cut_day05_storm02, {.thunderFromScene = true, .rumbles = rolls});
+  rooms.describe(cut_day05_afterCheck01, {.thunder = Thunder::stopsAfterRoom, .thunderFromScene = true});
+  rooms.describe(cut_day05_afterCheck02, {.rumbles = rolls});
+  rooms.describe(cut_day16_end00, {.thunder = Thunder::quietAndStill});
+}
+
 }  // namespace
 
 void addDailyScenes(Rooms& rooms) {
+  describeDailyScenes(rooms);
   using enum Room;
   rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add(cutDayCount, dayCard);

@@ -185,21 +185,40 @@ void powerDown(RoomSetup& room) {
       .closing([&state] { state.cc_control = state.titleScreen = state.hidePlayer = false; });
 }
 
+/// Rain over hills that rush by, with bolts striking, under the sky that the last day tears.
+RoomTraits flightUnderTheStorm(Flight way) {
+  return {.weather = Weather::rain,
+          .tornSkyHeight = -70,
+          .backdrop = Backdrop::flight,
+          .flight = way,
+          .boltHeight = 40};
+}
+
 }  // namespace
 
 void addFlightScenes(Rooms& rooms) {
   rooms.meet(Occasion{firstDay});
   addTakeOff(rooms, Heading::out, {cutShuttle1a, cutShuttle2a, cutShuttle3a, cutShuttle4a});
   addTakeOff(rooms, Heading::home, {cutShuttle1, cutShuttle2, cutShuttle3, cutShuttle4});
-  rooms.add(cutMission1, flightOut, "cutFlight"_plan);
+  RoomTraits outbound = flightUnderTheStorm(Flight::out);
+  outbound.tornSkyLeft = 128;
+  rooms.add(cutMission1, flightOut, outbound, "cutFlight"_plan);
   rooms.meet(Occasion{lastDay});
-  rooms.add(cutMissionRift, flightOut, "cutFlight"_plan);
+  rooms.add(cutMissionRift, flightOut,
+            {.weather = Weather::rain, .backdrop = Backdrop::flight, .flight = Flight::out},
+            "cutFlight"_plan);
   rooms.meet(Occasion{firstDay});
-  rooms.add(cutMission1b, flightHome, "cutFlight"_plan);
+  RoomTraits homeward = flightUnderTheStorm(Flight::home);
+  homeward.risingRocks = true;
+  rooms.add(cutMission1b, flightHome, homeward, "cutFlight"_plan);
   rooms.meet(Occasion{prologueDay});
-  rooms.add(cutIntroDrive, firstFlight, "cutFlight"_plan);
+  rooms.add(cutIntroDrive, firstFlight, flightUnderTheStorm(Flight::home), "cutFlight"_plan);
   rooms.meet(Occasion{firstDay});
-  rooms.add(cutShuttleHome, approach);
+  rooms.add(cutShuttleHome, approach, {.tornSkyHeight = -32});
+  // On the last day the sky is torn above the shuttle as it takes off for home.
+  rooms.describe(cutShuttle1, {.tornSkyHeight = 12});
+  rooms.describe(cutShuttle2, {.tornSkyHeight = -12});
+  rooms.describe(cutShuttle4, {.tornSkyHeight = -32});
   rooms.add(cutPowerDown, powerDown);
 }
 

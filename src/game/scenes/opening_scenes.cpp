@@ -283,9 +283,26 @@ void nameDone(RoomSetup& room) {
       });
 }
 
+/// What the weather, the sky and the lights make of the opening's scenes.
+void describeOpening(Rooms& rooms) {
+  rooms.describe(introCredits, {.rumbleStopsAfter = 60_ticks, .fogCarriesOver = true});
+  rooms.describe(mainIntro, {.weather = Weather::rain,
+                             .weatherFadesInSlowly = true,
+                             .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
+                             .skyKeepsUpWithView = true,
+                             .backdrop = Backdrop::plain,
+                             .boltHeight = 316,
+                             .lightningHoldsFilter = true,
+                             .aiFlash = AiFlash::opening});
+  rooms.describe(cutVign01, {.weather = Weather::rain, .clouds = true, .backdrop = Backdrop::lookout});
+  rooms.describe(cutVign02, {.weather = Weather::rain});
+  rooms.describe(cutVign03, {.weather = Weather::rain});
+}
+
 }  // namespace
 
 void addOpeningScenes(Rooms& rooms) {
+  describeOpening(rooms);
   rooms.meet(Occasion{prologueDay});
   rooms.add(introCredits, firstCard, "titleNew"_plan);
   rooms.add(mainIntro, edgeOfTheRift);

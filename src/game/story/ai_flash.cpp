@@ -3,9 +3,11 @@
 
 namespace vq {
 
+AiFlash objAIFlash::here() const { return game.content.rooms.traitsOf(game.room()).aiFlash; }
+
 void objAIFlash::create() {
-  if (game.room() == Room::cut_day01_morn && state.whichDay != shipDay) return remove();
-  if (game.room() == Room::cut_day01_night) {
+  if (here() == AiFlash::firstMorning && state.whichDay != shipDay) return remove();
+  if (here() == AiFlash::firstNight) {
     state.hideAI = true;
     state.aiStatus = AiStatus::busy;
   }
@@ -13,35 +15,35 @@ void objAIFlash::create() {
 }
 
 void objAIFlash::roomStart() {
-  if (game.room() != Room::cut_day01_night) return;
+  if (here() != AiFlash::firstNight) return;
   state.day4Flash = false;
   state.hideAI = true;
 }
 
 bool objAIFlash::hasWorkHere() const {
   const bool night = state.dayTime == DayTime::night;
-  switch (game.room()) {
-    case Room::aiRoom: return state.dayTime == DayTime::evening;
-    case Room::colAHallF: return night;
-    case Room::colAMission: return false;
-    case Room::colAPlayerRoom: return night && state.whichDay != stormDay && state.whichDay != shipDay;
+  switch (here()) {
+    case AiFlash::aiRoom: return state.dayTime == DayTime::evening;
+    case AiFlash::hall: return night;
+    case AiFlash::missionRoom: return false;
+    case AiFlash::playerRoom: return night && state.whichDay != stormDay && state.whichDay != shipDay;
     default: return true;
   }
 }
 
 void objAIFlash::settle() {
-  switch (game.room()) {
-    case Room::cut_day01_night: return comeBack(8_ticks);
-    case Room::aiRoom: return goAway();
-    case Room::colAHallF_act2: return settleInHall();
-    case Room::cut_day01_morn:
+  switch (here()) {
+    case AiFlash::firstNight: return comeBack(8_ticks);
+    case AiFlash::aiRoom: return goAway();
+    case AiFlash::laterHall: return settleInHall();
+    case AiFlash::firstMorning:
       if (state.dayTime != DayTime::waking) return;
       state.day4Flash = false;
       return comeBack(2_ticks);
-    case Room::colAHallF:
+    case AiFlash::hall:
       if (state.whichDay == firstDay && state.aiStatus == AiStatus::available) state.day4Flash = false;
       return;
-    case Room::colAPlayerRoom: state.day4Flash = false; return;
+    case AiFlash::playerRoom: state.day4Flash = false; return;
     default: return;
   }
 }
@@ -56,38 +58,37 @@ void objAIFlash::settleInHall() {
 
 void objAIFlash::beginStep() {
   // On the last morning the AI comes and goes again within one period.
-  if (game.room() == Room::colAHallF_act2 && at(state, lastDay, DayTime::morning) &&
-      progress.touched(cla_tr30) && state.aiStatus == AiStatus::available && state.day4Flash &&
-      !day16check_) {
+  if (here() == AiFlash::laterHall && at(state, lastDay, DayTime::morning) && progress.touched(cla_tr30) &&
+      state.aiStatus == AiStatus::available && state.day4Flash && !day16check_) {
     state.day4Flash = false;
     day16check_ = true;
   }
 }
 
 bool objAIFlash::goodbyeWasSaid() const {
-  switch (game.room()) {
-    case Room::colAHallF: return at(state, firstDay, DayTime::night) && progress.done(cla_tr5);
-    case Room::colAHallF_act2:
+  switch (here()) {
+    case AiFlash::hall: return at(state, firstDay, DayTime::night) && progress.done(cla_tr5);
+    case AiFlash::laterHall:
       return (at(state, stormDay, DayTime::night) && progress.done(cla_tr15)) ||
              (at(state, shipDay, DayTime::night) && progress.done(cla_tr28)) ||
              (at(state, lastDay, DayTime::waking) && progress.done(cla_tr29)) ||
              (at(state, lastDay, DayTime::morning) && progress.touched(cla_tr30));
-    case Room::colAPlayerRoom: return hasWorkHere() && state.textBox == TextBox::closing;
+    case AiFlash::playerRoom: return hasWorkHere() && state.textBox == TextBox::closing;
     default: return false;
   }
 }
 
 void objAIFlash::step() {
-  if (game.room() == Room::colAPlayerRoom && (state.whichDay == firstDay || state.whichDay == lastDay))
+  if (here() == AiFlash::playerRoom && (state.whichDay == firstDay || state.whichDay == lastDay))
     return remove();
-  if (game.room() == Room::colAMission && at(state, lastDay, DayTime::morning) && !state.day4Flash)
+  if (here() == AiFlash::missionRoom && at(state, lastDay, DayTime::morning) && !state.day4Flash)
     state.day4Flash = state.hideAI = true;
   if (goodbyeWasSaid()) goAway();
   if (called_ && called_()) answerCall();
 }
 
 void objAIFlash::answerCall() {
-  if (game.room() == Room::mainIntro) {
+  if (here() == AiFlash::opening) {
     called_ = nullptr;
     comeBack(45_ticks);
   } else if (!state.day4Flash) {
@@ -98,8 +99,7 @@ void objAIFlash::answerCall() {
 }
 
 void objAIFlash::roomEnd() {
-  if (game.room() == Room::colAHallF_act2 && at(state, lastDay, DayTime::waking))
-    state.aiStatus = AiStatus::busy;
+  if (here() == AiFlash::laterHall && at(state, lastDay, DayTime::waking)) state.aiStatus = AiStatus::busy;
 }
 
 void objAIFlash::goAway() {

@@ -6,7 +6,7 @@
 
 namespace vq {
 
-/// Decides, by the room and the story clock, when the AI goes away and when it comes back.
+/// Decides, by the room's traits and the story clock, when the AI goes away and when it comes back.
 class objAIFlash : public Object {
  public:
   /// In the opening and at the rift lookout, the AI comes when `called` first holds.
@@ -22,6 +22,7 @@ class objAIFlash : public Object {
   void roomEnd() override;
 
  private:
+  AiFlash here() const;
   bool hasWorkHere() const;
   bool goodbyeWasSaid() const;
   void settle();

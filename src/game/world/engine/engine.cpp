@@ -38,6 +38,19 @@ MissionDef mission() {
 
 }  // namespace
 
-void addEngineRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the engine's rooms.
+void describeEngineRooms(Rooms& rooms) {
+  rooms.describe(Room::terraStart, {.weather = Weather::rain, .clouds = true});
+  rooms.describe(Room::terraTube, {.backdrop = Backdrop::tube, .boltHeight = 64});
+}
+
+}  // namespace
+
+void addEngineRooms(Content& content) {
+  content.missions.add(mission());
+  describeEngineRooms(content.rooms);
+}
 
 }  // namespace vq

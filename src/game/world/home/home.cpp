@@ -8,8 +8,29 @@
 #include "game/world/home/rooms.h"
 
 namespace vq {
-
 namespace {
+
+/// What the storm, the fog and the AI make of the home base, and of the ending that leaves it.
+void describeHomeRooms(Rooms& rooms) {
+  using enum Room;
+  rooms.describe(
+      colAPlayerRoom,
+      {.thunder = Thunder::stopsAfterDark, .thunderWakesThePlayer = true, .aiFlash = AiFlash::playerRoom});
+  rooms.describe(colAhub, {.thunder = Thunder::distantOnStormEve});
+  rooms.describe(colAMission, {.thunder = Thunder::distantOnLastDay, .aiFlash = AiFlash::missionRoom});
+  rooms.describe(colAHallF, {.aiFlash = AiFlash::hall});
+  rooms.describe(colAHallF_act2, {.aiFlash = AiFlash::laterHall});
+  rooms.describe(aiRoom, {.aiFlash = AiFlash::aiRoom});
+  rooms.describe(aiRoom_act4, {.thunder = Thunder::loud});
+  rooms.describe(holoSim, {.nightShade = 0.1});
+
+  rooms.describe(cutEndVornal01, {.thunder = Thunder::stops});
+  rooms.describe(cutEndVornal06,
+                 {.backdrop = Backdrop::colonyAtTheEnd, .risingRocks = true, .fastLightning = true});
+  rooms.describe(cutEndVornal08, {.shakeRumbleCarriesOn = true});
+  rooms.describe(cutEndVornal10, {.layerSpeeds = {{0, {0, 0.5}}, {1, {0, 1}}},
+                                  .layerSpeedsOnceRisen = {{0, {0, 1}}, {1, {0, rt::perTick(1.5)}}}});
+}
 
 using enum DayTime;
 
@@ -26,6 +47,7 @@ constexpr Occasion lastEveningOnly{lastDay, evening};
 }  // namespace
 
 void addHomeRooms(Rooms& rooms) {
+  describeHomeRooms(rooms);
   using Variant = std::pair<Room, Occasion>;
   const auto place = [&rooms](void (*fill)(RoomSetup&), rt::Plan plan,
                               std::initializer_list<Variant> variants) {

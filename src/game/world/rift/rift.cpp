@@ -21,6 +21,32 @@ MissionDef mission() {
 
 }  // namespace
 
-void addRiftRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the rift and the ending that it leads to.
+void describeRiftRooms(Rooms& rooms) {
+  rooms.describe(Room::riftMain, {.weather = Weather::rain,
+                                  .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
+                                  .backdrop = Backdrop::plain,
+                                  .risingRocks = true,
+                                  .rocksHeight = 365,
+                                  .rocksAfter = rft_tr0,
+                                  .rocksHorizon = 350,
+                                  .boltHeight = 316,
+                                  .bigFlashHold = 15_ticks,
+                                  .bigFlashOverFrameBars = true});
+  for (const Room lookout : {Room::cutRiftLookout01, Room::cutRiftLookout03})
+    rooms.describe(lookout, {.weather = Weather::rain, .backdrop = Backdrop::lookout, .rocksHorizon = 64});
+  for (const Room ending :
+       {Room::cutEndQuibri01, Room::cutEndQuibri02, Room::cutEndQuibri03, Room::cutEndQuibri04})
+    rooms.describe(ending, {.sky = Sky::quibriEnding});
+}
+
+}  // namespace
+
+void addRiftRooms(Content& content) {
+  content.missions.add(mission());
+  describeRiftRooms(content.rooms);
+}
 
 }  // namespace vq

@@ -36,6 +36,18 @@ MissionDef mission() {
 
 }  // namespace
 
-void addHousingRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the housing wing's rooms.
+void describeHousingRooms(Rooms& rooms) {
+  rooms.describe(Room::colB3start, {.weather = Weather::rain, .clouds = true});
+}
+
+}  // namespace
+
+void addHousingRooms(Content& content) {
+  content.missions.add(mission());
+  describeHousingRooms(content.rooms);
+}
 
 }  // namespace vq

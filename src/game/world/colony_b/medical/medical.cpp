@@ -37,6 +37,20 @@ MissionDef mission() {
 
 }  // namespace
 
-void addMedicalWingRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the medical wing's rooms.
+void describeMedicalWingRooms(Rooms& rooms) {
+  rooms.describe(Room::colB2start, {.weather = Weather::rain, .clouds = true});
+  rooms.describe(Room::colB2ICUR2,
+                 {.weather = Weather::rain, .shelteredWeather = true, .lightningThroughWindows = true});
+}
+
+}  // namespace
+
+void addMedicalWingRooms(Content& content) {
+  content.missions.add(mission());
+  describeMedicalWingRooms(content.rooms);
+}
 
 }  // namespace vq

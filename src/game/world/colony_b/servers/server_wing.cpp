@@ -238,6 +238,24 @@ MissionDef mission() {
 
 }  // namespace
 
+namespace {
+
+/// What the weather, the sky and the lights make of the server wing's rooms.
+void describeServerWingRooms(Rooms& rooms) {
+  rooms.describe(Room::colBstart, {.weather = Weather::rain, .clouds = true});
+  // The wing is dark until each of its two connectors is fixed; the lights come on where that is done.
+  rooms.describe(Room::colB1serv1,
+                 {.darkUntil = clb_looseCon01, .darkHidesLitLayer = true, .powerComesOnHere = true});
+  rooms.describe(Room::colB1entrance,
+                 {.backdropDepth = -9999995, .darkUntil = clb_looseCon01, .darkHidesLitLayer = true});
+  rooms.describe(Room::colB1WP1, {.darkUntil = clb_looseCon01, .darkHidesLitLayer = true});
+  rooms.describe(Room::colB1serv2, {.darkUntil = clb_looseCon01, .darkHidesLitLayer = true});
+  rooms.describe(Room::colB1WP2, {.darkUntil = clb_looseCon02, .powerComesOnHere = true});
+  rooms.describe(Room::colB1SCR, {.darkUntil = clb_looseCon02});
+}
+
+}  // namespace
+
 void addServerWingRooms(Content& content) {
   const MissionDef def = mission();
   content.missions.add(def);
@@ -253,6 +271,7 @@ void addServerWingRooms(Content& content) {
   rooms.add(colB1SC2, southCorridor);
   rooms.add(colB1stor1, primaryStore);
   addServerRooms(rooms);
+  describeServerWingRooms(content.rooms);
 }
 
 }  // namespace vq

@@ -34,6 +34,21 @@ MissionDef mission() {
 
 }  // namespace
 
-void addRelayHubRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the relay hub's rooms.
+void describeRelayHubRooms(Rooms& rooms) {
+  rooms.describe(Room::comms3start, {.weather = Weather::rain, .clouds = true});
+  rooms.describe(Room::comms3D5right,
+                 {.weather = Weather::rain, .shelteredWeather = true, .backdrop = Backdrop::towerTop});
+  rooms.describe(Room::comms3Dbase01, {.mufflesRubble = true});
+}
+
+}  // namespace
+
+void addRelayHubRooms(Content& content) {
+  content.missions.add(mission());
+  describeRelayHubRooms(content.rooms);
+}
 
 }  // namespace vq

@@ -201,6 +201,15 @@ MissionDef mission() {
 
 }  // namespace
 
+namespace {
+
+/// What the weather, the sky and the lights make of the relay's rooms.
+void describeRelayRooms(Rooms& rooms) {
+  rooms.describe(Room::commsStart, {.weather = Weather::rain, .clouds = true});
+}
+
+}  // namespace
+
 void addRelayRooms(Content& content) {
   const MissionDef def = mission();
   content.missions.add(def);
@@ -213,6 +222,7 @@ void addRelayRooms(Content& content) {
   rooms.add(Room::commsA4F, conduitFloor);
   rooms.add(Room::commsA5F, lantern);
   rooms.add(Room::commsA5right, systemsOffice);
+  describeRelayRooms(content.rooms);
 }
 
 }  // namespace vq

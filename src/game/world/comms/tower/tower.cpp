@@ -42,6 +42,22 @@ MissionDef mission() {
 
 }  // namespace
 
-void addTowerRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the tower's rooms.
+void describeTowerRooms(Rooms& rooms) {
+  rooms.describe(Room::comms2start, {.weather = Weather::rain, .clouds = true});
+  rooms.describe(Room::comms2OutStart, {.weather = Weather::rain});
+  rooms.describe(Room::comms2OutA1, {.weather = Weather::rain});
+  rooms.describe(Room::comms2OutC3, {.weather = Weather::rain});
+  rooms.describe(Room::cutComms2expl4, {.blastSmoke = true});
+}
+
+}  // namespace
+
+void addTowerRooms(Content& content) {
+  content.missions.add(mission());
+  describeTowerRooms(content.rooms);
+}
 
 }  // namespace vq

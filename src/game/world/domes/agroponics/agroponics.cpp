@@ -298,6 +298,15 @@ MissionDef mission() {
 
 }  // namespace
 
+namespace {
+
+/// What the weather, the sky and the lights make of the agroponics dome's rooms.
+void describeAgroponicsRooms(Rooms& rooms) {
+  rooms.describe(Room::agroStart, {.weather = Weather::rain, .clouds = true});
+}
+
+}  // namespace
+
 void addAgroponicsRooms(Content& content) {
   const MissionDef def = mission();
   content.missions.add(def);
@@ -315,6 +324,7 @@ void addAgroponicsRooms(Content& content) {
   rooms.add(agroA7, commonRoom);
   rooms.add(cutAgroMachine01, consoleScene);
   rooms.add(cutAgroMachine02, vialScene);
+  describeAgroponicsRooms(content.rooms);
 }
 
 }  // namespace vq

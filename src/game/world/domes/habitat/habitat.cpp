@@ -45,6 +45,20 @@ MissionDef mission() {
 
 }  // namespace
 
-void addHabitatRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the habitat dome's rooms.
+void describeHabitatRooms(Rooms& rooms) {
+  rooms.describe(Room::agro3start, {.weather = Weather::rain, .clouds = true});
+  for (const Room windowed : {Room::agro3left, Room::agro3right, Room::agro301, Room::agro303, Room::agro304})
+    rooms.describe(windowed, {.weather = Weather::rain, .shelteredWeather = true});
+}
+
+}  // namespace
+
+void addHabitatRooms(Content& content) {
+  content.missions.add(mission());
+  describeHabitatRooms(content.rooms);
+}
 
 }  // namespace vq

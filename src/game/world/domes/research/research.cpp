@@ -43,6 +43,18 @@ MissionDef mission() {
 
 }  // namespace
 
-void addResearchDomeRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the research dome's rooms.
+void describeResearchDomeRooms(Rooms& rooms) {
+  rooms.describe(Room::agro2start, {.weather = Weather::rain, .clouds = true});
+}
+
+}  // namespace
+
+void addResearchDomeRooms(Content& content) {
+  content.missions.add(mission());
+  describeResearchDomeRooms(content.rooms);
+}
 
 }  // namespace vq

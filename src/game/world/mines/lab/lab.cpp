@@ -58,6 +58,18 @@ MissionDef mission() {
 
 }  // namespace
 
-void addLabRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the lab's rooms.
+void describeLabRooms(Rooms& rooms) {
+  rooms.describe(Room::caves3start, {.weather = Weather::rain, .clouds = true});
+}
+
+}  // namespace
+
+void addLabRooms(Content& content) {
+  content.missions.add(mission());
+  describeLabRooms(content.rooms);
+}
 
 }  // namespace vq

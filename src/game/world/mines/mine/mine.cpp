@@ -212,6 +212,17 @@ MissionDef mission() {
 
 }  // namespace
 
+namespace {
+
+/// What the weather, the sky and the lights make of the mine's rooms.
+void describeMineRooms(Rooms& rooms) {
+  rooms.describe(Room::cavesStart, {.weather = Weather::rain, .clouds = true, .farLayerRise = 0.7});
+  for (const Room deep : {Room::cav1mine01, Room::cav1mine02, Room::cav1mine03})
+    rooms.describe(deep, {.mufflesRubble = true});
+}
+
+}  // namespace
+
 void addMineRooms(Content& content) {
   const MissionDef def = mission();
   content.missions.add(def);
@@ -225,6 +236,7 @@ void addMineRooms(Content& content) {
   rooms.add(Room::cav1mine03, blastingChamber);
   rooms.add(Room::cav1refuge01, refuge);
   addMineOfficeRooms(rooms);
+  describeMineRooms(content.rooms);
 }
 
 }  // namespace vq

@@ -34,6 +34,27 @@ MissionDef mission() {
 
 }  // namespace
 
-void addRefineryRooms(Content& content) { content.missions.add(mission()); }
+namespace {
+
+/// What the weather, the sky and the lights make of the refinery's rooms.
+void describeRefineryRooms(Rooms& rooms) {
+  rooms.describe(Room::caves2start, {.weather = Weather::rain, .clouds = true});
+  rooms.describe(Room::caves24F01, {.bigFlashHold = 7_ticks,
+                                    .bigFlashAfter = cav2_droneCutscene,
+                                    .bigFlashUntilTouched = cav2_tr7,
+                                    .mufflesRubble = true});
+  rooms.describe(Room::caves24F02, {.mufflesRubble = true});
+  rooms.describe(Room::caves21F02, {.steamStopsOnceDone = cav2_steamCable,
+                                    .steamBursts = {{228, 128, 22, 0}, {275, 128, 5, 0}}});
+  rooms.describe(Room::caves2maint,
+                 {.steamStartsOnceDone = cav2_steamCable, .steamVent = rt::Rect{364, 137, 10, 10}});
+}
+
+}  // namespace
+
+void addRefineryRooms(Content& content) {
+  content.missions.add(mission());
+  describeRefineryRooms(content.rooms);
+}
 
 }  // namespace vq
