@@ -73,6 +73,7 @@ void holoChamber(RoomSetup& room) {
   room.show("records", !erased);
   if (!erased) lightColumns(room);
   if (afterDark(state)) glow(room, "dome", {.size = {360, 200}, .a1 = 0.25, .colourTint = Tint::pink});
+  nightLamps(room, {Vec{370, 75}}, Tint::amber);  // The lamp over the door to the hall.
   glow(room, "pad-glow", projectorBeam);
   glow(room, "chair-glow",
        {.size = {80, 56}, .a1 = afterDark(state) ? 0.45 : 0.1, .colourTint = Tint::amber});
