@@ -12,6 +12,7 @@
 namespace vq {
 namespace {
 
+constexpr double boxW = 430;
 constexpr double boxH = 76;
 
 struct Button {
@@ -37,7 +38,7 @@ Rect objAnswers::area(Choice choice) const {
   double top = State::guiTL;
   for (const Choice each : allChoices) {
     if (!(*this)[each].offered() && !(*this)[each].heard) continue;
-    if (each == choice) return Rect::between({State::guiTTR, top}, {state.guiTR * 1.0, top + boxH});
+    if (each == choice) return {State::guiTTR, top, boxW, boxH};
     top += boxH;
   }
   return {};

@@ -234,10 +234,11 @@ void objMissionUI::drawOverlay(Draw& draw) {
   draw.font = state.diag_font;
   draw.alpha = 1;
   const double width = roomFor(draw, label, 22);
-  const Rect box{State::guiTL, state.guiBL - 56.0, width + 14, 56};
+  // The label's trailing blank is its right margin.
+  const Rect box{State::guiTL, state.guiBL - 56.0, width + 2.0, 56};
   drawPanel(draw, "sprPanel"_spr, box);
   draw.colour = cMain1;
-  draw.text(label, {box.x + 18, box.centre().y}, {.vertical = rt::Align::centre});
+  draw.text(label, {box.x + 7, box.centre().y}, {.vertical = rt::Align::centre});
   if (cursor->offer().usable && !CheckIfInputIsTouch(game))
     drawGlyph(draw, state, entSpr, {box.right() + 62, box.centre().y}, pressed_.running());
 }
