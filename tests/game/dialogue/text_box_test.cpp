@@ -90,6 +90,22 @@ TEST_F(TextBoxTest, AnswersCloseRanksAndOnlyThoseOnOfferCanBeTaken) {
   EXPECT_NEAR(runUntil([this] { return !answers(); }), Frames(26_ticks).count, 1);
 }
 
+TEST_F(TextBoxTest, TheFirstQuestionSaysHowToAnswerUntilItIsAnswered) {
+  speak(asking);
+  readOn(*this);
+  ASSERT_TRUE(answers());
+  run(5_ticks);
+  EXPECT_TRUE(shows("Press 1, 2 or 3, or click an answer."));
+  readOn(*this, {square});
+  EXPECT_FALSE(box());
+
+  speak(asking, [](Talker& talker) { talker.globSet = com_book1; });
+  readOn(*this);
+  ASSERT_TRUE(answers());
+  run(5_ticks);
+  EXPECT_FALSE(shows("Press 1, 2 or 3"));
+}
+
 TEST_F(TextBoxTest, AHeardTopicKeepsItsPlaceAndAFindSoundsLikeOne) {
   Talker& talker = speak(asking, [](Talker& hub) {
     hub.emotes = {{.circle = AiEmote::ohNo}};
