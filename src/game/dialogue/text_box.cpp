@@ -192,7 +192,9 @@ void objTextBox::roomEnd() { state.textBox = TextBox::none; }
 
 void objTextBox::drawOverlay(Draw& draw) {
   if (state.trailerMode) return;
-  draw.alpha = alpha;
+  // The panel comes up solid in a few ticks, so that the room is not seen through it; the words still wait
+  // for the box's own fade.
+  draw.alpha = state.textBox == TextBox::open ? std::min(alpha * 3, 1.0) : alpha;
   drawPanel(draw, "sprPanel"_spr, panel);
   drawIcon(draw, "sprAITextBoxArrow"_spr, arrowPosition);
   if (state.termType == TerminalKind::resting && state.answerBox == AnswerBox::none)

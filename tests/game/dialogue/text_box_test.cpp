@@ -37,6 +37,21 @@ TEST_F(TextBoxTest, KeepsTheTimesThatOthersRelyOn) {
   EXPECT_FALSE(state().xPressed);
 }
 
+TEST_F(TextBoxTest, ThePanelIsSolidBeforeItsWordsAreUp) {
+  speak(plain);
+  const auto panelOpacity = [this] {
+    double opacity = 0;
+    for (const rt::DrawCommand& command : host.picture.overlay)
+      if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+          sprite && sprite->sprite == "sprPanel"_spr && sprite->position.x == 301)
+        opacity = std::max(opacity, sprite->paint.alpha);
+    return opacity;
+  };
+  run(4_ticks);
+  EXPECT_EQ(panelOpacity(), 1) << "the room is not seen through it";
+  EXPECT_FALSE(box()->listening());
+}
+
 TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {
   speak(plain);
   speak(asking, [](Talker& talker) { talker.globSet = com_lamp1; });
