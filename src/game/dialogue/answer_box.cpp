@@ -100,7 +100,7 @@ void objAnswers::take(Choice choice) {
 
 void objAnswers::drawOverlay(Draw& draw) {
   if (state.trailerMode || rt::equal(alpha, 0)) return;
-  draw.alpha = alpha;
+  draw.alpha = alpha * clearOfCovers(game);
   draw.font = state.diag_font;
   drawPanel(draw, "sprPanel"_spr,
             Rect::between({State::guiTTR, State::guiTL}, {state.guiTR * 1.0, State::guiBM + 1}));

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "game/core/fade.h"
 #include "game/dialogue/page_shake.h"
 
 namespace vq::test {
@@ -50,6 +51,11 @@ TEST_F(TextBoxTest, ThePanelIsSolidBeforeItsWordsAreUp) {
   run(4_ticks);
   EXPECT_EQ(panelOpacity(), 1) << "the room is not seen through it";
   EXPECT_FALSE(box()->listening());
+
+  // A fade to black takes the panel with it, ahead of the rest, so that no outline is left on the black.
+  const objFadeOut& fade = game().spawn<objFadeOut>();
+  EXPECT_GE(runUntil([&] { return fade.alpha > 0.5; }, 30_ticks), 0);
+  EXPECT_NEAR(panelOpacity(), 1 - fade.alpha, 0.01);
 }
 
 TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {
