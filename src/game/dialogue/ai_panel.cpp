@@ -71,7 +71,7 @@ void objAIFace::drawOverlay(Draw& draw) {
     drawIcon(draw, inner, faceCentre, turn);
   };
 
-  draw.alpha = state.aiAlpha;
+  draw.alpha = state.aiAlpha * clearOfCovers(game);
   if (world.exists<DateMarker>()) {
     drawRings("sprColFaceWout"_spr, "sprColFaceWin"_spr);
     drawIcon(draw, "sprColFaceWeyes"_spr, faceCentre, age_ * perTick(0.3));
@@ -123,7 +123,7 @@ void objAIFaceBox::step() {
 
 void objAIFaceBox::drawOverlay(Draw& draw) {
   if (!panelShown(state)) return;
-  draw.alpha = state.aiAlpha;
+  draw.alpha = state.aiAlpha * clearOfCovers(game);
   drawPanel(draw, onMe() ? "sprPanelHover"_spr : "sprPanel"_spr, frameArea);
   if (onMe()) drawIcon(draw, "spr_ui_questionIcon_gamepad"_spr, {buttonArea.right(), buttonArea.bottom()});
   draw.alpha = 1;

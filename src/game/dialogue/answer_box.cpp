@@ -4,6 +4,7 @@
 
 #include "game/core/depths.h"
 #include "game/core/opacity.h"
+#include "game/dialogue/named_triggers.h"
 #include "game/dialogue/pad_feedback.h"
 #include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
@@ -12,6 +13,7 @@
 namespace vq {
 namespace {
 
+constexpr double boxW = 430;
 constexpr double boxH = 76;
 
 struct Button {
@@ -37,7 +39,7 @@ Rect objAnswers::area(Choice choice) const {
   double top = State::guiTL;
   for (const Choice each : allChoices) {
     if (!(*this)[each].offered() && !(*this)[each].heard) continue;
-    if (each == choice) return Rect::between({State::guiTTR, top}, {state.guiTR * 1.0, top + boxH});
+    if (each == choice) return {State::guiTTR, top, boxW, boxH};
     top += boxH;
   }
   return {};
@@ -91,18 +93,33 @@ void objAnswers::take(Choice choice) {
   pressed_ = choice;
   hovered_.reset();
   state.answerBox = AnswerBox::fading;
+  progress.set(cla_trHowToAnswer);
   game.playEffect((*this)[choice].item ? sndScanDone : buttons[slotOf(choice)].sound);
   box_->answer(choice);
 }
 
 void objAnswers::drawOverlay(Draw& draw) {
   if (state.trailerMode || rt::equal(alpha, 0)) return;
-  draw.alpha = alpha;
+  draw.alpha = alpha * clearOfCovers(game);
   draw.font = state.diag_font;
   drawPanel(draw, "sprPanel"_spr,
             Rect::between({State::guiTTR, State::guiTL}, {state.guiTR * 1.0, State::guiBM + 1}));
   for (const Choice choice : allChoices) drawEntry(draw, choice);
+  if (!progress.done(cla_trHowToAnswer)) drawHowTo(draw);
   draw.alpha = 1;
+}
+
+/// Under the first question of the game: how to answer, for the controls in the player's hands.
+void objAnswers::drawHowTo(Draw& draw) const {
+  constexpr int margin = 14;
+  constexpr int lineHeight = 42;
+  const std::string words = game.texts.at("ui_txt_howToAnswer"_txt, controlsColumn(game));
+  const int lines = draw.textWidth(words) / (static_cast<int>(boxW) - 2 * margin) + 1;
+  const Rect box{State::guiTTR, State::guiBM + 12.0, boxW, lines * lineHeight + 2.0 * margin - 10};
+  drawPanel(draw, "sprPanel"_spr, box);
+  draw.colour = cMain1;
+  draw.text(words, {box.x + margin, box.y + margin - 5},
+            {.lineHeight = lineHeight, .wrapWidth = static_cast<int>(boxW) - 2 * margin});
 }
 
 void objAnswers::drawEntry(Draw& draw, Choice choice) const {

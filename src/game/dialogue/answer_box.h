@@ -25,6 +25,7 @@ class objAnswers : public Object {
   std::optional<Choice> readButtons() const;
   std::optional<Choice> readPointer();
   void take(Choice choice);
+  void drawHowTo(Draw& draw) const;
   void drawEntry(Draw& draw, Choice choice) const;
 
   Handle<objTextBox> box_;

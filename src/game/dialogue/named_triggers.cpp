@@ -23,16 +23,6 @@ Talks missionDone(Key key, Script first = {}) {
   return one({.key = key, .first = std::move(first), .doneTrig = true});
 }
 
-/// The column of the page that explains the controls in the player's hands.
-int controlsColumn(const Game& game) {
-  enum Column { playStation = 0, pad = 2, keyboard, switchConsole, touch };
-  if (inputInUse(game) == PromptMode::touch) return touch;
-  if (inputInUse(game) == PromptMode::keys) return keyboard;
-  const Target target = game.build.target;
-  if (target == Target::playStation4 || target == Target::playStation5) return playStation;
-  return target == Target::switchConsole ? switchConsole : pad;
-}
-
 void explainControls(Talk& talk) { talk.block(1).pages({controlsColumn(talk.game)}, 2); }
 void weighExplosion(Talk& talk) { talk.block(1).pages({0, talk.touched(com2_trDone) ? 1 : 2}, 2); }
 void finishComms2(Talk& talk) { talk.pages({0, talk.touched(com2_tr12) ? 1 : 2}); }
@@ -41,6 +31,15 @@ void finishComms2(Talk& talk) { talk.pages({0, talk.touched(com2_tr12) ? 1 : 2})
 Script halfOfSearch(bool otherHalfDone) { return otherHalfDone ? pages({0}) : pages({0, 1}); }
 
 }  // namespace
+
+int controlsColumn(const Game& game) {
+  enum Column { playStation = 0, pad = 2, keyboard, switchConsole, touch };
+  if (inputInUse(game) == PromptMode::touch) return touch;
+  if (inputInUse(game) == PromptMode::keys) return keyboard;
+  const Target target = game.build.target;
+  if (target == Target::playStation4 || target == Target::playStation5) return playStation;
+  return target == Target::switchConsole ? switchConsole : pad;
+}
 
 Talks talksOf(Game& game, NamedTrigger named) {
   const State& state = game.state;

@@ -7,6 +7,9 @@ namespace vq {
 class Game;
 struct TriggerSettings;
 
+/// The column of a page that is written once for each kind of controls: the one in the player's hands.
+int controlsColumn(const Game& game);
+
 /// The triggers that bring their own talks and conditions.
 enum class NamedTrigger {
   // Asked for, or after a load.

@@ -1,6 +1,7 @@
 #include "game/dialogue/panels.h"
 
 #include <algorithm>
+#include "game/core/fade.h"
 #include "runtime/text_layout.h"
 
 namespace vq {
@@ -20,6 +21,12 @@ void drawPanel(Draw& draw, Sprite slices, Rect area, Colour tint) {
 
 void drawIcon(Draw& draw, Sprite icon, Vec position, double frame, Colour tint) {
   draw.sprite(icon, position, {.frame = frame, .scale = {interfaceScale, interfaceScale}, .tint = tint});
+}
+
+double clearOfCovers(Game& game) {
+  double cover = 0;
+  for (const CoverFade* fade : game.world.all<CoverFade>()) cover = std::max(cover, fade->alpha);
+  return 1 - cover;
 }
 
 int roomFor(Draw& draw, std::string_view text, int perCharacter) {

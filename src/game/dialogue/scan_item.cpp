@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/core/depths.h"
+#include "game/dialogue/named_triggers.h"
 #include "game/dialogue/pad_feedback.h"
 #include "game/player/player.h"
 #include "game/player/rumble.h"
@@ -80,10 +81,16 @@ void objScanItem::touch() {
   if (state.guiOn || state.scanning != Scan::none) return;
   if (scanned()) return offerRereading();
 
-  claim(game.texts["txt_unknown"_txt], Action::scan);
+  claim(unknownLabel(), Action::scan);
   showTapButton(TapKind::scan);
   if (state.textBox == TextBox::none && !state.cc_control && state.scanPressed == ScanRequest::mayStart)
     begin();
+}
+
+/// Until the player has scanned something, the label says how, for the controls in their hands.
+std::string objScanItem::unknownLabel() const {
+  if (progress.done(cla_trHowToScan)) return game.texts["txt_unknown"_txt];
+  return game.texts.at("txt_howToScan"_txt, controlsColumn(game));
 }
 
 void objScanItem::offerRereading() {
@@ -143,6 +150,7 @@ void objScanItem::left() {
 void objScanItem::complete() {
   resetMeter();
   flashed_ = true;
+  progress.set(cla_trHowToScan);
   state.scanning = Scan::complete;
   state.cc_control = true;
   claim(name(), Action::none);

@@ -76,6 +76,7 @@ class objScanItem : public Fixture {
   void answered(Choice choice) override;
   void textClosed() override;
 
+  std::string unknownLabel() const;
   void offerRereading();
   void begin();
   void runMeter();

@@ -192,7 +192,9 @@ void objTextBox::roomEnd() { state.textBox = TextBox::none; }
 
 void objTextBox::drawOverlay(Draw& draw) {
   if (state.trailerMode) return;
-  draw.alpha = alpha;
+  // The panel comes up solid in a few ticks, so that the room is not seen through it; the words still wait
+  // for the box's own fade.
+  draw.alpha = (state.textBox == TextBox::open ? std::min(alpha * 3, 1.0) : alpha) * clearOfCovers(game);
   drawPanel(draw, "sprPanel"_spr, panel);
   drawIcon(draw, "sprAITextBoxArrow"_spr, arrowPosition);
   if (state.termType == TerminalKind::resting && state.answerBox == AnswerBox::none)
@@ -200,7 +202,7 @@ void objTextBox::drawOverlay(Draw& draw) {
 
   if (state.textBox == TextBox::open) {
     // The words come up quickly, once the panel is half there.
-    draw.alpha = std::clamp((alpha - 0.45) * 5, 0.0, 1.0);
+    draw.alpha = std::clamp((alpha - 0.45) * 5, 0.0, 1.0) * clearOfCovers(game);
     draw.font = state.diag_font;
     draw.colour = cMain1;
     draw.text(page_.text, textPosition, {.lineHeight = 42, .wrapWidth = pageWidth, .shown = typed_letters});

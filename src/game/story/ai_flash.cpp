@@ -1,5 +1,6 @@
 #include "game/story/ai_flash.h"
 #include "game/core/depths.h"
+#include "game/dialogue/panels.h"
 
 namespace vq {
 
@@ -132,9 +133,12 @@ void objAIChange::toggle() {
 
 void objAIChange::drawOverlay(Draw& draw) {
   if (!blink_ || state.trailerMode) return;
-  draw.colour = rt::white;
+  const Rect faceBox = Rect::between({State::guiTL, State::guiTL}, {304, State::guiBM});
   draw.alpha = 1;
-  draw.rect(Rect::between({State::guiTL, State::guiTL}, {304, State::guiBM}));
+  // Where the panel is not up yet, it flickers on: a bare white block there would be a light from nowhere.
+  if (state.hideAI) return drawPanel(draw, "sprPanel"_spr, faceBox);
+  draw.colour = rt::white;
+  draw.rect(faceBox);
 }
 
 void objAIChange::finish() {

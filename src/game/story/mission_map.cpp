@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/dialogue/named_triggers.h"
 #include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
 #include "game/presentation/props.h"
@@ -215,6 +216,14 @@ void objMissionCursor::leave() {
   game.goTo({fromHome ? Room::cutShuttle1a : Room::cutShuttle1, {128, 90}});
 }
 
+/// Nothing has yet been set out for: the first morning's map says how to choose.
+bool firstDeparture(const State& state) {
+  using enum MissionState;
+  return state.currentArea == Area::home && state.whichDay >= firstDay &&
+         std::ranges::none_of(std::array{underWay, broughtHome, synced, dated},
+                              [&state](MissionState begun) { return state.missionIn(begun).has_value(); });
+}
+
 void objMissionUI::create() {
   sprite = "sprMissionBG"_spr;
   depth = 10;
@@ -234,12 +243,27 @@ void objMissionUI::drawOverlay(Draw& draw) {
   draw.font = state.diag_font;
   draw.alpha = 1;
   const double width = roomFor(draw, label, 22);
-  const Rect box{State::guiTL, state.guiBL - 56.0, width + 14, 56};
+  // The label's trailing blank is its right margin.
+  const Rect box{State::guiTL, state.guiBL - 56.0, width + 2.0, 56};
   drawPanel(draw, "sprPanel"_spr, box);
   draw.colour = cMain1;
-  draw.text(label, {box.x + 18, box.centre().y}, {.vertical = rt::Align::centre});
+  draw.text(label, {box.x + 7, box.centre().y}, {.vertical = rt::Align::centre});
   if (cursor->offer().usable && !CheckIfInputIsTouch(game))
     drawGlyph(draw, state, entSpr, {box.right() + 62, box.centre().y}, pressed_.running());
+  if (firstDeparture(state)) drawHowTo(draw, box);
+}
+
+void objMissionUI::drawHowTo(Draw& draw, Rect label) const {
+  constexpr double width = 1240;
+  constexpr int lineHeight = 48;
+  const std::string words = game.texts.at("txt_mis_howTo"_txt, controlsColumn(game));
+  const int lines = std::max(1, draw.textWidth(words) / static_cast<int>(width - 28) + 1);
+  const double height = lines * lineHeight + 16.0;
+  const Rect box{label.x, label.y - 12 - height, width, height};
+  drawPanel(draw, "sprPanel"_spr, box);
+  draw.colour = cMain1;
+  draw.text(words, {box.x + 14, box.y + 8},
+            {.lineHeight = lineHeight, .wrapWidth = static_cast<int>(width - 28)});
 }
 
 }  // namespace vq

@@ -79,6 +79,8 @@ class objMissionUI : public Object {
   void roomEnd() override { state.terminal = Terminal::closed; }
 
  private:
+  void drawHowTo(Draw& draw, Rect label) const;
+
   Timer pressed_{this};
 };
 

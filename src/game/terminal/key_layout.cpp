@@ -10,6 +10,7 @@ namespace vq {
 namespace {
 
 constexpr double keySize = 86;
+constexpr double spaceBarWidth = 306;
 constexpr double pitch = 108;
 constexpr double firstColumn = State::guiTL + 77;
 constexpr double digitRow = State::guiTL + 357;
@@ -35,6 +36,8 @@ std::vector<KeyCap> layOut() {
       else
         caps.push_back({code, column, row, cell});
     }
+  // The space bar stands a little proud of the three cells that it covers.
+  std::ranges::find(caps, rt::keyOf(' '), &KeyCap::code)->area.width = spaceBarWidth;
   return caps;
 }
 

@@ -11,8 +11,8 @@
 namespace vq {
 namespace {
 
-constexpr Colour acceptedColour{96, 232, 128};
-constexpr Colour refusedColour{255, 72, 72};
+constexpr Colour acceptedColour{0, 128, 0};
+constexpr Colour refusedColour{255, 0, 0};
 constexpr Colour unusedKeyTint{110, 110, 110};
 
 void drawLegend(Draw& draw, const KeyCap& cap, Colour colour) {

@@ -11,15 +11,16 @@ namespace {
 
 constexpr int volumeSteps = 10;
 
-/// Works in whole hundredths, so that no run of presses drifts. The label drops a half step.
+long shownLevel(double volume) { return std::lround(volume * volumeSteps); }
+
+/// Steps from the level that the label shows, so that each press moves it by one, whatever lies between.
 std::string stepVolume(double& volume, int steps) {
-  constexpr int hundredthsInAStep = 100 / volumeSteps;
-  const long hundredths = std::clamp(std::lround(volume * 100) + steps * hundredthsInAStep, 0L, 100L);
-  volume = static_cast<double>(hundredths) / 100;
-  return std::to_string(hundredths / hundredthsInAStep);
+  const long level = std::clamp(shownLevel(volume) + steps, 0L, static_cast<long>(volumeSteps));
+  volume = static_cast<double>(level) / volumeSteps;
+  return std::to_string(level);
 }
 
-std::string volumeLabel(double volume) { return std::to_string(std::lround(volume * volumeSteps)); }
+std::string volumeLabel(double volume) { return std::to_string(shownLevel(volume)); }
 
 void stepPreset(Game& game, int steps) {
   Options& options = game.options;

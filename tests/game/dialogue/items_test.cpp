@@ -104,6 +104,21 @@ TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
   EXPECT_EQ(state().missionItems[mission], 0);
 }
 
+TEST_F(Things, UntilTheFirstScanAThingsLabelSaysHowInTheWordsOfTheControls) {
+  const auto label = [this](Key key) {
+    visit([key](RoomSetup& room) { scanItem(room, here, {.key = key, .table = plain}); });
+    run();
+    return state().labelMe;
+  };
+  EXPECT_THAT(label(com_tarp1), testing::StartsWith("??? Hold Space, or click and hold"));
+
+  label(com_tarp1);
+  scan();
+  EXPECT_GE(runUntil([this] { return box(); }), 0);
+  readOn(*this);
+  EXPECT_EQ(label(com_book1), "??? ") << "once is enough";
+}
+
 TEST_F(Things, AScanCutShortLeavesNothingBehind) {
   const std::function<void()> interruptions[] = {
       [this] { hold(scanKey, false); }, [this] { game().player->position = elsewhere; },

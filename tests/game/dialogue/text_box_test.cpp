@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "game/core/fade.h"
 #include "game/dialogue/page_shake.h"
 
 namespace vq::test {
@@ -35,6 +36,26 @@ TEST_F(TextBoxTest, KeepsTheTimesThatOthersRelyOn) {
   EXPECT_TRUE(state().xPressed);
   EXPECT_EQ(runUntil([this] { return state().canText; }), Frames(15_ticks).count);
   EXPECT_FALSE(state().xPressed);
+}
+
+TEST_F(TextBoxTest, ThePanelIsSolidBeforeItsWordsAreUp) {
+  speak(plain);
+  const auto panelOpacity = [this] {
+    double opacity = 0;
+    for (const rt::DrawCommand& command : host.picture.overlay)
+      if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+          sprite && sprite->sprite == "sprPanel"_spr && sprite->position.x == 301)
+        opacity = std::max(opacity, sprite->paint.alpha);
+    return opacity;
+  };
+  run(4_ticks);
+  EXPECT_EQ(panelOpacity(), 1) << "the room is not seen through it";
+  EXPECT_FALSE(box()->listening());
+
+  // A fade to black takes the panel with it, ahead of the rest, so that no outline is left on the black.
+  const objFadeOut& fade = game().spawn<objFadeOut>();
+  EXPECT_GE(runUntil([&] { return fade.alpha > 0.5; }, 30_ticks), 0);
+  EXPECT_NEAR(panelOpacity(), 1 - fade.alpha, 0.01);
 }
 
 TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {
@@ -88,6 +109,22 @@ TEST_F(TextBoxTest, AnswersCloseRanksAndOnlyThoseOnOfferCanBeTaken) {
   click(answers()->area(circle).centre());
   EXPECT_EQ(talker.whichAns, circle);
   EXPECT_NEAR(runUntil([this] { return !answers(); }), Frames(26_ticks).count, 1);
+}
+
+TEST_F(TextBoxTest, TheFirstQuestionSaysHowToAnswerUntilItIsAnswered) {
+  speak(asking);
+  readOn(*this);
+  ASSERT_TRUE(answers());
+  run(5_ticks);
+  EXPECT_TRUE(shows("Press 1, 2 or 3, or click an answer."));
+  readOn(*this, {square});
+  EXPECT_FALSE(box());
+
+  speak(asking, [](Talker& talker) { talker.globSet = com_book1; });
+  readOn(*this);
+  ASSERT_TRUE(answers());
+  run(5_ticks);
+  EXPECT_FALSE(shows("Press 1, 2 or 3"));
 }
 
 TEST_F(TextBoxTest, AHeardTopicKeepsItsPlaceAndAFindSoundsLikeOne) {

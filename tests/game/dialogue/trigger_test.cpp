@@ -83,7 +83,7 @@ TEST_F(Triggers, TheHomeScheduleFollowsTheClock) {
                         {objTrigColAPlayerRoom, 4, DayTime::night, 4, {}},
                         {objTrigColAMission, 1, DayTime::back, 1, cla_trMR01},
                         {objTrigColAMission, 5, DayTime::back, 0, {}},
-                        {objTrigColAtrMess, 2, DayTime::morning, 6, cla_trMess01},
+                        {objTrigColAtrMess, 2, DayTime::morning, 5, cla_trMess01},
                         {objTrigColAhallF, 16, DayTime::waking, 4, cla_tr29},
                         {objTrigColAhallF, 16, DayTime::morning, 11, cla_tr30},
                         {objTrigColAtr30, 16, DayTime::morning, 0, {}}};

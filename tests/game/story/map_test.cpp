@@ -41,6 +41,15 @@ TEST(MapOffers, FollowTheCalendar) {
   EXPECT_EQ(offered(16), std::vector{rift});
 }
 
+TEST_F(MapTest, SaysHowToChooseUntilThePlayerHasFirstSetOut) {
+  open(firstDay);
+  EXPECT_TRUE(shows("Choose a place with the arrow keys or the mouse"));
+
+  state().missions[{Site::comms, 0}] = MissionState::dated;
+  open(2);
+  EXPECT_FALSE(shows("Choose a place"));
+}
+
 TEST_F(MapTest, FliesToTheMarkedMissionAndHomeAgain) {
   open(2);
   press(Key::down);

@@ -158,7 +158,15 @@ TEST_F(StoryTest, TheAiGoesAwayOnceAnEveningAndComesBackAtNight) {
   EXPECT_EQ(runUntil([this] { return game().world.exists<objAIChange>(); }, 60_ticks), -1);
   enterWith<objAIFlash>(Room::cut_day01_night);
   EXPECT_TRUE(state().hideAI);
-  EXPECT_NEAR(runUntil([this] { return state().aiStatus == AiStatus::available; }), 78, 2);
+  bool bareLight = false;
+  EXPECT_NEAR(runUntil([&] {
+                for (const rt::DrawCommand& command : host.picture.overlay)
+                  if (const auto* rect = std::get_if<rt::RectCommand>(&command))
+                    bareLight |= rect->paint.colour == rt::white && rect->area.x == State::guiTL;
+                return state().aiStatus == AiStatus::available;
+              }),
+              78, 2);
+  EXPECT_FALSE(bareLight) << "the hidden panel flickers on, not a white block";
   EXPECT_FALSE(state().hideAI);
 }
 

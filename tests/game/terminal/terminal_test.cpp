@@ -38,6 +38,15 @@ class Keyboard : public testing::Test, public Stage {
 
   objTermKeyEntry* entry() { return game().world.find<objTermKeyEntry>(); }
 
+  /// The colour of the key under the cursor, once it has lit up in this frame's overlay.
+  std::optional<Colour> litKey() {
+    for (const rt::DrawCommand& command : host.picture.overlay)
+      if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+          sprite && sprite->sprite == "sprTermKeyLit"_spr && sprite->paint.alpha > 0.5)
+        return sprite->paint.colour;
+    return std::nullopt;
+  }
+
   void type(std::string_view keys) {
     for (const char key : keys) press(keyOf(key));
   }
@@ -47,6 +56,7 @@ TEST_F(Keyboard, OnlyTheExactPasswordOpens) {
   const Lock& lock = open(TerminalKind::password);
   for (const std::string_view wrong : {"GO 42 \r", "GO 4\r", "\r"}) {
     type(wrong);
+    EXPECT_GE(runUntil([this] { return litKey() == Colour{255, 0, 0}; }, 15_ticks), 0) << wrong;
     run(20_ticks);
     EXPECT_EQ(entry()->playerInput(), "");
     EXPECT_EQ(state().stringMe, game().texts["txt_dr_wrong"_txt]);
@@ -56,6 +66,7 @@ TEST_F(Keyboard, OnlyTheExactPasswordOpens) {
   press(rt::Key::numpad2);
   press(menuKey);
   EXPECT_EQ(runUntil([&] { return lock.opened; }), Frames(9_ticks).count);
+  EXPECT_EQ(litKey(), (Colour{0, 128, 0}));
   EXPECT_TRUE(progress().done(com3_dr4F));
   EXPECT_TRUE(anyFade(game()));
 }
@@ -131,6 +142,15 @@ TEST(KeyLayout, TheCursorGoesRoundWideAndUnusedKeys) {
       {name, 'B', left, 'V'},     {name, 'H', down, 'H'}};
   for (const auto& [kind, from, move, to] : cases)
     EXPECT_EQ(neighbourOf(*keyCapOf(keyOf(from)), move, kind).code, keyOf(to)) << from;
+}
+
+TEST(KeyLayout, WideKeysCoverTheirWholeFace) {
+  const KeyCap& space = *keyCapOf(keyOf(' '));
+  const KeyCap& enter = *keyCapOf(keyOf('\r'));
+  EXPECT_EQ(std::pair(space.area.width, space.area.height), std::pair(306.0, 86.0));
+  EXPECT_EQ(std::pair(enter.area.width, enter.area.height), std::pair(86.0, 194.0));
+  EXPECT_EQ(keyCapAt({space.area.right() - 1, space.area.centre().y}, false), &space);
+  EXPECT_EQ(keyCapAt({enter.area.centre().x, enter.area.y + 1}, false), &enter);
 }
 
 TEST(Passcodes, CanAllBeTyped) {

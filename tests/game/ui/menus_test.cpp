@@ -3,6 +3,7 @@
 #include "game/core/markers.h"
 #include "game/save/save_set.h"
 #include "game/ui/menu_controller.h"
+#include "game/ui/option_rows.h"
 #include "runtime/text_layout.h"
 #include "support/stage.h"
 
@@ -148,15 +149,32 @@ TEST(Options, ChangeOncePerPressAreHeardAndGetWritten) {
   title.hold(left);
   title.run(60_frames);
   title.hold(left, false);
-  EXPECT_EQ(title.game().options.musicVol, 0.65);
-  EXPECT_EQ(title.game().mixer.gain(sndBGMtitleLoop), 0.65);
+  EXPECT_EQ(title.game().options.musicVol, 0.7);
+  EXPECT_EQ(title.game().mixer.gain(sndBGMtitleLoop), 0.7);
 
   constexpr Vec valueToRightArrow{200, 0};
   title.tap("Off", valueToRightArrow);
   EXPECT_TRUE(title.game().options.allowRumble);
   title.tap("Done");
   title.run(60_ticks);
-  EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.65\n"));
+  EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.7\n"));
+}
+
+TEST(Options, EachPressMovesTheShownVolumeByOneStep) {
+  Title title;
+  Game& game = title.game();
+  const auto from = [&](double volume, Arrow arrow, int presses) {
+    game.options.musicVol = volume;
+    std::string shown = GetOptionValue(game, Option::musicVolume);
+    for (int press = 0; press < presses; ++press)
+      shown += " " + UIButtonArrowActivate(game, Option::musicVolume, arrow);
+    return shown;
+  };
+  // The first-run volume lies between two levels.
+  EXPECT_EQ(from(0.75, Arrow::left, 9), "8 7 6 5 4 3 2 1 0 0");
+  EXPECT_EQ(from(0.75, Arrow::right, 3), "8 9 10 10");
+  EXPECT_EQ(from(0.65, Arrow::right, 1), "7 8");
+  EXPECT_EQ(game.options.musicVol, 0.8);
 }
 
 TEST(Options, ChangedJustBeforeQuittingAreKept) {
@@ -218,7 +236,7 @@ TEST(Pause, HoldsTheWorldItsPictureAndItsSound) {
   EXPECT_TRUE(title.shows("In mid-sentence") && title.shows("PAUSED"));
   title.keys(pauseKey);
   EXPECT_GT(caption.steps, 1);
-  EXPECT_NEAR(mixer.gain(sndBGMColA), 0.65, rt::tolerance);
+  EXPECT_NEAR(mixer.gain(sndBGMColA), 0.7, rt::tolerance);
   EXPECT_NEAR(mixer.gain(sndAmbColA1), 0.4, rt::tolerance);
 }
 
@@ -228,10 +246,10 @@ TEST(Pause, LeadsBackToTheTitleWithTheOptionsKeptAndTheSoundOn) {
   title.store.delay = 100;
   title.keys(pauseKey, down, menuKey, left, cancelKey, down, down, menuKey, right, menuKey, pauseKey);
   ASSERT_GE(title.runUntilIn(Room::quitGame), 0);
-  EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.65\n"));
+  EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.7\n"));
   ASSERT_GE(title.runUntilIn(Room::titleNew), 0);
   EXPECT_TRUE(title.showing(Canvas_MainMenu));
-  EXPECT_NEAR(title.game().mixer.gain(sndBGMtitleLoop), 0.65, rt::tolerance);
+  EXPECT_NEAR(title.game().mixer.gain(sndBGMtitleLoop), 0.7, rt::tolerance);
 }
 
 TEST(Pause, OnLosingFocusCanBeResumed) {
