@@ -26,7 +26,7 @@ TEST(Checkpoint, EachKindContinuesWhereItWasSaved) {
       {Checkpoint::missionDone,
        Room::cavesStart,
        DayTime::mission,
-       {Room::cavesStart, {195, 124}},
+       {Room::cavesStart, {195, 164}},
        2,
        cav_trDone1},
       {Checkpoint::home, Room::colAMission, DayTime::back, {Room::colAMission, {224, 101}}},

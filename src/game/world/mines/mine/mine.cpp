@@ -192,7 +192,7 @@ MissionDef mission() {
       .missionAudio = SoundGroup::mine,
       .doneKey = cav_trDone1,
       .date = Room::dateVozi01_00,
-      .wayOut = Destination{Room::cavesStart, {195, 124}},
+      .wayOut = Destination{Room::cavesStart, {195, 164}},
       .parts = 2,
       .reminder = load_trCaves1,
       .occasion = {2},
