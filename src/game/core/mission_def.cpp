@@ -58,6 +58,13 @@ const Flush* Missions::flushIn(Room room) const {
   return rowIn<Flush>(missions_, &MissionDef::flushes, room);
 }
 
+const NamedTalk* Missions::talkNamed(NamedTrigger name) const {
+  for (const MissionDef& mission : missions_)
+    for (const NamedTalk& talk : mission.triggers)
+      if (talk.name == name) return &talk;
+  return nullptr;
+}
+
 void Missions::countParts(MissionTable<int>& left) const {
   for (const MissionDef& mission : missions_) left[mission.mission] = mission.parts;
 }

@@ -13,6 +13,14 @@ namespace vq {
 
 class Game;
 class GoalCheck;
+enum class NamedTrigger;
+struct TriggerSettings;
+
+/// What one of a mission's named triggers may say on this visit. Nothing: it has no place in the room.
+struct NamedTalk {
+  NamedTrigger name;
+  std::function<std::vector<TriggerSettings>(Game&)> talks;
+};
 
 /// The sound groups that a room loads and unloads as it is entered.
 struct SoundSwap {
@@ -68,6 +76,7 @@ struct MissionDef {
   std::function<void(Game&)> goalsAtRoomStart = {};
   std::function<void(Game&)> goalsAtRoomEnd = {};
 
+  std::vector<NamedTalk> triggers = {};
   std::vector<MidPoint> midPoints = {};
   std::vector<SceneWatch> watches = {};
   std::vector<Flush> flushes = {};
@@ -87,6 +96,7 @@ class Missions {
   const MidPoint* midPointIn(Room room) const;
   const SceneWatch* watchIn(Room room) const;
   const Flush* flushIn(Room room) const;
+  const NamedTalk* talkNamed(NamedTrigger name) const;
 
   /// Sets each mission's count of parts still to find to its start.
   void countParts(MissionTable<int>& left) const;

@@ -1,5 +1,6 @@
 #include "game/world/engine/engine.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/dialogue/trigger.h"
 #include "game/presentation/overlays.h"
 #include "game/story/goals.h"
@@ -32,6 +33,11 @@ MissionDef mission() {
               return;
             game.ensure<objFXflicker>();
             if (game.player && !game.progress.touched(ter_trDone)) spawnTrigger(game, objTrigDoneTer);
+          },
+      .triggers =
+          {
+              {objTrigTerTr4, [](Game&) { return one({.key = ter_tr4}); }},
+              {objTrigDoneTer, [](Game&) { return missionDone(ter_trDone); }},
           },
   };
 }

@@ -1,10 +1,13 @@
 #include "game/world/colony_b/housing/housing.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
 namespace vq {
 namespace {
+
+using enum AiEmote;
 
 constexpr SoundGroup sharedSounds = SoundGroup::shared;
 constexpr SoundGroup sounds = SoundGroup::housing;
@@ -25,6 +28,20 @@ MissionDef mission() {
               check.give(objTrigColB3tr6, clb3_tr6);
             if (check.in(Room::colB3ship) && check.done(clb3_cutVoveraBody2))
               check.give(objTrigDoneColB3, clb3_trDone);
+          },
+      .triggers =
+          {
+              {objTrigColB3tr5,
+               [](Game&) {
+                 return one({.key = clb3_tr5,
+                             .first = [](Talk& talk) { talk.all().shake({0}); },
+                             .stopPlayer = false});
+               }},
+              {objTrigColB3tr6,
+               [](Game&) {
+                 return one({.key = clb3_tr6, .emotes = {{sad, sad, dontUnderstand}}});
+               }},
+              {objTrigDoneColB3, [](Game&) { return missionDone(clb3_trDone); }},
           },
       .midPoints = {{.rooms = {Room::colB3mess}, .resume = {Room::colB3mess, {144, 108}}}},
       .watches = {{Room::colB3ship, clb3_voveraBody, clb3_cutVoveraBody, Room::cutColB3voveraBody}},

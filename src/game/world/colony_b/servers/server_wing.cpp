@@ -1,4 +1,5 @@
 #include "game/world/colony_b/servers/server_wing.h"
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 
 #include "game/dialogue/item.h"
@@ -224,6 +225,11 @@ MissionDef mission() {
               check.give(objTrigColB1serv3puz, clb_trServ3puz);
             else if (othersOff && check.done({clb_server02, clb_server03, clb_server06}))
               check.progress.set(clb_serv3Done);
+          },
+      .triggers =
+          {
+              {objTrigColB1serv3puz, [](Game&) { return one({.key = clb_trServ3puz}); }},
+              {objTrigDoneColB1, [](Game&) { return missionDone(clb_trDone1); }},
           },
       .midPoints = {{.rooms = {colB1entrance},
                      .resume = {colB1entrance, {412, 162}},

@@ -1,5 +1,6 @@
 #include "game/world/comms/hub/hub.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
@@ -22,6 +23,17 @@ MissionDef mission() {
           [](GoalCheck& check) {
             if (check.in(Room::comms3D5right) && check.done(com3_cutRadoveBody))
               check.give(objTrigDoneCom3, com3_trDone);
+          },
+      .triggers =
+          {
+              {objTrigCom3tr4,
+               [](Game& game) { return one({.key = com3_tr4, .table = tableOf(game, com2_tr4)}); }},
+              {objTrigCom3tr5,
+               [](Game&) {
+                 return one({.key = com3_tr5, .first = [](Talk& talk) { talk.pages({0}).ask().block(2); }});
+               }},
+              {objTrigCom3tr6, [](Game&) { return one({.key = com3_tr6, .killIf = com3_tr5}); }},
+              {objTrigDoneCom3, [](Game&) { return missionDone(com3_trDone); }},
           },
       .midPoints = {{.rooms = {Room::comms3D4}, .resume = {Room::comms3D4, {202, 118}}}},
       .watches = {{.room = Room::comms3D5right,

@@ -1,4 +1,5 @@
 #include "game/world/comms/relay/relay.h"
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 
 #include "game/core/depths.h"
@@ -189,6 +190,20 @@ MissionDef mission() {
           [](GoalCheck& check) {
             if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt) && !check.reading())
               check.give(objTrigDoneCom, com_trDone);
+          },
+      .triggers =
+          {
+              {objTrigComTr5,
+               [](Game&) {
+                 return one({.key = com_tr5, .first = explainControls, .emotes = {{goodLuck, excellent}}});
+               }},
+              {objTrigDoneCom,
+               [](Game&) {
+                 return one({.key = com_trDone,
+                             .table = "txt_com_foundall"_txt,
+                             .first = page(0, 0),
+                             .doneTrig = true});
+               }},
           },
       .midPoints = {{.rooms = {Room::commsA3F},
                      .resume = {Room::commsA3F, {256, 133}},

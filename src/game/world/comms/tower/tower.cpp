@@ -1,10 +1,16 @@
 #include "game/world/comms/tower/tower.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
 namespace vq {
 namespace {
+
+using enum AiEmote;
+
+void weighExplosion(Talk& talk) { talk.block(1).pages({0, talk.touched(com2_trDone) ? 1 : 2}, 2); }
+void finishComms2(Talk& talk) { talk.pages({0, talk.touched(com2_tr12) ? 1 : 2}); }
 
 MissionDef mission() {
   return {
@@ -28,6 +34,24 @@ MissionDef mission() {
             if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt))
               check.give(objTrigDoneCom2, com2_trDone);
             if (check.progress[qtyCom2bits] == 3) check.give(objTrigCom2tr12, com2_tr12);
+          },
+      .triggers =
+          {
+              {objTrigComms2tr3, [](Game&) { return one({.key = com2_tr3}); }},
+              {objTrigComms2tr4, [](Game&) { return one({.key = com2_tr4, .first = page(1, 0)}); }},
+              {objTrigCom2tr7,
+               [](Game&) {
+                 return one({.key = com2_tr7, .emotes = {{sad, sad, goodLuck}}, .fxShake = true});
+               }},
+              {objTrigComms2tr8, [](Game&) { return one({.key = com2_tr8}); }},
+              {objTrigCom2tr12,
+               [](Game&) {
+                 return one({.key = com2_tr12,
+                             .first = weighExplosion,
+                             .emotes = {{curious, curious, curious}},
+                             .trackAns = true});
+               }},
+              {objTrigDoneCom2, [](Game&) { return missionDone(com2_trDone, finishComms2); }},
           },
       .midPoints = {{.rooms = {Room::comms2OutC3}, .resume = {Room::comms2OutC3, {350, 120}}}},
       .watches = {{.room = Room::commsB6F,

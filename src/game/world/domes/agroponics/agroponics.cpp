@@ -1,4 +1,5 @@
 #include "game/world/domes/agroponics/agroponics.h"
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 
 #include "game/presentation/props.h"
@@ -268,6 +269,12 @@ void vialScene(RoomSetup& room) {
 
 namespace {
 
+// The tables that no key is named after.
+constexpr TextName machineFound = "obj_agr_trWTa"_txt;
+constexpr TextName machineNotFound = "obj_agr_trWTb"_txt;
+constexpr TextName largeVine = "obj_agr_vineLg1"_txt;
+constexpr TextName smallVine = "obj_agr_vineSm1"_txt;
+
 MissionDef mission() {
   return {
       .mission = {Site::domes, 0},
@@ -286,6 +293,31 @@ MissionDef mission() {
             if (check.done({agr_plant01b, agr_plant02b, agr_plant03b, agr_plant04b, agr_plant05b,
                             agr_plant06b, agr_plant07b, agr_plant08b, agr_plant09b}))
               check.give(objTrigDoneAgro1, agr_trDone1);
+          },
+      .triggers =
+          {
+              {objTrigAgr1tr3, [](Game&) { return one({.key = agr_tr3}); }},
+              {objTrigAgro1plants, [](Game&) { return one({.key = agr_tr4}); }},
+              {objTrigAgro1plants1, [](Game&) { return one({.key = agr_trPlants1}); }},
+              {objTrigAgro1plants2, [](Game&) { return one({.key = agr_trPlants2}); }},
+              {objTrigAgro1plants3, [](Game&) { return one({.key = agr_trPlants3}); }},
+              {objTrigAgro1WT,
+               [](Game& game) {
+                 return one({.key = agr_trWT,
+                             .table = game.progress.done(agr_machine1) ? machineFound : machineNotFound,
+                             .stopPlayer = false,
+                             .killIf = agr_tr4});
+               }},
+              {objTrigAgr1tr5,
+               [](Game&) { return one({.key = agr_tr5, .killIf = agr_machine3_1, .fxShake = true}); }},
+              {objTrigAgr1tr7, [](Game&) { return one({.key = agr_tr7}); }},
+              {objTrigVineLg1,
+               [](Game&) { return one({.key = agr_trVineLg1, .table = largeVine, .first = page(2, 0)}); }},
+              {objTrigVineLg2,
+               [](Game&) { return one({.key = agr_trVineLg2, .table = largeVine, .first = page(2, 0)}); }},
+              {objTrigVineSm1,
+               [](Game&) { return one({.key = agr_trVineSm1, .table = smallVine, .first = page(2, 0)}); }},
+              {objTrigDoneAgro1, [](Game&) { return missionDone(agr_trDone1); }},
           },
       .midPoints = {{.rooms = {agroAhub},
                      .resume = {agroA7, {294, 112}},

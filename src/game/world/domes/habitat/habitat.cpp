@@ -1,5 +1,6 @@
 #include "game/world/domes/habitat/habitat.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
@@ -24,6 +25,10 @@ MissionDef mission() {
           [](GoalCheck& check) {
             if (check.in(Room::agro302) && check.done({agr3_rizoduPlant, agr3_cutRizoduBody}))
               check.give(objTrigDoneAgro3, agr3_trDone);
+          },
+      .triggers =
+          {
+              {objTrigDoneAgro3, [](Game&) { return missionDone(agr3_trDone); }},
           },
       .midPoints = {{.rooms = {Room::agro3left, Room::agro3right},
                      .resume = {Room::agro3hub, {320, 184}},

@@ -1,5 +1,6 @@
 #include "game/world/domes/research/research.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
@@ -34,6 +35,13 @@ MissionDef mission() {
               stage = 2;
             if (game.room() == Room::agro203 && game.progress.done(agr2_analyzer02_2) && stage == 5)
               stage = 3;
+          },
+      .triggers =
+          {
+              {objTrigAgro2quest1, [](Game&) { return one({.key = agr2_trQ1}); }},
+              {objTrigAgro2quest2, [](Game&) { return one({.key = agr2_trQ2}); }},
+              {objTrigAgro2quest3, [](Game&) { return one({.key = agr2_trQ3}); }},
+              {objTrigDoneAgro2, [](Game&) { return missionDone(agr2_trDone); }},
           },
       .midPoints = {{.rooms = {Room::agro2garden},
                      .resume = {Room::agro2garden, {767, 200}},

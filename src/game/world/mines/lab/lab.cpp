@@ -1,10 +1,13 @@
 #include "game/world/mines/lab/lab.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
 namespace vq {
 namespace {
+
+using enum AiEmote;
 
 constexpr SoundGroup sharedSounds = SoundGroup::shared;
 constexpr SoundGroup sounds = SoundGroup::lab;
@@ -34,6 +37,15 @@ MissionDef mission() {
             }
             if (check.in(Room::caves3core) && check.done(cav3_energySource))
               check.give(objTrigDoneCav3, cav3_trDone);
+          },
+      .triggers =
+          {
+              {objTrigCav3Trig5,
+               [](Game&) {
+                 return one({.key = cav3_tr5, .emotes = {{curious, sad}}});
+               }},
+              {objTrigCav3Trig13, [](Game&) { return one({.key = cav3_tr13}); }},
+              {objTrigDoneCav3, [](Game&) { return missionDone(cav3_trDone); }},
           },
       .midPoints = {{.rooms = {Room::caves3greenLeft, Room::caves3blueRight01, Room::caves3redRight,
                                Room::caves3yellowRight},

@@ -1,4 +1,5 @@
 #include "game/world/mines/mine/mine.h"
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 
 #include <utility>
@@ -202,6 +203,21 @@ MissionDef mission() {
             if (check.done({cav_voziLog01, cav_voziLog02, cav_voziLog03}))
               check.give(objTrigCav1tr13, cav_tr13);
             if (check.done({cav_tr11, cav_tr13})) check.give(objTrigDoneCav1, cav_trDone1);
+          },
+      .triggers =
+          {
+              {objTrigCav1tr11,
+               [](Game& game) {
+                 return one({.key = cav_tr11,
+                             .first = halfOfSearch(
+                                 game.progress.allDone({cav_voziLog01, cav_voziLog02, cav_voziLog03}))});
+               }},
+              {objTrigCav1tr13,
+               [](Game& game) {
+                 return one({.key = cav_tr13,
+                             .first = halfOfSearch(game.progress.allDone({cav_mayaBody, cav_carlottaBody}))});
+               }},
+              {objTrigDoneCav1, [](Game&) { return missionDone(cav_trDone1); }},
           },
       .midPoints = {{.rooms = {Room::cav1voziOffice},
                      .resume = {Room::cav1admin, {160, 173}},

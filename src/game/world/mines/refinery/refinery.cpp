@@ -1,10 +1,13 @@
 #include "game/world/mines/refinery/refinery.h"
 
+#include "game/dialogue/named_talks.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
 
 namespace vq {
 namespace {
+
+using enum AiEmote;
 
 MissionDef mission() {
   return {
@@ -22,6 +25,17 @@ MissionDef mission() {
             if (check.in({Room::caves2treatRoom, Room::caves2sepRoom, Room::caves2conRoom}) &&
                 check.done({cav2_process01, cav2_process02, cav2_process03}))
               check.give(objTrigDoneCav2, cav2_trDone);
+          },
+      .triggers =
+          {
+              {objTrigCav2tr7,
+               [](Game&) {
+                 return one({.key = cav2_tr7,
+                             .emotes = {{excellent, happy, ohNo}},
+                             .killIf = cav2_droneCutscene,
+                             .fxShake = true});
+               }},
+              {objTrigDoneCav2, [](Game&) { return missionDone(cav2_trDone); }},
           },
       .midPoints = {{.rooms = {Room::caves22F00}, .resume = {Room::caves22F00, {364, 136}}}},
       .watches = {{.room = Room::caves24F01,
