@@ -1,0 +1,53 @@
+#include "platform/picture_loader.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+/// Enough to decode a room's pictures at once, while leaving cores to the drawing and the game.
+constexpr unsigned mostThreads = 4;
+
+}  // namespace
+
+PictureLoader::PictureLoader() {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads);
+  for (unsigned each = 0; each < count; ++each) threads_.emplace_back([this] { work(); });
+}
+
+PictureLoader::~PictureLoader() {
+  {
+    const std::scoped_lock lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+std::future<PackedImage> PictureLoader::load(std::filesystem::path png) {
+  std::packaged_task<PackedImage()> task([png = std::move(png)] { return PackedImage(png); });
+  std::future<PackedImage> result = task.get_future();
+  {
+    const std::scoped_lock lock(mutex_);
+    queue_.push_back(std::move(task));
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void PictureLoader::work() {
+  for (;;) {
+    std::packaged_task<PackedImage()> task;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      task = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    task();
+  }
+}
+
+}  // namespace platform
