@@ -130,10 +130,15 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   Rect viewport = rt::letterbox(picture.canvas, screen);
   viewport.y = screen.height - viewport.bottom();
   aimAt({0, viewport, areaOf(picture.canvas)});
-  batch_.clear(1);
-  if (picture.presentWorld && worldSeen)
-    addQuad({textured_, *contentOf(world), sampler(false), Mix::replace},
-            snapped(rt::letterbox(world.size, picture.canvas)), wholeTexture, tintOf({}));
+  const bool presented = picture.presentWorld && worldSeen;
+  const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
+  // The world picture replaces all that lies under it, which may be the whole window.
+  if (!presented || viewport != areaOf(screen) || worldQuad[0] != Vec{} ||
+      worldQuad[2] != Vec{viewport.width, viewport.height})
+    batch_.clear(1);
+  if (presented)
+    addQuad({textured_, *contentOf(world), sampler(false), Mix::replace}, worldQuad, wholeTexture,
+            tintOf({}));
   target_.shown = canvas;
   runPass(picture.overlay, overlayCover.value_or(0));
   textures_.endFrame();

@@ -1,6 +1,9 @@
 #include "platform/picture_loader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -10,10 +13,7 @@ constexpr unsigned mostThreads = 4;
 
 }  // namespace
 
-PictureLoader::PictureLoader() {
-  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads);
-  for (unsigned each = 0; each < count; ++each) threads_.emplace_back([this] { work(); });
-}
+PictureLoader::PictureLoader() = default;
 
 PictureLoader::~PictureLoader() {
   {
@@ -26,19 +26,32 @@ PictureLoader::~PictureLoader() {
 }
 
 std::future<PackedImage> PictureLoader::load(std::filesystem::path png) {
-  std::packaged_task<PackedImage()> task([png = std::move(png)] { return PackedImage(png); });
-  std::future<PackedImage> result = task.get_future();
+  auto task = std::make_shared<std::packaged_task<PackedImage()>>(
+      [png = std::move(png)] { return PackedImage(png); });
+  std::future<PackedImage> result = task->get_future();
+  add([task] { (*task)(); });
+  return result;
+}
+
+void PictureLoader::tidy() {
+  add([] { malloc_trim(0); });
+}
+
+void PictureLoader::add(std::function<void()> task) {
   {
     const std::scoped_lock lock(mutex_);
     queue_.push_back(std::move(task));
   }
+  if (threads_.empty()) {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads);
+    for (unsigned each = 0; each < count; ++each) threads_.emplace_back([this] { work(); });
+  }
   wake_.notify_one();
-  return result;
 }
 
 void PictureLoader::work() {
   for (;;) {
-    std::packaged_task<PackedImage()> task;
+    std::function<void()> task;
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

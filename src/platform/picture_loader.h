@@ -23,15 +23,18 @@ class PictureLoader {
   /// Waits for the pictures being decoded; the rest are dropped, and their futures broken.
   ~PictureLoader();
 
-  /// Its `get` gives the picture, or throws what decoding it threw.
+  /// Its `get` gives the picture, or throws what decoding it threw. The threads start with the first.
   std::future<PackedImage> load(std::filesystem::path png);
+  /// Gives the memory that has been freed back to the system, after the pictures asked for so far.
+  void tidy();
 
  private:
+  void add(std::function<void()> task);
   void work();
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::packaged_task<PackedImage()>> queue_;
+  std::deque<std::function<void()>> queue_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

@@ -72,8 +72,9 @@ Image Sheet::cut(int index) {
 }
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
-  // The memory of dropped sheets is kept for the next ones: getting it anew from the system takes longer
-  // than decoding them. The budget bounds what is kept.
+  // The memory of dropped textures is kept for the next ones: getting it anew from the system takes longer
+  // than filling them. The budget bounds what is kept, and what dropped sheets leave free inside the heap
+  // goes back soon after, on the loader's threads.
   mallopt(M_MMAP_THRESHOLD, budget / 4);
   mallopt(M_TRIM_THRESHOLD, 2 * budget);
 }
@@ -104,11 +105,14 @@ const gl::Texture* TextureCache::contentOf(rt::Surface surface) {
 void TextureCache::endFrame() {
   const auto lastUse = [](const auto& entry) { return entry.second.usedIn; };
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
+  bool dropped = false;
   while (sheetBytes() > budget) {
     const auto oldest = std::ranges::min_element(sheets_, {}, lastUse);
     if (lastUse(*oldest) == frame_) break;
     sheets_.erase(oldest);
+    dropped = true;
   }
+  if (dropped) loader_.tidy();
   ++frame_;
 }
 

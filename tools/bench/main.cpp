@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "arguments.h"
@@ -15,16 +18,19 @@ using namespace bench;
 constexpr double leastSpeed = 500;
 constexpr double mostFloors = 3;
 constexpr Milliseconds slowFrame{10};
-constexpr Milliseconds worstFrame{16.7};
+/// Of the frames at the boot, a room change or a save, in floors.
+constexpr double mostFloorsAtAChange = 3;
 constexpr Milliseconds longestLaunch{500};
 constexpr double mostMebibytes = 160;
 /// What the allocator and the driver drift by. One leaked picture a room would be far more.
 constexpr double mostGrowth = 1;
+constexpr int floorFrames = 1000;
 
 class Bench {
  public:
   /// Returns whether every target is met.
   bool run() {
+    floor_ = median(timeFloor(floorFrames));
     measureLaunch();
     measureSpeed();
     measureMemory();
@@ -67,10 +73,16 @@ class Bench {
     showing.play();
     frames_ = showing.frames();
     dialogues_ = showing.dialogues();
-    report("Peak memory over five days", peakMebibytes(), "MiB", mostMebibytes);
+    const double afterPlaying = peakMebibytes();
+    showing.visitEveryRoom();
+    report("Peak memory over the game", peakMebibytes(), "MiB", mostMebibytes,
+           fmt::format("the playthrough, then all {} rooms; {:.1f} MiB before the rooms",
+                       content_.rooms.all().size(), afterPlaying));
 
     const auto after = [&](int count) {
       while (count-- > 0) showing.revisitRooms();
+      // What the allocator keeps for later is not grown.
+      malloc_trim(0);
       return residentMebibytes();
     };
     const double settled = after(roundsToSettle);
@@ -80,7 +92,7 @@ class Bench {
 
   void measureDialogue() {
     constexpr int framesToChoose = 15, frames = 1000;
-    const Milliseconds floor = median(timeFloor(frames));
+    const Milliseconds floor = floor_;
     Screen screen(catalog_);
     const auto timesIn = [&](vq::Room room, int count) {
       const Dialogue& dialogue = dialogues_.at(room);
@@ -109,22 +121,35 @@ class Bench {
   void measureWorstFrames() {
     using enum TimedFrame::Kind;
     constexpr int mostShowings = 3;
+    constexpr std::pair<TimedFrame::Kind, std::string_view> measures[] = {
+        {boot, "Worst frame at the boot"},
+        {roomChange, "Worst frame at a room change"},
+        {save, "Worst frame at a save"}};
+    const auto missed = [&] {
+      return std::ranges::any_of(measures, [&](const auto& measure) {
+        return worstOf(measure.first).time > floor_ * mostFloorsAtAChange;
+      });
+    };
     int showings = 1;
-    for (; showings < mostShowings && std::max(worstOf(roomChange).time, worstOf(save).time) > worstFrame;
-         ++showings) {
+    for (; showings < mostShowings && missed(); ++showings) {
       Showing showing(catalog_, content_);
       showing.play();
       for (std::size_t index = 0; index < frames_.size(); ++index)
-        frames_[index].time = std::min(frames_[index].time, showing.frames().at(index).time);
+        if (const TimedFrame& again = showing.frames().at(index); again.time < frames_[index].time)
+          frames_[index] = again;
     }
-    for (const auto& [kind, measure] :
-         {std::pair(roomChange, "Worst frame at a room change"), std::pair(save, "Worst frame at a save")})
-      report(measure, worstOf(kind).time.count(), "ms", worstFrame.count(),
-             fmt::format("in {}, best of {}", nameOf(worstOf(kind).room), showings));
+    for (const auto& [kind, measure] : measures) {
+      const TimedFrame worst = worstOf(kind);
+      report(measure, worst.time / floor_, "floors", mostFloorsAtAChange,
+             fmt::format("{:.2f} ms in {} ({:.2f} ms in the game), best of {}; the floor is {:.2f} ms",
+                         worst.time.count(), nameOf(worst.room), worst.gameTime.count(), showings,
+                         floor_.count()));
+    }
   }
 
   const rt::Catalog catalog_ = rt::Catalog::load(platform::assetFolder());
   const vq::Content content_ = vq::loadContent(catalog_.folder());
+  Milliseconds floor_{};
   std::vector<TimedFrame> frames_;
   std::map<vq::Room, Dialogue> dialogues_;
   bool allMet_ = true;
