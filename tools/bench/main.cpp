@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "arguments.h"
+#include "bench/idle.h"
 #include "bench/showing.h"
 #include "game/content.h"
 #include "platform/files.h"
@@ -28,8 +32,13 @@ constexpr int floorFrames = 1000;
 
 class Bench {
  public:
+  /// `peer` is a command that starts another program to compare the game's rest with, or empty.
+  explicit Bench(std::string peer) : peer_(std::move(peer)) {}
+
   /// Returns whether every target is met.
   bool run() {
+    // First, while this process has no threads that starting another might upset.
+    measureIdle();
     floor_ = median(timeFloor(floorFrames));
     measureLaunch();
     measureSpeed();
@@ -49,6 +58,29 @@ class Bench {
     fmt::print("{:<30}{:7.1f} {:<7} {} {:<5} {:<7} load {:<5.1f} {}\n", measure, figure, unit,
                atLeast ? "≥" : "≤", target, met ? "met" : "MISSED", load, remark);
     std::fflush(stdout);
+  }
+
+  void inform(std::string_view measure, std::string_view remark) {
+    fmt::print("{:<30}{:31}{}\n", measure, "", remark);
+    std::fflush(stdout);
+  }
+
+  /// On the title, where a player may leave it for long, the game must use less than the peer.
+  void measureIdle() {
+    for (const rt::Size size : {rt::Size{1920, 1080}, rt::Size{1280, 720}}) {
+      const std::string measure = fmt::format("Idle on the title, {}×{}", size.width, size.height);
+      const std::optional<double> game = idleCores(gameCommand(), size);
+      if (!game) {
+        inform(measure, "not measured: there is no Xvfb");
+        return;
+      }
+      const std::optional<double> peer = peer_.empty() ? std::nullopt : idleCores(peer_, size);
+      if (peer)
+        report(measure, *game / *peer, "peers", 1,
+               fmt::format("the game {:.0f} % of a core, the peer {:.0f} %", *game * 100, *peer * 100));
+      else
+        inform(measure, fmt::format("the game {:.0f} % of a core; no peer was given", *game * 100));
+    }
   }
 
   void measureLaunch() {
@@ -149,6 +181,7 @@ class Bench {
 
   const rt::Catalog catalog_ = rt::Catalog::load(platform::assetFolder());
   const vq::Content content_ = vq::loadContent(catalog_.folder());
+  const std::string peer_;
   Milliseconds floor_{};
   std::vector<TimedFrame> frames_;
   std::map<vq::Room, Dialogue> dialogues_;
@@ -157,11 +190,22 @@ class Bench {
 
 }  // namespace
 
+constexpr std::string_view usage = R"(usage: bench [--peer COMMAND]
+Measures the game against its targets. COMMAND starts another program, whose window fills the screen, to
+compare the game's use of the processor with while both wait on their first screens.)";
+
 int main(int argc, char** argv) try {
-  if (argc == 1) return Bench().run() ? EXIT_SUCCESS : EXIT_FAILURE;
-  if (argv[1] != firstFrameArgument) throw arguments::Nonsense(argv[1]).with("It takes no arguments.");
-  showFirstFrame();
-  return EXIT_SUCCESS;
+  const std::span<char*> words(argv + 1, argv + argc);
+  if (words.size() == 1 && words[0] == firstFrameArgument) {
+    showFirstFrame();
+    return EXIT_SUCCESS;
+  }
+  std::string peer;
+  if (words.size() == 2 && words[0] == std::string_view("--peer"))
+    peer = words[1];
+  else if (!words.empty())
+    throw arguments::Nonsense(words[0]).with(usage);
+  return Bench(peer).run() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "bench: {}\n", failure.what());
   return EXIT_FAILURE;
