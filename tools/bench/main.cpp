@@ -124,6 +124,9 @@ class Bench {
 
   void measureDialogue() {
     constexpr int framesToChoose = 15, frames = 1000;
+    // Taken again once the showing is over: a floor taken while the machine was busier would flatter
+    // every frame that is weighed against it.
+    floor_ = std::min(floor_, median(timeFloor(floorFrames)));
     const Milliseconds floor = floor_;
     Screen screen(catalog_);
     const auto timesIn = [&](vq::Room room, int count) {
