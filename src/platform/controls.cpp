@@ -16,13 +16,6 @@ std::optional<rt::PointerButton> buttonOf(Uint8 button) {
   }
 }
 
-void takeWindow(const SDL_WindowEvent& event, rt::Host& host) {
-  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) host.window.focused = true;
-  if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-  host.window.focused = false;
-  host.input.releaseAll();
-}
-
 }  // namespace
 
 Controls::Controls(const Display& display) : display_(display) {
@@ -58,6 +51,21 @@ void Controls::take(const SDL_Event& event, rt::Host& host) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: takeFinger(event.tfinger, host); break;
     default: pads_.take(event, host.input);
+  }
+}
+
+void Controls::takeWindow(const SDL_WindowEvent& event, rt::Host& host) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: host.window.focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      host.window.focused = false;
+      host.input.releaseAll();
+      break;
+    default: break;
   }
 }
 

@@ -96,6 +96,10 @@ rt::Size Display::size() const {
   return {std::max(found.width, 1), std::max(found.height, 1)};
 }
 
+bool Display::visible() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 rt::Vec Display::toCanvas(rt::Vec share, rt::Size canvas) const {
   const rt::Size screen = pixels();
   const rt::Rect shown = rt::letterbox(canvas, screen);

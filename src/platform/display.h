@@ -24,6 +24,8 @@ class Display {
   /// The point of a letterboxed canvas that lies at a place given in shares of the window.
   rt::Vec toCanvas(rt::Vec share, rt::Size canvas) const;
   rt::Size size() const;
+  /// False while the window is hidden or minimised.
+  bool visible() const;
 
   void setIcon(Image icon);
   /// Carries out the requests for mode and size, and writes back how things stand.

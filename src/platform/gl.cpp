@@ -37,6 +37,7 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
 
 Texture::Texture(rt::Size extent)
     : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }), size(extent) {
+  ++made_;
   glBindTexture(GL_TEXTURE_2D, *this);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
 }

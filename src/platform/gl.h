@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/image.h"
@@ -31,7 +32,13 @@ class Texture : public Object {
   explicit Texture(rt::Size extent);
   explicit Texture(Image image);
 
+  /// How many have been made so far. A new one may take the name of one that has gone.
+  static std::uint64_t made() { return made_; }
+
   const rt::Size size;
+
+ private:
+  static inline std::uint64_t made_ = 0;
 };
 
 /// A texture that can be drawn into.

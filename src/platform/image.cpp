@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 #include <png.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "runtime/error.h"
 
@@ -33,6 +36,22 @@ void Image::paste(const Image& other, int left, int top) {
     std::copy_n(&other.at(0, y), width, &at(left, top + y));
 }
 
+Pages::Pages(std::size_t size) : size_(size) {
+  void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  data_ = static_cast<std::uint8_t*>(pages);
+}
+
+Pages& Pages::operator=(Pages&& other) noexcept {
+  std::swap(data_, other.data_);
+  std::swap(size_, other.size_);
+  return *this;
+}
+
+Pages::~Pages() {
+  if (data_) munmap(data_, size_);
+}
+
 PackedImage::PackedImage(const std::filesystem::path& png) {
   png_image header{.version = PNG_IMAGE_VERSION};
   if (png_image_begin_read_from_file(&header, png.c_str()) && header.width <= longestSide &&
@@ -40,7 +59,7 @@ PackedImage::PackedImage(const std::filesystem::path& png) {
     size_ = {static_cast<int>(header.width), static_cast<int>(header.height)};
     if (header.format & PNG_FORMAT_FLAG_COLORMAP) palette_.resize(PNG_MAX_PALETTE_LENGTH);
     header.format = palette_.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP;
-    data_.resize(PNG_IMAGE_SIZE(header));
+    data_ = Pages(PNG_IMAGE_SIZE(header));
     if (png_image_finish_read(&header, nullptr, data_.data(), 0, palette_.data())) return;
   }
   png_image_free(&header);

@@ -35,6 +35,24 @@ struct Image {
   std::vector<Pixel> pixels;  ///< Row by row from the top.
 };
 
+/// Bytes that go back to the system as soon as they are freed, whichever thread made them.
+class Pages {
+ public:
+  Pages() = default;
+  explicit Pages(std::size_t size);
+  Pages(Pages&& other) noexcept { *this = std::move(other); }
+  Pages& operator=(Pages&& other) noexcept;
+  ~Pages();
+
+  std::uint8_t* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  std::uint8_t& operator[](std::size_t index) const { return data_[index]; }
+
+ private:
+  std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
 class PackedImage {
  public:
@@ -51,7 +69,7 @@ class PackedImage {
  private:
   rt::Size size_;
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
-  std::vector<std::uint8_t> data_;
+  Pages data_;
 };
 
 }  // namespace platform

@@ -46,7 +46,10 @@ void run(rt::Host& host, const std::string& title, rt::Sprite icon, const std::f
       speakers.play(host.mixer.commands());
       framesSinceClose += host.window.closeRequested;
     }
-    renderer.draw(host.picture);
+    // Nothing is drawn that nobody can see, nor again what the window already shows.
+    const bool wanted = !host.window.requests.screenshots.empty();
+    if (!display.visible() && !wanted) continue;
+    if (!renderer.draw(host.picture, controls.takeExposure() || wanted)) continue;
     saveScreenshots(renderer, host);
     display.present();
   }

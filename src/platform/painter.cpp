@@ -70,9 +70,11 @@ Rect areaOf(rt::Size size, Vec corner = {}) {
 /// Whether a cheaper way to fill it is worth the end of a batch.
 bool isLarge(Rect area) { return area.width * area.height > 128 * 128; }
 
-void clear(float opacity) {
-  glClearColor(0, 0, 0, opacity);
-  glClear(GL_COLOR_BUFFER_BIT);
+/// Whether nothing drawn before it can show through.
+bool hidesAll(const rt::RectCommand& rect, Rect shown) {
+  const Rect& area = rect.area;
+  return rect.paint.blend == rt::Blend::normal && rect.paint.alpha >= 1 && area.x <= shown.x &&
+         area.y <= shown.y && area.right() >= shown.right() && area.bottom() >= shown.bottom();
 }
 
 }  // namespace
@@ -100,44 +102,112 @@ Painter::Painter(const rt::Catalog& catalog)
                  {GL_NEAREST, GL_REPEAT},
                  {GL_LINEAR, GL_REPEAT}}} {}
 
-void Painter::paint(const rt::Picture& picture, rt::Size screen) {
+bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
+  const std::uint64_t texturesBefore = gl::Texture::made();
   if (picture.flushTextures) textures_.dropSheets();
+  readsBeforeWriting_ = false;
+  written_.clear();
+  // Every picture that the frame names is decoded at once, side by side, and those that are named but
+  // not seen are ready by the time that they are.
+  for (const auto* pass : {&picture.world, &picture.overlay})
+    for (const rt::DrawCommand& command : *pass) ready(command);
+
   const rt::Surface world = picture.worldSurface();
+  const Rect canvas = areaOf(picture.canvas).moved(picture.overlayOffset * -1);
+  const std::optional<std::size_t> overlayCover = cover(picture.overlay, canvas);
+  const bool worldSeen =
+      !overlayCover || std::any_of(picture.overlay.begin() + static_cast<std::ptrdiff_t>(*overlayCover),
+                                   picture.overlay.end(), [&](const rt::DrawCommand& command) {
+                                     const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
+                                     return surface && surface->surface.id == world.id;
+                                   });
   aimAt(targetOf(world, picture.view.corner()));
-  clear(1);
-  runPass(picture.world);
+  batch_.clear(1);
+  runPass(picture.world, worldSeen
+                             ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
+                             : picture.world.size());
 
   Rect viewport = rt::letterbox(picture.canvas, screen);
   viewport.y = screen.height - viewport.bottom();
   aimAt({0, viewport, areaOf(picture.canvas)});
-  clear(1);
-  if (picture.presentWorld)
-    addQuad({textured_, *textures_.contentOf(world), sampler(false), Mix::replace},
-            snapped(rt::letterbox(world.size, picture.canvas)), wholeTexture, tintOf({}));
-  target_.shown = target_.shown.moved(picture.overlayOffset * -1);
-  runPass(picture.overlay);
+  const bool presented = picture.presentWorld && worldSeen;
+  const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
+  // The world picture replaces all that lies under it, which may be the whole window.
+  if (!presented || viewport != areaOf(screen) || worldQuad[0] != Vec{} ||
+      worldQuad[2] != Vec{viewport.width, viewport.height})
+    batch_.clear(1);
+  if (presented)
+    addQuad({textured_, *contentOf(world), sampler(false), Mix::replace}, worldQuad, wholeTexture,
+            tintOf({}));
+  target_.shown = canvas;
+  runPass(picture.overlay, overlayCover.value_or(0));
   textures_.endFrame();
+  // A frame that reads a surface before drawing into it would not come out the same when drawn again,
+  // and the name of a texture that is new may be one that the last frame drew with.
+  if (!always && !picture.flushTextures && !readsBeforeWriting_ && gl::Texture::made() == texturesBefore &&
+      batch_.repeatsLast()) {
+    batch_.drop();
+    return false;
+  }
+  batch_.flush();
+  return true;
 }
 
 Painter::Target Painter::targetOf(rt::Surface surface, Vec corner) {
+  written_.insert(surface.id);
   return {textures_.framebuffer(surface), areaOf(surface.size), areaOf(surface.size, corner)};
+}
+
+const gl::Texture* Painter::contentOf(rt::Surface surface) {
+  const gl::Texture* content = textures_.contentOf(surface);
+  readsBeforeWriting_ |= content && !written_.contains(surface.id);
+  return content;
 }
 
 void Painter::aimAt(const Target& target) {
   target_ = target;
-  const Rect& area = target.viewport;
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-  glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
-             static_cast<GLsizei>(area.height));
+  batch_.aim(target.framebuffer, target.viewport);
 }
 
-void Painter::runPass(const std::vector<rt::DrawCommand>& commands) {
+std::optional<std::size_t> Painter::cover(const std::vector<rt::DrawCommand>& commands, Rect shown) {
+  std::optional<std::size_t> first;
+  bool intoSurface = false;
+  for (std::size_t index = 0; index < commands.size(); ++index) {
+    if (const auto* target = std::get_if<rt::TargetCommand>(&commands[index]))
+      intoSurface = target->surface.has_value();
+    else if (const auto* rect = std::get_if<rt::RectCommand>(&commands[index]);
+             rect && !intoSurface && hidesAll(*rect, shown))
+      first = index;
+  }
+  return first;
+}
+
+void Painter::ready(const rt::DrawCommand& command) {
+  if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command)) {
+    textures_.sheet(catalog_[sprite->sprite]);
+  } else if (const auto* text = std::get_if<rt::TextCommand>(&command)) {
+    textures_.sheet(catalog_[catalog_[text->font].sheet]);
+  } else if (const auto* surface = std::get_if<rt::SurfaceCommand>(&command); surface && surface->pass) {
+    for (const rt::Sampler& input : surface->pass->samplers) textures_.sheet(catalog_[input.picture]);
+  }
+}
+
+void Painter::runPass(const std::vector<rt::DrawCommand>& commands, std::size_t firstShown) {
   pass_ = target_;
-  for (const rt::DrawCommand& command : commands) {
-    if (!leavesNoMark(command))
+  bool intoSurface = false;
+  for (std::size_t index = 0; index < commands.size(); ++index) {
+    const rt::DrawCommand& command = commands[index];
+    if (const auto* target = std::get_if<rt::TargetCommand>(&command))
+      intoSurface = target->surface.has_value();
+    const bool covered =
+        index < firstShown && !intoSurface && !std::holds_alternative<rt::TargetCommand>(command);
+    if (covered) {
+      // What it shows must last until it is seen again.
+      if (const auto* surface = std::get_if<rt::SurfaceCommand>(&command))
+        textures_.contentOf(surface->surface);
+    } else if (!leavesNoMark(command)) {
       std::visit([this](const auto& which) { draw(which); }, command);
-    else if (const auto* unseen = std::get_if<rt::SpriteCommand>(&command))
-      textures_.sheet(catalog_[unseen->sprite]);  // This is how a loading screen readies a picture.
+    }
   }
   draw(rt::TargetCommand{});
 }
@@ -227,17 +297,16 @@ void Painter::draw(const rt::TextCommand& command) {
 }
 
 void Painter::draw(const rt::TargetCommand& command) {
-  batch_.flush();
   aimAt(command.surface ? targetOf(*command.surface) : pass_);
-  if (command.surface) clear(0);
+  if (command.surface) batch_.clear(0);
 }
 
 void Painter::draw(const rt::SurfaceCommand& command) {
-  const gl::Texture* content = textures_.contentOf(command.surface);
+  const gl::Texture* content = contentOf(command.surface);
   if (!content) return;
-  const GLuint program = command.pass ? prepare(*command.pass, command.smooth) : textured_;
-  addQuad({program, *content, sampler(command.smooth), mixOf(command.paint)}, snapped(command.area),
-          wholeTexture, tintOf(command.paint));
+  Material material{textured_, *content, sampler(command.smooth), mixOf(command.paint)};
+  if (command.pass) prepare(material, *command.pass, command.smooth);
+  addQuad(material, snapped(command.area), wholeTexture, tintOf(command.paint));
 }
 
 Painter::Quad Painter::snapped(Vec from, Vec to) const {
@@ -257,8 +326,7 @@ void Painter::addQuad(const Material& material, const Quad& pixels, Rect uv, Pix
   batch_.add(material, {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
-const gl::Program& Painter::prepare(const rt::ShaderPass& pass, bool smooth) {
-  batch_.flush();
+void Painter::prepare(Material& material, const rt::ShaderPass& pass, bool smooth) {
   if (!shaders_.contains(pass.shader.number())) {
     const std::string file = fmt::format("{}/shaders/{}.frag", catalog_.folder(), pass.shader.name());
     const std::optional<std::string> source = readFile(file);
@@ -266,19 +334,14 @@ const gl::Program& Painter::prepare(const rt::ShaderPass& pass, bool smooth) {
     shaders_.try_emplace(pass.shader.number(), file, Batch::vertexShader, *source);
   }
   const gl::Program& program = shaders_.at(pass.shader.number());
-  glUseProgram(program);
+  material.program = program;
   for (const auto& [name, values] : pass.uniforms)
-    (values.size() == 3 ? glUniform3fv : glUniform1fv)(program.uniform(name), 1, values.data());
+    material.uniforms.push_back({program.uniform(name), values});
   GLuint unit = 0;
-  for (const rt::Sampler& input : pass.samplers) {
-    const GLuint sheet = textures_.sheet(catalog_[input.picture]).frame(0);
-    glActiveTexture(GL_TEXTURE0 + ++unit);
-    glBindTexture(GL_TEXTURE_2D, sheet);
-    glActiveTexture(GL_TEXTURE0);
-    glBindSampler(unit, sampler(smooth, input.repeat));
-    glUniform1i(program.uniform(input.name), static_cast<GLint>(unit));
-  }
-  return program;
+  for (const rt::Sampler& input : pass.samplers)
+    material.inputs.push_back({program.uniform(input.name), ++unit,
+                               textures_.sheet(catalog_[input.picture]).frame(0),
+                               sampler(smooth, input.repeat)});
 }
 
 }  // namespace platform

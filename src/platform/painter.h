@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "platform/batch.h"
 #include "platform/texture_cache.h"
@@ -13,8 +15,9 @@ class Painter {
  public:
   explicit Painter(const rt::Catalog& catalog);
 
-  /// Draws into the window's framebuffer, which has the size `screen`.
-  void paint(const rt::Picture& picture, rt::Size screen);
+  /// Draws into the window's framebuffer, which has the size `screen`, unless the picture would come out
+  /// exactly as the one drawn last and `always` is false. Returns whether it drew.
+  bool paint(const rt::Picture& picture, rt::Size screen, bool always = true);
 
   const TextureCache& textures() const { return textures_; }
 
@@ -34,8 +37,15 @@ class Painter {
   using Quad = std::array<rt::Vec, 4>;
 
   Target targetOf(rt::Surface surface, rt::Vec corner = {});
+  const gl::Texture* contentOf(rt::Surface surface);
   void aimAt(const Target& target);
-  void runPass(const std::vector<rt::DrawCommand>& commands);
+  /// The last command that covers the whole of the pass's own picture, if any does. Nothing before it
+  /// can be seen there.
+  static std::optional<std::size_t> cover(const std::vector<rt::DrawCommand>& commands, rt::Rect shown);
+  /// Starts decoding the pictures that a command will need.
+  void ready(const rt::DrawCommand& command);
+  /// Draws nothing before `firstShown` into the pass's own picture.
+  void runPass(const std::vector<rt::DrawCommand>& commands, std::size_t firstShown);
 
   void draw(const rt::SpriteCommand& command);
   void drawUpright(const rt::SpriteCommand& command, rt::Vec from, rt::Vec to);
@@ -51,7 +61,8 @@ class Painter {
   Quad snapped(rt::Rect area) const { return snapped(area.corner(), {area.right(), area.bottom()}); }
   void addQuad(const Material& material, const Quad& pixels, rt::Rect uv, Pixel tint);
   GLuint sampler(bool smooth, bool repeat = false) const { return samplers_[smooth + 2u * repeat]; }
-  const gl::Program& prepare(const rt::ShaderPass& pass, bool smooth);
+  /// Gives a material the shader, its values and its pictures.
+  void prepare(Material& material, const rt::ShaderPass& pass, bool smooth);
 
   const rt::Catalog& catalog_;
   TextureCache textures_;
@@ -63,6 +74,8 @@ class Painter {
   std::map<std::uint32_t, gl::Program> shaders_;
   Target pass_;
   Target target_;
+  std::set<int> written_;  ///< The surfaces that this frame has drawn into so far.
+  bool readsBeforeWriting_ = false;
 };
 
 }  // namespace platform

@@ -12,7 +12,9 @@ Renderer::Renderer(const Display& display, const rt::Catalog& catalog)
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const rt::Picture& picture) { painter_->paint(picture, display_.pixels()); }
+bool Renderer::draw(const rt::Picture& picture, bool always) {
+  return painter_->paint(picture, display_.pixels(), always);
+}
 
 Image Renderer::capture() const {
   Image image(display_.pixels());

@@ -16,8 +16,9 @@ class Renderer {
   Renderer(const Display& display, const rt::Catalog& catalog);
   ~Renderer();
 
-  /// Throws FatalError naming a picture or a shader that is missing or damaged.
-  void draw(const rt::Picture& picture);
+  /// Unless `always`, a picture that would come out exactly as the last one drawn is not drawn again.
+  /// Returns whether it drew. Throws FatalError naming a picture or a shader that is missing or damaged.
+  bool draw(const rt::Picture& picture, bool always = true);
   /// What was drawn last, until the display presents it.
   Image capture() const;
 

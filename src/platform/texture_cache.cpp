@@ -23,11 +23,23 @@ std::optional<Pixel> solidColourOf(const Image& image) {
 
 }  // namespace
 
-Sheet::Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
-    : sprite_(sprite), image_(assets / sprite.file) {
+Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
+    : sprite_(sprite), file_(assets / sprite.file), decoding_(loader.load(file_)) {}
+
+rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
   const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
-  if (image_.size() != rt::Size{sprite.columns * sprite.size.width, rows * sprite.size.height})
-    throw rt::FatalError(fmt::format("The picture {} has the wrong size.", (assets / sprite.file).string()));
+  return {sprite.columns * sprite.size.width, rows * sprite.size.height};
+}
+
+const PackedImage& Sheet::image() {
+  if (image_) return *image_;
+  // Only a failure leaves it unset, and that has been reported once already.
+  if (!decoding_.valid())
+    throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", file_.string()));
+  PackedImage image = decoding_.get();
+  if (image.size() != sizeOf(sprite_))
+    throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file_.string()));
+  return image_.emplace(std::move(image));
 }
 
 const gl::Texture& Sheet::frame(int index) {
@@ -36,9 +48,9 @@ const gl::Texture& Sheet::frame(int index) {
 }
 
 Cell Sheet::cell(int index) {
-  if (texelsIn(image_.size()) > mostTexelsToShare) return {frame(index), areaOf(0)};
+  if (texelsIn(sizeOf(sprite_)) > mostTexelsToShare) return {frame(index), areaOf(0)};
   if (!whole_) {
-    whole_.emplace(image_.whole());
+    whole_.emplace(image().whole());
     for (int each = 0; each < sprite_.frames; ++each) solids_.push_back(solidColourOf(cut(each)));
   }
   return {*whole_, areaOf(index), solids_[index]};
@@ -46,7 +58,7 @@ Cell Sheet::cell(int index) {
 
 std::size_t Sheet::bytes() const {
   const std::size_t texels = frames_.size() * texelsIn(sprite_.size) + (whole_ ? texelsIn(whole_->size) : 0);
-  return image_.bytes() + texels * sizeof(Pixel);
+  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + texels * sizeof(Pixel);
 }
 
 rt::Rect Sheet::areaOf(int index) const {
@@ -54,14 +66,15 @@ rt::Rect Sheet::areaOf(int index) const {
   return {index % sprite_.columns * width, index / sprite_.columns * height, width, height};
 }
 
-Image Sheet::cut(int index) const {
+Image Sheet::cut(int index) {
   const rt::Rect area = areaOf(index);
-  return image_.cut(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
+  return image().cut(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
 }
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
-  // The memory of dropped sheets is kept for the next ones: getting it anew from the system takes longer
-  // than decoding them. The budget bounds what is kept.
+  // The memory of dropped textures is kept for the next ones: getting it anew from the system takes longer
+  // than filling them. The budget bounds what is kept, and what dropped sheets leave free inside the heap
+  // goes back soon after, on the loader's threads.
   mallopt(M_MMAP_THRESHOLD, budget / 4);
   mallopt(M_TRIM_THRESHOLD, 2 * budget);
 }
@@ -69,7 +82,7 @@ TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(ass
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   auto found = sheets_.find(&sprite);
   if (found == sheets_.end())
-    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(assets_, sprite)}).first;
+    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite)}).first;
   found->second.usedIn = frame_;
   return *found->second.resource;
 }
@@ -92,11 +105,14 @@ const gl::Texture* TextureCache::contentOf(rt::Surface surface) {
 void TextureCache::endFrame() {
   const auto lastUse = [](const auto& entry) { return entry.second.usedIn; };
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
+  bool dropped = false;
   while (sheetBytes() > budget) {
     const auto oldest = std::ranges::min_element(sheets_, {}, lastUse);
     if (lastUse(*oldest) == frame_) break;
     sheets_.erase(oldest);
+    dropped = true;
   }
+  if (dropped) loader_.tidy();
   ++frame_;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gl.h"
+#include "platform/picture_loader.h"
 #include "runtime/draw_list.h"
 
 namespace platform {
@@ -19,25 +20,32 @@ struct Cell {
   std::optional<Pixel> solid;
 };
 
-/// A sprite's frames. Each becomes a texture when it is first drawn, which spreads the cost of a
-/// full-screen animation over its length.
+/// A sprite's frames. Its picture is decoded away from the caller from the moment the sheet is made, and
+/// each frame becomes a texture when it is first drawn, which spreads the cost of a full-screen animation
+/// over its length.
 class Sheet {
  public:
-  /// Throws FatalError when the file is missing or is not what the catalog describes.
-  Sheet(const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
+  Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
 
+  /// Each waits for the picture. Throws FatalError when the file is missing or is not what the catalog
+  /// describes.
   /// A texture of its own, as anything turned, filtered or repeated needs.
   const gl::Texture& frame(int index);
   /// The frames of a small sheet share one texture, so that the slices of a panel are drawn at once.
   Cell cell(int index);
+  /// Until the picture has been waited for, as much as it would take at a byte to the pixel.
   std::size_t bytes() const;
 
  private:
+  static rt::Size sizeOf(const rt::SpriteInfo& sprite);
+  const PackedImage& image();
   rt::Rect areaOf(int index) const;
-  Image cut(int index) const;
+  Image cut(int index);
 
   const rt::SpriteInfo& sprite_;
-  PackedImage image_;
+  std::filesystem::path file_;
+  std::future<PackedImage> decoding_;
+  std::optional<PackedImage> image_;
   std::map<int, gl::Texture> frames_;
   std::optional<gl::Texture> whole_;
   std::vector<std::optional<Pixel>> solids_;  ///< Of each frame in `whole_`.
@@ -51,6 +59,7 @@ class TextureCache {
 
   explicit TextureCache(std::filesystem::path assets);
 
+  /// Starts decoding its picture, if that has not begun.
   Sheet& sheet(const rt::SpriteInfo& sprite);
   /// May change which framebuffer is bound.
   const gl::Framebuffer& framebuffer(rt::Surface surface);
@@ -70,6 +79,7 @@ class TextureCache {
   };
 
   std::filesystem::path assets_;
+  PictureLoader loader_;  ///< Outlives the sheets, which may still wait for it.
   std::map<const rt::SpriteInfo*, Entry<Sheet>> sheets_;
   std::map<int, Entry<gl::Framebuffer>> surfaces_;
   std::int64_t frame_ = 0;

@@ -201,6 +201,49 @@ TEST_F(Rendering, HoldsNoMoreSheetsThanItsBudgetAndLoadsThemAgain) {
   EXPECT_THAT(shot().at(0, 0), Is(red));
 }
 
+TEST_F(Rendering, DrawsAgainOnlyWhatWouldComeOutDifferently) {
+  fill(picture.view, red);
+  EXPECT_TRUE(renderer.draw(picture, false));
+  EXPECT_FALSE(renderer.draw(picture, false));
+  EXPECT_TRUE(renderer.draw(picture)) << "when asked to";
+  EXPECT_THAT(renderer.capture().at(0, 0), Is(red));
+
+  draw.beginWorld();
+  fill(picture.view, green);
+  EXPECT_TRUE(renderer.draw(picture, false));
+  EXPECT_THAT(renderer.capture().at(0, 0), Is(green));
+
+  // Drawn into itself, a surface changes at every drawing.
+  const rt::Surface echo{1, {16, 8}};
+  draw.beginOverlay();
+  draw.alpha = 0.5;
+  draw.surface(echo, {0, 0, 16, 8});
+  draw.target(echo);
+  draw.surface(picture.worldSurface(), {0, 0, 16, 8});
+  draw.target({});
+  renderer.draw(picture, false);
+  EXPECT_TRUE(renderer.draw(picture, false));
+}
+
+TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
+  draw.sprite(addSprite("hidden", Image({4, 4}, {0, 0, 255})), {});
+  draw.sprite(addSprite("cut", Image({4, 4})), {});
+  assets.write("cut.png", assets.read("cut.png").substr(0, 50));
+  draw.beginOverlay();
+  fill({-1, -1, 18, 10}, red);
+  draw.sprite(addSprite("seen", Image({2, 2}, {0, 255, 0})), {});
+  const Image image = shot();
+  EXPECT_THAT(image.at(0, 0), Is(green));
+  EXPECT_THAT(image.at(3, 3), Is(red));
+  EXPECT_GE(renderer.sheetBytes(), 16u * 3) << "the hidden pictures are decoded all the same";
+
+  picture.overlay.clear();
+  EXPECT_THAT([&] { shot(); }, ThrowsMessage<rt::FatalError>(HasSubstr("cut.png"))) << "once it is seen";
+  draw.beginWorld();
+  draw.sprite(catalog.findSprite("hidden"), {});
+  EXPECT_THAT(shot().at(0, 0), Is(blue));
+}
+
 TEST_F(Rendering, NamesWhatIsMissingOrDamaged) {
   const auto fails = [&](const char* name) {
     EXPECT_THAT([&] { shot(); }, ThrowsMessage<rt::FatalError>(HasSubstr(name)));

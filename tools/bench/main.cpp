@@ -1,8 +1,15 @@
 #include <fmt/core.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "arguments.h"
+#include "bench/idle.h"
 #include "bench/showing.h"
 #include "game/content.h"
 #include "platform/files.h"
@@ -15,16 +22,24 @@ using namespace bench;
 constexpr double leastSpeed = 500;
 constexpr double mostFloors = 3;
 constexpr Milliseconds slowFrame{10};
-constexpr Milliseconds worstFrame{16.7};
+/// Of the frames at the boot, a room change or a save, in floors.
+constexpr double mostFloorsAtAChange = 3;
 constexpr Milliseconds longestLaunch{500};
 constexpr double mostMebibytes = 160;
 /// What the allocator and the driver drift by. One leaked picture a room would be far more.
 constexpr double mostGrowth = 1;
+constexpr int floorFrames = 1000;
 
 class Bench {
  public:
+  /// `peer` is a command that starts another program to compare the game's rest with, or empty.
+  explicit Bench(std::string peer) : peer_(std::move(peer)) {}
+
   /// Returns whether every target is met.
   bool run() {
+    // First, while this process has no threads that starting another might upset.
+    measureIdle();
+    floor_ = median(timeFloor(floorFrames));
     measureLaunch();
     measureSpeed();
     measureMemory();
@@ -43,6 +58,29 @@ class Bench {
     fmt::print("{:<30}{:7.1f} {:<7} {} {:<5} {:<7} load {:<5.1f} {}\n", measure, figure, unit,
                atLeast ? "≥" : "≤", target, met ? "met" : "MISSED", load, remark);
     std::fflush(stdout);
+  }
+
+  void inform(std::string_view measure, std::string_view remark) {
+    fmt::print("{:<30}{:31}{}\n", measure, "", remark);
+    std::fflush(stdout);
+  }
+
+  /// On the title, where a player may leave it for long, the game must use less than the peer.
+  void measureIdle() {
+    for (const rt::Size size : {rt::Size{1920, 1080}, rt::Size{1280, 720}}) {
+      const std::string measure = fmt::format("Idle on the title, {}×{}", size.width, size.height);
+      const std::optional<double> game = idleCores(gameCommand(), size);
+      if (!game) {
+        inform(measure, "not measured: there is no Xvfb");
+        return;
+      }
+      const std::optional<double> peer = peer_.empty() ? std::nullopt : idleCores(peer_, size);
+      if (peer)
+        report(measure, *game / *peer, "peers", 1,
+               fmt::format("the game {:.0f} % of a core, the peer {:.0f} %", *game * 100, *peer * 100));
+      else
+        inform(measure, fmt::format("the game {:.0f} % of a core; no peer was given", *game * 100));
+    }
   }
 
   void measureLaunch() {
@@ -67,10 +105,16 @@ class Bench {
     showing.play();
     frames_ = showing.frames();
     dialogues_ = showing.dialogues();
-    report("Peak memory over five days", peakMebibytes(), "MiB", mostMebibytes);
+    const double afterPlaying = peakMebibytes();
+    showing.visitEveryRoom();
+    report("Peak memory over the game", peakMebibytes(), "MiB", mostMebibytes,
+           fmt::format("the playthrough, then all {} rooms; {:.1f} MiB before the rooms",
+                       content_.rooms.all().size(), afterPlaying));
 
     const auto after = [&](int count) {
       while (count-- > 0) showing.revisitRooms();
+      // What the allocator keeps for later is not grown.
+      malloc_trim(0);
       return residentMebibytes();
     };
     const double settled = after(roundsToSettle);
@@ -80,7 +124,10 @@ class Bench {
 
   void measureDialogue() {
     constexpr int framesToChoose = 15, frames = 1000;
-    const Milliseconds floor = median(timeFloor(frames));
+    // Taken again once the showing is over: a floor taken while the machine was busier would flatter
+    // every frame that is weighed against it.
+    floor_ = std::min(floor_, median(timeFloor(floorFrames)));
+    const Milliseconds floor = floor_;
     Screen screen(catalog_);
     const auto timesIn = [&](vq::Room room, int count) {
       const Dialogue& dialogue = dialogues_.at(room);
@@ -109,22 +156,36 @@ class Bench {
   void measureWorstFrames() {
     using enum TimedFrame::Kind;
     constexpr int mostShowings = 3;
+    constexpr std::pair<TimedFrame::Kind, std::string_view> measures[] = {
+        {boot, "Worst frame at the boot"},
+        {roomChange, "Worst frame at a room change"},
+        {save, "Worst frame at a save"}};
+    const auto missed = [&] {
+      return std::ranges::any_of(measures, [&](const auto& measure) {
+        return worstOf(measure.first).time > floor_ * mostFloorsAtAChange;
+      });
+    };
     int showings = 1;
-    for (; showings < mostShowings && std::max(worstOf(roomChange).time, worstOf(save).time) > worstFrame;
-         ++showings) {
+    for (; showings < mostShowings && missed(); ++showings) {
       Showing showing(catalog_, content_);
       showing.play();
       for (std::size_t index = 0; index < frames_.size(); ++index)
-        frames_[index].time = std::min(frames_[index].time, showing.frames().at(index).time);
+        if (const TimedFrame& again = showing.frames().at(index); again.time < frames_[index].time)
+          frames_[index] = again;
     }
-    for (const auto& [kind, measure] :
-         {std::pair(roomChange, "Worst frame at a room change"), std::pair(save, "Worst frame at a save")})
-      report(measure, worstOf(kind).time.count(), "ms", worstFrame.count(),
-             fmt::format("in {}, best of {}", nameOf(worstOf(kind).room), showings));
+    for (const auto& [kind, measure] : measures) {
+      const TimedFrame worst = worstOf(kind);
+      report(measure, worst.time / floor_, "floors", mostFloorsAtAChange,
+             fmt::format("{:.2f} ms in {} ({:.2f} ms in the game), best of {}; the floor is {:.2f} ms",
+                         worst.time.count(), nameOf(worst.room), worst.gameTime.count(), showings,
+                         floor_.count()));
+    }
   }
 
   const rt::Catalog catalog_ = rt::Catalog::load(platform::assetFolder());
   const vq::Content content_ = vq::loadContent(catalog_.folder());
+  const std::string peer_;
+  Milliseconds floor_{};
   std::vector<TimedFrame> frames_;
   std::map<vq::Room, Dialogue> dialogues_;
   bool allMet_ = true;
@@ -132,11 +193,22 @@ class Bench {
 
 }  // namespace
 
+constexpr std::string_view usage = R"(usage: bench [--peer COMMAND]
+Measures the game against its targets. COMMAND starts another program, whose window fills the screen, to
+compare the game's use of the processor with while both wait on their first screens.)";
+
 int main(int argc, char** argv) try {
-  if (argc == 1) return Bench().run() ? EXIT_SUCCESS : EXIT_FAILURE;
-  if (argv[1] != firstFrameArgument) throw arguments::Nonsense(argv[1]).with("It takes no arguments.");
-  showFirstFrame();
-  return EXIT_SUCCESS;
+  const std::span<char*> words(argv + 1, argv + argc);
+  if (words.size() == 1 && words[0] == firstFrameArgument) {
+    showFirstFrame();
+    return EXIT_SUCCESS;
+  }
+  std::string peer;
+  if (words.size() == 2 && words[0] == std::string_view("--peer"))
+    peer = words[1];
+  else if (!words.empty())
+    throw arguments::Nonsense(words[0]).with(usage);
+  return Bench(peer).run() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   fmt::print(stderr, "bench: {}\n", failure.what());
   return EXIT_FAILURE;

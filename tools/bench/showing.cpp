@@ -4,6 +4,7 @@
 
 #include "game/dialogue/text_box.h"
 #include "playthrough/survey.h"
+#include "rehearsal/visit.h"
 
 namespace bench {
 namespace {
@@ -23,7 +24,9 @@ std::size_t workIn(const rt::Picture& picture) {
 }  // namespace
 
 Showing::Showing(const rt::Catalog& catalog, const Content& content)
-    : screen_(catalog),
+    : catalog_(catalog),
+      content_(content),
+      screen_(catalog),
       speakers_(catalog.folder(), platform::Speakers::Output::loopback),
       run_({.saves = saves_.path()}, catalog, content) {
   run_.afterFrame = [this](Milliseconds gameTime) { follow(gameTime); };
@@ -43,6 +46,16 @@ void Showing::revisitRooms() {
   }
 }
 
+void Showing::visitEveryRoom() {
+  for (const auto& [room, definition] : content_.rooms.all()) {
+    rehearsal::Visit visit(catalog_, content_, room);
+    for (int frame = 0; frame < framesOfRoomChange; ++frame) {
+      visit.run();
+      screen_.show(visit.picture());
+    }
+  }
+}
+
 void Showing::follow(Milliseconds gameTime) {
   using enum TimedFrame::Kind;
   Game& game = run_.game();
@@ -50,12 +63,13 @@ void Showing::follow(Milliseconds gameTime) {
   const bool saving = game.state.nowSaving != Saving::idle;
   const bool atSave = std::exchange(wasSaving_, saving) || saving;
   // The very first frame is the launch's.
-  const bool atRoomChange = framesInRoom_ < framesOfRoomChange && !frames_.empty();
-  const auto kind = atRoomChange ? roomChange : atSave ? save : other;
+  const bool atRoomChange = framesInRoom_ < framesOfRoomChange;
+  const bool atBoot = std::ssize(frames_) < framesOfRoomChange && run_.frames() <= framesOfRoomChange;
+  const auto kind = atBoot ? boot : atRoomChange ? roomChange : atSave ? save : other;
 
   if (kind != other || frames_.empty() || game.host.picture.flushTextures ||
       run_.frames() % rt::framesPerSecond == 0)
-    frames_.push_back({kind, room_, gameTime + show()});
+    frames_.push_back({kind, room_, gameTime + show(), gameTime});
   else
     skip();
   keepDialogue(gameTime);

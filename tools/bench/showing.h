@@ -12,11 +12,12 @@ namespace bench {
 
 /// A frame that was run, heard and drawn.
 struct TimedFrame {
-  enum class Kind { roomChange, save, other };
+  enum class Kind { boot, roomChange, save, other };
 
   Kind kind;
   vq::Room room;
   Milliseconds time;
+  Milliseconds gameTime;  ///< Of `time`, what the game itself took.
 };
 
 /// A frame with the dialogue box open, kept to be drawn again.
@@ -25,8 +26,8 @@ struct Dialogue {
   Milliseconds gameTime;
 };
 
-/// The playthrough's five days with picture, sound and save files. Only the frames at a room change or a
-/// save, and one in each second besides, are shown: every showing shows the same ones.
+/// The playthrough's days with picture, sound and save files. Only the frames at the boot, a room change or
+/// a save, and one in each second besides, are shown: every showing shows the same ones.
 class Showing {
  public:
   Showing(const rt::Catalog& catalog, const vq::Content& content);
@@ -34,6 +35,9 @@ class Showing {
   void play();
   /// Puts the player in each room that was walked in, one after another.
   void revisitRooms();
+  /// Shows the first frames of every room that the game has, each in a game of its own, so that what the
+  /// playthrough does not reach yet is drawn too.
+  void visitEveryRoom();
 
   const std::vector<TimedFrame>& frames() const { return frames_; }
   /// For each room, the one with the most to draw.
@@ -46,6 +50,8 @@ class Showing {
   Milliseconds show();
   void skip();
 
+  const rt::Catalog& catalog_;
+  const vq::Content& content_;
   ScratchFolder saves_;
   Screen screen_;
   platform::Speakers speakers_;
