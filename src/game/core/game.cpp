@@ -14,6 +14,12 @@ rt::PlanInfo blankPlan() {
 
 }  // namespace
 
+Rooms& addMission(Content& content, MissionDef mission) {
+  content.rooms.meet(mission.occasion);
+  content.missions.add(std::move(mission));
+  return content.rooms;
+}
+
 Game::Game(rt::Host& machine, const Content& material, BuildTarget target, Services linked)
     : host(machine),
       content(material),

@@ -30,6 +30,9 @@ struct Content {
   Achievements achievements;
 };
 
+/// Registers a mission, and returns the rooms: those added from now on are met at the mission's occasion.
+Rooms& addMission(Content& content, MissionDef mission);
+
 /// One run of the game, from the first room to a restart or the end. Everything is reached from here.
 class Game {
  public:

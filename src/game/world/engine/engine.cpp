@@ -55,7 +55,7 @@ void describeEngineRooms(Rooms& rooms) {
 }  // namespace
 
 void addEngineRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeEngineRooms(content.rooms);
 }
 

@@ -45,7 +45,7 @@ void describeRiftRooms(Rooms& rooms) {
 }  // namespace
 
 void addRiftRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeRiftRooms(content.rooms);
 }
 

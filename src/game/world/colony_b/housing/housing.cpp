@@ -63,7 +63,7 @@ void describeHousingRooms(Rooms& rooms) {
 }  // namespace
 
 void addHousingRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeHousingRooms(content.rooms);
 }
 

@@ -71,7 +71,7 @@ void describeMedicalWingRooms(Rooms& rooms) {
 }  // namespace
 
 void addMedicalWingRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeMedicalWingRooms(content.rooms);
 }
 

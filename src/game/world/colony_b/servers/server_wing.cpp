@@ -263,10 +263,7 @@ void describeServerWingRooms(Rooms& rooms) {
 }  // namespace
 
 void addServerWingRooms(Content& content) {
-  const MissionDef def = mission();
-  content.missions.add(def);
-  Rooms& rooms = content.rooms;
-  rooms.meet(def.occasion);
+  Rooms& rooms = addMission(content, mission());
   rooms.add(colBstart, backYard);
   rooms.add(colB1entrance, entrance);
   rooms.add(colB1WP1, westWaste);

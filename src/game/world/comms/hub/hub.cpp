@@ -59,7 +59,7 @@ void describeRelayHubRooms(Rooms& rooms) {
 }  // namespace
 
 void addRelayHubRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeRelayHubRooms(content.rooms);
 }
 

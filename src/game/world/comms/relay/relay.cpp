@@ -226,10 +226,7 @@ void describeRelayRooms(Rooms& rooms) {
 }  // namespace
 
 void addRelayRooms(Content& content) {
-  const MissionDef def = mission();
-  content.missions.add(def);
-  Rooms& rooms = content.rooms;
-  rooms.meet(def.occasion);
+  Rooms& rooms = addMission(content, mission());
   rooms.add(Room::commsStart, landingGround);
   rooms.add(Room::commsA1F, rackHall);
   rooms.add(Room::commsA2F, terminalRoom);

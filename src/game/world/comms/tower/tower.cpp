@@ -80,7 +80,7 @@ void describeTowerRooms(Rooms& rooms) {
 }  // namespace
 
 void addTowerRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeTowerRooms(content.rooms);
 }
 

@@ -340,10 +340,7 @@ void describeAgroponicsRooms(Rooms& rooms) {
 }  // namespace
 
 void addAgroponicsRooms(Content& content) {
-  const MissionDef def = mission();
-  content.missions.add(def);
-  Rooms& rooms = content.rooms;
-  rooms.meet(def.occasion);
+  Rooms& rooms = addMission(content, mission());
   rooms.add(agroStart, landingGround);
   rooms.add(agroDecon1, shower);
   rooms.add(agroAhub, hub);

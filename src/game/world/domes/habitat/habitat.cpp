@@ -62,7 +62,7 @@ void describeHabitatRooms(Rooms& rooms) {
 }  // namespace
 
 void addHabitatRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeHabitatRooms(content.rooms);
 }
 

@@ -61,7 +61,7 @@ void describeResearchDomeRooms(Rooms& rooms) {
 }  // namespace
 
 void addResearchDomeRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeResearchDomeRooms(content.rooms);
 }
 

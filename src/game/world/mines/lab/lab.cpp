@@ -80,7 +80,7 @@ void describeLabRooms(Rooms& rooms) {
 }  // namespace
 
 void addLabRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeLabRooms(content.rooms);
 }
 

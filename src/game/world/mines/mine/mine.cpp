@@ -240,10 +240,7 @@ void describeMineRooms(Rooms& rooms) {
 }  // namespace
 
 void addMineRooms(Content& content) {
-  const MissionDef def = mission();
-  content.missions.add(def);
-  Rooms& rooms = content.rooms;
-  rooms.meet(def.occasion);
+  Rooms& rooms = addMission(content, mission());
   rooms.add(Room::cavesStart, pithead);
   rooms.add(Room::cav1admin, lobby);
   rooms.add(Room::cav1sort, sortingHall);

@@ -67,7 +67,7 @@ void describeRefineryRooms(Rooms& rooms) {
 }  // namespace
 
 void addRefineryRooms(Content& content) {
-  content.missions.add(mission());
+  addMission(content, mission());
   describeRefineryRooms(content.rooms);
 }
 
