@@ -147,6 +147,18 @@ TEST_F(Triggers, HintsFollowTheMission) {
   EXPECT_FALSE(state().cc_control());
 }
 
+TEST_F(Triggers, AHintThatTheRoomsEndCutsOffFreesThePlayer) {
+  visit([](RoomSetup&) {});
+  state().helpMe = true;
+  state().hidePlayer = true;
+  askForHint(game());
+  run();
+  EXPECT_TRUE(state().cc_control());
+  game().goTo(testRoom);
+  run();
+  EXPECT_FALSE(state().cc_control());
+}
+
 TEST_F(Triggers, OnlyASaveFromMidMissionBringsAReminder) {
   content.rooms.replace(Room::agroA7, [](RoomSetup& room) {
     room.game.ensure<objPlayer>().placeAt(here.centre());
