@@ -66,7 +66,7 @@ void describe(Thing& thing, const Game& game, const Talker& talker, const Clues&
 
 bool freeToWalk(Game& game) {
   const State& state = game.state;
-  return game.player && game.pathGrid && !state.hidePlayer && !state.cc_control && !state.guiOn &&
+  return game.player && game.pathGrid && !state.hidePlayer && !state.cc_control() && !state.guiOn &&
          state.textBox == TextBox::none && !anyFade(game);
 }
 

@@ -14,8 +14,8 @@ namespace {
 using namespace vq;
 
 /// The game plays on after each of these, and only says so in its log.
-constexpr std::string_view complaints[] = {"Missing text", "Not saving", "Saving failed", "Saving stops",
-                                           "The save is damaged"};
+constexpr std::string_view complaints[] = {"Missing text", "Not saving",          "Saving failed",
+                                           "Saving stops", "The save is damaged", "Control held into"};
 
 }  // namespace
 

@@ -94,10 +94,10 @@ void setup(RoomSetup& room) {
 
 void globalvars_reset(Game& game) {
   State& state = game.state;
-  const bool blocked = state.cc_control;
+  const ControlHolds holds = state.holds;
   state = {};
   game.content.missions.countParts(state.missionItems);
-  state.cc_control = blocked;
+  state.holds = holds;
   setUpDisplay(game);
   if (game.build.target == Target::switchConsole) {
     state.forceInputOR = InputOverride::switchPad;

@@ -61,10 +61,13 @@ void objCTRL::roomStart() {
 
 void objCTRL::showPlayerForRoom() {
   if (game.player) game.player->visible = !state.titleScreen;
-  if (state.titleScreen)
-    state.cc_control = true;
-  else if (state.cc_force)
-    state.cc_force = state.cc_control = false;
+  if (state.titleScreen) {
+    state.holds.take(Hold::scene, Span::rooms);
+  } else if (state.cc_force) {
+    // The room is played: what an accepted entry left blocked comes back, and with it whatever else.
+    state.cc_force = false;
+    state.holds.handBackAll();
+  }
 }
 
 void objCTRL::beginStep() {
@@ -79,7 +82,7 @@ void objCTRL::step() {
   if (world.exists<objDoorPar>()) {
     state.textBox = TextBox::none;
     state.answerBox = AnswerBox::none;
-    state.cc_control = true;
+    state.holds.take(Hold::door, Span::rooms);
   }
   capRumble();
   readFullscreenKey();
@@ -147,7 +150,7 @@ void objCTRL::trackWindowMode() {
 
 void objCTRL::tryToBuildGrid() {
   // However long the player reads or watches, the grid comes as soon as they can walk.
-  if (state.hidePlayer || state.cc_control) return buildGrid.arm(1_frames);
+  if (state.hidePlayer || state.cc_control()) return buildGrid.arm(1_frames);
   buildPathGrid(game);
   PlayerCorrectBlockedGridPosition(game);
 }

@@ -45,7 +45,7 @@ void CoverFade::step() {
 
 void CoverFade::arrive() {
   fadeMe = Phase::clearing;
-  if (givesControlBack()) state.cc_control = false;
+  if (givesControlBack()) state.holds.handBackAll();
 }
 
 void CoverFade::drawOverlay(Draw& draw) { cover(draw, tint, alpha); }

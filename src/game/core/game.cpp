@@ -74,6 +74,8 @@ const rt::PlanInfo& Game::planOf(Room room) const {
 }
 
 void Game::buildRoom(Room room) {
+  if (const std::string strays = state.holds.strays(); !strays.empty())
+    log("Control held into {} by: {}", nameOf(room), strays);
   const RoomDef& definition = content.rooms[room];
   world.usePlan(planOf(room));
   if (!world.plan().floor.empty()) world.camera.target = player;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/control_holds.h"
 #include "game/core/story_types.h"
 #include "runtime/input.h"
 
@@ -110,14 +111,20 @@ struct SceneState {
   bool hidePlayer = true;
   bool hideAI = true;
   bool hideFilter = false;
-  bool cc_control = false;  ///< The player's input is blocked.
-  bool cc_force = false;    ///< Control comes back at the next room start.
+  ControlHolds holds;     ///< Who blocks the player's input.
+  bool cc_force = false;  ///< Control comes back at the next room start.
   bool trailerMode = false;
 
   /// Hides the player and the AI for a screen that is not played.
   void beginScene() { titleScreen = hidePlayer = hideAI = true; }
-  /// Shows the player and the AI, and gives control back.
-  void endScene() { titleScreen = hidePlayer = hideAI = cc_control = false; }
+  /// Shows the player and the AI, and gives control back, whatever held it.
+  void endScene() {
+    titleScreen = hidePlayer = hideAI = false;
+    holds.handBackAll();
+  }
+
+  /// The player's input is blocked.
+  bool cc_control() const { return holds.held(); }
 };
 
 enum class TextBox { none, open, closing };

@@ -22,7 +22,8 @@ void objDateStory::create() {
 }
 
 void objDateStory::roomStart() {
-  state.hidePlayer = state.cc_control = true;
+  state.hidePlayer = true;
+  state.holds.take(Hold::scene, Span::rooms);
   state.hideAI = false;
   // A hub with nothing left to ask is gone before the fade that led here has cleared.
   if (step_.talkedOut(game)) return after(4_ticks, [this] { route(); });
@@ -30,7 +31,7 @@ void objDateStory::roomStart() {
 }
 
 void objDateStory::textClosed() {
-  state.cc_control = true;
+  state.holds.take(Hold::scene, Span::rooms);
   after(2_ticks, [this] { leave(); });
 }
 

@@ -61,7 +61,7 @@ DebugPanel Inspector::globals() const {
   return {"GLOBAL STATE", rt::white, {
     Debug_Line("global.guiOn", state.guiOn),
     Debug_Line("global.hideAI", state.hideAI),
-    Debug_Line("global.cc_control", state.cc_control),
+    Debug_Line("global.cc_control", state.cc_control()),
     Debug_Line("global.terminal", state.terminal),
     Debug_Line("global.textBox", state.textBox),
     Debug_Line("global.answerBox", state.answerBox),

@@ -15,8 +15,8 @@
 namespace vq {
 
 void objDirector::step() {
-  if (game.input[rt::keyOf('C')].held) state.cc_control = true;
-  if (game.input[rt::keyOf('D')].held) state.cc_control = false;
+  if (game.input[rt::keyOf('C')].held) state.holds.take(Hold::developer);
+  if (game.input[rt::keyOf('D')].held) state.holds.handBackAll();
   if (!game.input[rt::Key::numpad1].pressed || cut01 != Cut::ready) return;
   cut01 = Cut::started;
   game.playEffect(sndCutPlay);

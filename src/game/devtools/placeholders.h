@@ -15,7 +15,7 @@ class objDirector : public Object {
 
   Cut cut01 = Cut::ready;
 
-  void create() override { state.cc_control = false; }
+  void create() override { state.holds.handBackAll(); }
   void step() override;
 };
 

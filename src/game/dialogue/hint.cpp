@@ -104,7 +104,7 @@ void writeMissionHint(Talk& talk, const MissionHints& hints) {
 
 bool mayAskForHint(Game& game) {
   const State& state = game.state;
-  return state.helpMe && !state.cc_control && state.textBox == TextBox::none &&
+  return state.helpMe && !state.cc_control() && state.textBox == TextBox::none &&
          !triggerExists(game, objTrigHelpMe);
 }
 
@@ -112,7 +112,7 @@ void askForHint(Game& game) {
   if (!mayAskForHint(game)) return;
   scr_eng_helpme(game);
   spawnTrigger(game, objTrigHelpMe);
-  game.state.cc_control = true;
+  game.state.holds.take(Hold::text);
 }
 
 void writeHint(Talk& talk) {

@@ -23,7 +23,7 @@ void objItemHotspot::touch() {
   if (!pushed() || !settings_.whichRoom || anyFade(game)) return;
   // The press that ends a text must not send the player to bed as well.
   if (state.textBox != TextBox::none) return;
-  state.cc_control = true;
+  state.holds.take(Hold::door, Span::rooms);
   if (settings_.bringMeBack) state.returnPoint = game.here();
   leave_.start();
 }

@@ -25,7 +25,7 @@ void objIntItem::touch() {
   if (!onMe()) return;
   showTapButton();
 
-  const bool free = state.textBox == TextBox::none && state.canText && !state.xPressed && !state.cc_control;
+  const bool free = state.textBox == TextBox::none && state.canText && !state.xPressed && !state.cc_control();
   if (!pushed() || !free || !globSet) return;
   diag_textbox();
   game.playEffect(rereading() ? settings_.againSound
@@ -45,7 +45,7 @@ void objIntItem::textClosing() {
 void objIntItem::textClosed() {
   if (!settings_.oneShot || rereading()) return;
   if (!settings_.animated) frame = 1;
-  state.cc_control = settings_.takeMe;
+  if (settings_.takeMe) state.holds.take(Hold::item, Span::rooms);
   after(2_ticks, [this] { afterUse(); });
 }
 

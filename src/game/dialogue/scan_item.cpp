@@ -83,7 +83,7 @@ void objScanItem::touch() {
 
   claim(unknownLabel(), Action::scan);
   showTapButton(TapKind::scan);
-  if (state.textBox == TextBox::none && !state.cc_control && state.scanPressed == ScanRequest::mayStart)
+  if (state.textBox == TextBox::none && !state.cc_control() && state.scanPressed == ScanRequest::mayStart)
     begin();
 }
 
@@ -100,7 +100,7 @@ void objScanItem::offerRereading() {
   }
   claim(name(), Action::confirm);
   showTapButton();
-  if (pushed() && state.textBox == TextBox::none && !state.cc_control) diag_textbox();
+  if (pushed() && state.textBox == TextBox::none && !state.cc_control()) diag_textbox();
 }
 
 void objScanItem::begin() {
@@ -152,7 +152,7 @@ void objScanItem::complete() {
   flashed_ = true;
   progress.set(cla_trHowToScan);
   state.scanning = Scan::complete;
-  state.cc_control = true;
+  state.holds.take(Hold::text);
   claim(name(), Action::none);
   game.ensure<objScreenFlash>();
 

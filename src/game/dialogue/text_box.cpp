@@ -36,7 +36,7 @@ objTextBox::objTextBox(Game& owner, Talker& talker) : Object(owner), owner_(talk
 void objTextBox::create() {
   state.textBox = TextBox::open;
   state.xPressed = true;
-  state.cc_control = owner_->stopPlayer;
+  owner_->stopPlayer ? state.holds.take(Hold::text) : state.holds.release(Hold::text);
   readTalk();
   show(block().pages.front(), {});
   present_.arm(4_ticks);
@@ -66,7 +66,7 @@ void objTextBox::step() {
 
 void objTextBox::stepOpen() {
   alpha = fadedIn(alpha);
-  state.cc_control = owner_->stopPlayer;
+  owner_->stopPlayer ? state.holds.take(Hold::text) : state.holds.release(Hold::text);
   const bool pressed = GetPush(game);
   if (pressed) glyphPressed_.arm(4_ticks);
 
@@ -176,19 +176,23 @@ void objTextBox::stepClosing() {
 void objTextBox::finish() {
   if (removed()) return;
   remove();
-  state.cc_control = state.cc_force;
+  state.holds.release(Hold::text);
   labelStrip(game).release();
   if (owner_) owner_->textClosed();
 }
 
 void objTextBox::destroy() {
   closeText(game);
+  state.holds.release(Hold::text);
   state.textBox = TextBox::none;
   if (auto* face = world.find<objAIFace>()) face->rest();
   if (auto* controller = world.find<objCTRL>()) controller->releaseConfirm.arm(15_ticks);
 }
 
-void objTextBox::roomEnd() { state.textBox = TextBox::none; }
+void objTextBox::roomEnd() {
+  state.textBox = TextBox::none;
+  state.holds.release(Hold::text);
+}
 
 void objTextBox::drawOverlay(Draw& draw) {
   if (state.trailerMode) return;

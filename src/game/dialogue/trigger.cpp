@@ -74,6 +74,11 @@ void objTriggerVert1::fire(const TriggerSettings& talk) {
 
 void objTriggerVert1::draw(Draw& draw) { outlineZone(draw, fired_ ? cGr : cScan); }
 
+void objTriggerVert1::roomEnd() {
+  // Asking for a hint blocked the player until it is read; one that the room's end cuts off is not.
+  if (name == objTrigHelpMe && !fired_) state.holds.release(Hold::text);
+}
+
 objTriggerVert1& trigger(RoomSetup& room, Where where, TriggerSettings settings) {
   return room.place<objTriggerVert1>(where, std::move(settings));
 }

@@ -46,6 +46,7 @@ class objTriggerVert1 : public Talker {
   void create() override;
   void step() override;
   void draw(Draw& draw) override;
+  void roomEnd() override;
 
  private:
   friend class Inspector;

@@ -97,7 +97,7 @@ class objParExitPswd : public Door {
 
   void refuse() {
     game.playEffect(sndDoorLock_closed);
-    if (!state.cc_control) speak();
+    if (!state.cc_control()) speak();
   }
 
   void compose(Talk& talk) override {
@@ -150,7 +150,7 @@ class objParExitAnim : public Door {
     if (!pressed(label()) || clear_.running()) return;
     if (usingTool()) return speak();
     if (!locked()) return beginLeaving();
-    if (state.cc_control) return;
+    if (state.cc_control()) return;
     game.playEffect(sndDoorLock_closed);
     speak();
   }
@@ -162,7 +162,7 @@ class objParExitAnim : public Door {
 
   void textClosed() override {
     if (!usingTool()) return;
-    state.cc_control = true;
+    state.holds.take(Hold::door, Span::rooms);
     clear_.arm(2_ticks);
   }
 
@@ -220,14 +220,14 @@ void Door::enterPassage(Room passage, Way way) {
 }
 
 void Door::unlock(Sound sound) {
-  if (state.cc_control) return;
+  if (state.cc_control()) return;
   open();
   game.playEffect(sound);
 }
 
 void Door::giveControlBack() {
   if (state.textBox == TextBox::none && !state.terminalUp() && !leaving() && !game.pad()[state.xButton].held)
-    state.cc_control = false;
+    state.holds.release(Hold::door);
 }
 
 Room scr_areaCheck(const State& state) {

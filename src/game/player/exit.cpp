@@ -22,13 +22,13 @@ bool Exit::pressed(std::string label, Action action) {
 }
 
 void Exit::open() {
-  state.cc_control = true;
+  state.holds.take(Hold::door, Span::rooms);
   dropText(game);
   beginLeaving();
 }
 
 void Exit::speak() {
-  state.cc_control = true;
+  state.holds.take(Hold::text);
   diag_textbox();
 }
 
@@ -43,12 +43,12 @@ std::string Exit::styledName(LockLabel style) const {
 }
 
 void Exit::textClosed() {
-  if (leaving()) state.cc_control = true;
+  if (leaving()) state.holds.take(Hold::door, Span::rooms);
 }
 
 bool Exit::confirmDeparture() {
   // A player who is being held has not walked off, and nothing else would free them.
-  if (!state.cc_control && !touching()) return false;
+  if (!state.cc_control() && !touching()) return false;
   if (storesReturnPoint()) state.returnPoint = game.here();
   return true;
 }

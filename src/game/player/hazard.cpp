@@ -23,7 +23,7 @@ class objParDanger : public Talker {
 
   void contact(rt::Instance&) override {
     if (state.textBox != TextBox::none || std::exchange(onMe_, true) || !live_) return;
-    state.cc_control = true;
+    state.holds.take(Hold::text);
     after(2_ticks, [this] { diag_textbox(); });
   }
 

@@ -51,7 +51,7 @@ class objExitElev : public Exit {
       game.playEffect(sndTermNo);
       return speak();
     }
-    state.cc_control = true;
+    state.holds.take(Hold::text);
     ask_.arm(2_ticks);
   }
 

@@ -171,7 +171,8 @@ class objDoorPassage : public objDoorPar {
   objDoorPassage(Game& owner, Passage passage) : objDoorPar(owner), passage_(std::move(passage)) {}
 
   void create() override {
-    state.hidePlayer = state.hideAI = state.cc_control = true;
+    state.hidePlayer = state.hideAI = true;
+    state.holds.take(Hold::door, Span::rooms);
     position = screenCentre;
     sprite = passage_.picture;
     frameRate = perTick(passage_.rate);
@@ -200,7 +201,8 @@ class objDoorPassage : public objDoorPar {
   }
 
   void roomEnd() override {
-    state.hidePlayer = state.cc_control = false;
+    state.hidePlayer = false;
+    state.holds.release(Hold::door);
     const bool metAI = state.whichDay != prologueDay || state.doorSlot(Way::front).room == Room::commsA1F;
     if (passage_.showsAI || metAI) state.hideAI = false;
     if (passage_.beat && passage_.beat->rumble > 0) stopVibration(game);

@@ -146,7 +146,7 @@ void objPlayer::faceArrival() {
 }
 
 void objPlayer::step() {
-  if (onPath() && (state.cc_control || state.scanning != Scan::none)) {
+  if (onPath() && (state.cc_control() || state.scanning != Scan::none)) {
     stopPath();
     world.removeAll<objUItouchFeedback>();
   }
@@ -154,7 +154,7 @@ void objPlayer::step() {
 
   if (state.scanning == Scan::complete) {
     show(Pose::scanning, 0);
-  } else if (state.cc_control) {
+  } else if (state.cc_control()) {
     show(Pose::idle, usualRate);
     state.playerState = PlayerState::idle;
   } else if (state.scanning == Scan::running) {
@@ -183,7 +183,7 @@ void objPlayer::step() {
 
 void objPlayer::endStep() {
   game.mixer.listeners.front().position = position;
-  if (!onPath() || state.cc_control || state.scanning != Scan::none || position == previous) return;
+  if (!onPath() || state.cc_control() || state.scanning != Scan::none || position == previous) return;
   state.playerDir = facingOf(position - previous);
   state.playerState = PlayerState::walking;
   show(Pose::walking, usualRate);
@@ -224,7 +224,7 @@ double objPlayer::walkingSpeed() const {
 void objPlayer::countPointerHold() {
   const rt::Button& pointer = game.input.pointer().primary();
   if (game.build.console() || !pointer.held || pointer.pressed) mouseHoldFrames_ = 0;
-  if (!pointer.held || state.cc_control) return;
+  if (!pointer.held || state.cc_control()) return;
   if (++mouseHoldFrames_ >= framesToHoldPointer && state.scanning == Scan::none)
     state.scanPressed = ScanRequest::mayStart;
 }
@@ -275,8 +275,8 @@ void objPlayer::dropScanRequest() {
 void objPlayer::requestTapWalk() {
   const rt::Pointer& pointer = game.input.pointer();
   const auto* controller = world.find<objCTRL>();
-  const bool free = !state.cc_control && state.scanning == Scan::none && !state.hidePlayer && !state.guiOn &&
-                    controller && controller->pauseCooldownTimer == 0;
+  const bool free = !state.cc_control() && state.scanning == Scan::none && !state.hidePlayer &&
+                    !state.guiOn && controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
@@ -310,10 +310,10 @@ void objPlayerShadow::endStep() {
 }
 
 void objCamera::step() {
-  if (!state.cc_control)
+  if (!state.cc_control())
     world.camera.speed.reset();
   else if (world.camera.speed == Vec{})
-    state.cc_control = false;
+    state.holds.release(Hold::camera);
 }
 
 bool PlayerCorrectBlockedGridPosition(Game& game) {

@@ -68,7 +68,7 @@ class objCamera : public Object {
  public:
   using Object::Object;
 
-  void create() override { state.cc_control = true; }
+  void create() override { state.holds.take(Hold::camera); }
   void step() override;
 };
 

@@ -49,7 +49,7 @@ void objParSwitch::touch() {
   claim(name(), Action::confirm);
   showTapButton();
   const bool free =
-      state.textBox == TextBox::none && state.canText && !state.cc_control && !result_.running();
+      state.textBox == TextBox::none && state.canText && !state.cc_control() && !result_.running();
   if (pushed() && free && globSet) diag_textbox();
 }
 
@@ -75,7 +75,7 @@ void objParSwitch::answered(Choice choice) {
 }
 
 void objParSwitch::textClosed() {
-  if (result_.running()) state.cc_control = true;
+  if (result_.running()) state.holds.take(Hold::device);
 }
 
 void objParSwitch::takeEffect() {
@@ -86,7 +86,7 @@ void objParSwitch::takeEffect() {
   game.playEffect(on ? settings_.useSound : settings_.useSoundOff);
   if (settings_.rebuildMPgrid) ForceMPGridRebuild(game);
   scr_startRumble(game, 0.25, 15_ticks);
-  if (!talking()) state.cc_control = false;
+  if (!talking()) state.holds.release(Hold::device);
 }
 
 void objParSwitch::showState() {

@@ -23,7 +23,7 @@ void objFollowMe::arrive() {
   state.titleScreen = false;
   after(8_ticks, [this] {
     world.camera.target = game.player;
-    state.cc_control = false;
+    state.holds.handBackAll();
     if (pan.onArrival) pan.onArrival();
   });
 }

@@ -98,7 +98,8 @@ objCutAIOutside::objCutAIOutside(Game& owner) : Object(owner), rsp_(rspInit) {
   sprite = "sprAIintroOutside"_spr;
   scale = {firstScale, firstScale};
   state.beginScene();
-  state.hideFilter = state.cc_control = true;
+  state.hideFilter = true;
+  state.holds.take(Hold::scene, Span::rooms);
 }
 
 void objCutAIOutside::step() {

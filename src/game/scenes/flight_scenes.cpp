@@ -182,7 +182,10 @@ void powerDown(RoomSetup& room) {
       .sound(60_ticks, sndCutPowerDown)
       .vibrate(75_ticks, 0.15, 20_ticks)
       .fadeAt(224_ticks, {loadColA, shuttleBay.point})
-      .closing([&state] { state.cc_control = state.titleScreen = state.hidePlayer = false; });
+      .closing([&state] {
+        state.titleScreen = state.hidePlayer = false;
+        state.holds.handBackAll();
+      });
 }
 
 /// Rain over hills that rush by, with bolts striking, under the sky that the last day tears.

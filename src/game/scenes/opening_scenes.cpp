@@ -236,7 +236,7 @@ class objCutNameEntry : public Talker {
     after(2_ticks, [this] {
       scrTerminal(game, TerminalKind::name);
       diag_textbox();
-      state.cc_control = true;
+      state.holds.take(Hold::text);
     });
   }
 

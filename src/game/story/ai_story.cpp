@@ -24,7 +24,7 @@ void objAIStory::roomStart() {
   state.hidePlayer = story.hidePlayer;
   state.hideAI = story.hideAI;
   if (!story.hideAI) state.aiAlpha = 1;
-  if (story.nonPlayable) state.cc_control = true;
+  if (story.nonPlayable) state.holds.take(Hold::scene, Span::rooms);
 }
 
 void objAIStory::open() {
@@ -41,7 +41,7 @@ void objAIStory::textClosing() {
 }
 
 void objAIStory::textClosed() {
-  if (story.nonPlayable) state.cc_control = true;
+  if (story.nonPlayable) state.holds.take(Hold::scene, Span::rooms);
 }
 
 void objAIStory::beginLeaving() {
@@ -64,7 +64,10 @@ void objAIStory::route() {
 }
 
 void objAIStory::roomEnd() {
-  if (story.nextIsPlayable) state.cc_control = state.hidePlayer = state.hideAI = state.hideFilter = false;
+  if (story.nextIsPlayable) {
+    state.hidePlayer = state.hideAI = state.hideFilter = false;
+    state.holds.handBackAll();
+  }
   if (!dontSet && !trackAns) progress.set(globSet);
 }
 

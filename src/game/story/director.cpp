@@ -7,7 +7,7 @@
 namespace vq {
 
 Director& Director::blocksControl() {
-  state.cc_control = true;
+  state.holds.take(Hold::scene, Span::rooms);
   return *this;
 }
 

@@ -8,7 +8,7 @@ void StoryHotspot::offer(std::optional<Destination> destination) {
   showTapButton();
   if (!pushed() || !destination || state.textBox == TextBox::open || anyFade(game)) return;
   dropText(game);
-  state.cc_control = true;
+  state.holds.take(Hold::door, Span::rooms);
   state.returnPoint = game.here();
   game.player->stopPath();
   destination_ = *destination;

@@ -216,14 +216,18 @@ void objAudMissCTRL::roomEnd() {
     state.aiAlpha = 1;
     if (state.gameLoaded >= GameLoaded::waiting) state.gameLoaded = GameLoaded::nothing;
   }
-  if (room == Room::loadIntroAfter2) state.cc_control = state.titleScreen = state.hidePlayer = false;
+  if (room == Room::loadIntroAfter2) {
+    state.titleScreen = state.hidePlayer = false;
+    state.holds.handBackAll();
+  }
   if (isPassage(room) || (flush_ && flush_->intoBuilding)) state.endScene();
   // Whoever ended the room, the loading mark must not outlive it.
   state.showLoadUI = false;
 }
 
 void objFlushMe::create() {
-  state.cc_control = state.showLoadUI = true;
+  state.showLoadUI = true;
+  state.holds.take(Hold::scene, Span::rooms);
   world.removeAll<objFadeOut>();
   ready_.arm(flush_.wait);
   after(4_ticks, [this] {

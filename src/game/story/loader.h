@@ -53,7 +53,10 @@ class objFlushMe : public Object {
   objFlushMe(Game& owner, const Flush& flush) : Object(owner), flush_(flush) {}
 
   void create() override;
-  void roomEnd() override { state.showLoadUI = state.cc_control = false; }
+  void roomEnd() override {
+    state.showLoadUI = false;
+    state.holds.handBackAll();
+  }
 
  private:
   void fadeWhenLoaded();

@@ -227,7 +227,8 @@ bool firstDeparture(const State& state) {
 void objMissionUI::create() {
   sprite = "sprMissionBG"_spr;
   depth = 10;
-  state.cc_control = state.hidePlayer = true;
+  state.hidePlayer = true;
+  state.holds.take(Hold::menu, Span::rooms);
   if (state.whichDay < lastDay) state.hideAI = false;
   after(15_ticks, [this] { state.terminal = Terminal::open; });
 }

@@ -32,7 +32,8 @@ void objMissionStart::handBack() {
   else if (game.room() == Room::colAMission &&
            (state.whichDay == lastDay || state.dayTime == DayTime::mission))
     state.hideAI = true;
-  state.titleScreen = state.cc_control = state.hidePlayer = false;
+  state.titleScreen = state.hidePlayer = false;
+  state.holds.handBackAll();
 }
 
 }  // namespace vq

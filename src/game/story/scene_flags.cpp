@@ -3,7 +3,8 @@
 namespace vq {
 
 objScene::objScene(Game& owner, Room next) : Object(owner), next_(next) {
-  state.hidePlayer = state.hideAI = state.cc_control = true;
+  state.hidePlayer = state.hideAI = true;
+  state.holds.take(Hold::scene, Span::rooms);
 }
 
 void objScene::step() {

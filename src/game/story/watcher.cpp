@@ -14,12 +14,13 @@ void objCTRLcutscene::roomStart() {
 
 void objCTRLcutscene::step() {
   if (goNow_) {
-    // A text that closes meanwhile would hand control back.
-    state.cc_control = true;
+    // Whatever hands control back meanwhile, the scene is on its way.
+    state.holds.take(Hold::scene, Span::rooms);
     return;
   }
   if (!watch_ || !progress.done(watch_->trigger) || progress.touched(watch_->seen)) return;
-  goNow_ = state.cc_control = true;
+  goNow_ = true;
+  state.holds.take(Hold::scene, Span::rooms);
   watch_->wait ? after(*watch_->wait, [this] { begin(); }) : begin();
 }
 

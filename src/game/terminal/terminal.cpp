@@ -46,7 +46,7 @@ objTerminal::objTerminal(Game& owner, TerminalKind kind) : Object(owner), kind_(
 }
 
 void objTerminal::create() {
-  state.cc_control = true;
+  state.holds.take(Hold::terminal, Span::rooms);
   state.terminal = Terminal::opening;
   state.termType = kind_;
   after(15_ticks, [this] {
@@ -60,7 +60,7 @@ void objTerminal::step() {
   alpha = fadedOut(alpha);
   if (!rt::less(alpha, 0.2)) return;
   roomEnd();
-  state.cc_control = state.cc_force;
+  if (!state.cc_force) state.holds.release(Hold::terminal);
   remove();
 }
 

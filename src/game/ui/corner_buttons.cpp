@@ -51,7 +51,7 @@ obj_ui_pauseButton::obj_ui_pauseButton(Game& owner) : CornerButton(owner, Corner
 bool obj_ui_pauseButton::enableRule() {
   canBeDisplayed_ = CheckIfInputIsTouch(game);
   return canBeDisplayed_ && game.room() != Room::titleNew && game.room() != Room::introCredits &&
-         !state.cc_control;
+         !state.cc_control();
 }
 
 void obj_ui_pauseButton::press() {

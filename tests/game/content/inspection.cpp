@@ -112,7 +112,9 @@ Inspection::Inspection(const Trial& trial, Faults& faults)
   game().host.log.sink = [this](std::string_view line) {
     // What has neither a key nor a text is never asked to speak, except here.
     if (line == "Missing text for the key ''") return;
-    if (line.starts_with("Missing") || line.find("no picture") != line.npos) fault(std::string(line));
+    if (line.starts_with("Missing") || line.starts_with("Control held into") ||
+        line.find("no picture") != line.npos)
+      fault(std::string(line));
   };
 }
 
@@ -229,7 +231,7 @@ void Inspection::reply(Choice wanted) {
 
 bool Inspection::atRest() {
   const State& state = game().state;
-  return !game().world.plan().floor.empty() && !state.cc_control && !anyFade(game()) &&
+  return !game().world.plan().floor.empty() && !state.cc_control() && !anyFade(game()) &&
          state.textBox == TextBox::none && state.scanning == Scan::none;
 }
 

@@ -285,7 +285,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
   /// Brings every trigger to the player, and asks for a hint.
   static void hearTriggers(Inspection& place) {
     Game& game = place.game();
-    game.state.cc_control = false;
+    game.state.holds.handBackAll();
     askForHint(game);
     for (objTriggerVert1* trigger : game.world.all<objTriggerVert1>()) trigger->followsPlayer = true;
     for (int quiet = 0; quiet < settlingTime.count && game.world.exists<objTriggerVert1>(); ++quiet) {

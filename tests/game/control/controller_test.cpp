@@ -42,12 +42,12 @@ TEST_F(Controller, AHoldLeftByATerminalLastsThroughScenesAndEndsInPlay) {
   state().cc_force = true;
   state().beginScene();
   visit();
-  EXPECT_TRUE(state().cc_control && state().cc_force);
+  EXPECT_TRUE(state().cc_control() && state().cc_force);
   EXPECT_FALSE(player.visible);
 
   state().titleScreen = state().hidePlayer = false;
   visit();
-  EXPECT_FALSE(state().cc_control || state().cc_force);
+  EXPECT_FALSE(state().cc_control() || state().cc_force);
   EXPECT_TRUE(player.visible);
 }
 

@@ -34,7 +34,7 @@ class Fades : public testing::Test, public Stage {
 
   /// Fades, and changes room when an exit would.
   void leaveFor(Room room, FadeColour colour = FadeColour::black) {
-    state().cc_control = true;
+    state().holds.take(Hold::developer);
     startFade(game(), colour);
     runUntil([&] { return findFade(game(), colour)->signalling(); });
     run(15_ticks);
@@ -85,7 +85,7 @@ TEST_F(Fades, ArriveBlackAndGiveControlBackExceptAtTheDayCardAndTheLastFlash) {
     enter(testRoom);
     leaveFor(room, colour);
     EXPECT_EQ(findFade(game(), colour)->alpha, 1);
-    EXPECT_EQ(runUntil([this] { return !state().cc_control; }, 60_frames), freedAfter);
+    EXPECT_EQ(runUntil([this] { return !state().cc_control(); }, 60_frames), freedAfter);
     ASSERT_GE(framesUntilGone(), 0);
   }
 }
@@ -96,7 +96,7 @@ TEST_F(Fades, WaitClearInAPassageAndCoverItsEnd) {
   run(100_frames);
   ASSERT_TRUE(findFade(game()));
   EXPECT_TRUE(rt::equal(findFade(game())->alpha, 0));
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
 
   enter(nextRoom);
   EXPECT_GT(findFade(game())->alpha, 0.8);

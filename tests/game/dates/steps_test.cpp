@@ -116,7 +116,7 @@ TEST_F(DateSteps, OnlyTheQuestionThatCountsIsRecorded) {
   EXPECT_EQ(progress()[dat_win01_01], 0);
   readOn(*this, {triangle});
   EXPECT_EQ(progress()[dat_win01_01], 2);
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   EXPECT_GT(runUntilIn(Room::dateWin01_02b), 0);
 
   enter(Room::dateWin01_00);

@@ -211,7 +211,7 @@ TEST(Placeholders, TheDirectorTheReadoutTheSpawnerAndTheWatermarkRun) {
 
   stage.hold(rt::keyOf('C'));
   stage.run();
-  EXPECT_TRUE(stage.state().cc_control);
+  EXPECT_TRUE(stage.state().cc_control());
   stage.press(rt::Key::numpad1);
   stage.run(15_ticks);
   EXPECT_EQ(stage.game().world.find<objDirector>()->cut01, objDirector::Cut::running);

@@ -60,7 +60,7 @@ TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
   visit(room);
   use();
   readOn(*this);
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   ASSERT_GT(runUntilIn(Room::cutTakeItem, 60_ticks), 0);
   EXPECT_EQ(progress()[qtyMeds], 1);
   EXPECT_EQ(state().returnPoint.room, testRoom);
@@ -203,7 +203,7 @@ TEST_F(Things, AHotspotLeavesOnlyOnItsOwnPress) {
   EXPECT_EQ(runUntilIn(Room::cutTakeItem, 60_ticks), -1);
 
   use();
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   EXPECT_NEAR(runUntilIn(Room::cutTakeItem), Frames(25_ticks).count, 1);
   EXPECT_EQ(state().returnPoint.room, testRoom);
 }

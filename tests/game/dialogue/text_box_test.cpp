@@ -9,10 +9,10 @@ using TextBoxTest = Dialogue;
 
 TEST_F(TextBoxTest, ReadsItsTableRecordsTheKeyAndThenGivesTheReminder) {
   Talker& talker = speak(plain);
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   EXPECT_THAT(readOn(*this), ElementsAre("The first page.", "The second page."));
   EXPECT_TRUE(progress().done(com_tarp1));
-  EXPECT_FALSE(state().cc_control);
+  EXPECT_FALSE(state().cc_control());
 
   talker.diag_textbox();
   EXPECT_THAT(readOn(*this), ElementsAre("Still a crate."));
@@ -56,6 +56,20 @@ TEST_F(TextBoxTest, ThePanelIsSolidBeforeItsWordsAreUp) {
   const objFadeOut& fade = game().spawn<objFadeOut>();
   EXPECT_GE(runUntil([&] { return fade.alpha > 0.5; }, 30_ticks), 0);
   EXPECT_NEAR(panelOpacity(), 1 - fade.alpha, 0.01);
+}
+
+TEST_F(TextBoxTest, GivesBackOnlyItsOwnHoldWhenItEndsOrItsRoomDoes) {
+  speak(plain);
+  state().holds.take(Hold::scene, Span::rooms);
+  readOn(*this);
+  EXPECT_TRUE(state().cc_control());
+  EXPECT_FALSE(state().holds.holds(Hold::text));
+  state().holds.release(Hold::scene);
+
+  speak(plain);
+  game().goTo(testRoom);
+  run();
+  EXPECT_FALSE(state().cc_control());
 }
 
 TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {

@@ -144,7 +144,19 @@ TEST_F(Triggers, HintsFollowTheMission) {
   EXPECT_THAT(hint(com2_tr7), ElementsAre(testing::HasSubstr("four"), testing::_));
   EXPECT_THAT(hint(com2_trDone), ElementsAre(game().texts["obj_help_done2"_txt], testing::_));
   EXPECT_EQ(hint(com2_tr12).size(), 1);
-  EXPECT_FALSE(state().cc_control);
+  EXPECT_FALSE(state().cc_control());
+}
+
+TEST_F(Triggers, AHintThatTheRoomsEndCutsOffFreesThePlayer) {
+  visit([](RoomSetup&) {});
+  state().helpMe = true;
+  state().hidePlayer = true;
+  askForHint(game());
+  run();
+  EXPECT_TRUE(state().cc_control());
+  game().goTo(testRoom);
+  run();
+  EXPECT_FALSE(state().cc_control());
 }
 
 TEST_F(Triggers, OnlyASaveFromMidMissionBringsAReminder) {

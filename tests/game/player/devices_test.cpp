@@ -38,7 +38,7 @@ class OneDevice : public Play, public testing::WithParamInterface<Hands> {
 
   void use() {
     run(20_ticks);
-    for (int presses = 0; presses < 3 && !state().cc_control; ++presses) {
+    for (int presses = 0; presses < 3 && !state().cc_control(); ++presses) {
       act(xKey, PadButton::face1, game().world.toCanvas(zone.centre()));
       run(5_frames);
     }
@@ -69,7 +69,7 @@ TEST_P(OneDevice, TurnsALiftDownAndThenRidesIt) {
   begin([](RoomSetup& room) { lift(room, zone, {.up = Room::colAHallE, .down = {{nextRoom, landing}}}); });
   use();
   choose(Choice::circle);
-  EXPECT_GE(runUntil([this] { return !state().cc_control; }, 30_frames), 0);
+  EXPECT_GE(runUntil([this] { return !state().cc_control(); }, 30_frames), 0);
 
   use();
   choose(Choice::triangle);
@@ -86,7 +86,7 @@ TEST_P(OneDevice, LeavesAPasswordDoorAndThenOpensIt) {
   const bool pointing = device() == Device::mouse || device() == Device::finger;
   EXPECT_EQ(shows(text("ui_trm_inst1"_txt)), !pointing);
   act(cancelKey, PadButton::face2, exitKeyCap().area.centre());
-  ASSERT_GE(runUntil([this] { return !state().cc_control; }, 30_frames), 0);
+  ASSERT_GE(runUntil([this] { return !state().cc_control(); }, 30_frames), 0);
 
   openKeyboard();
   type('2', {PadButton::right});
@@ -94,7 +94,7 @@ TEST_P(OneDevice, LeavesAPasswordDoorAndThenOpensIt) {
   act(menuKey, scanButton, keyCapOf(menuKey)->area.centre());
   ASSERT_GT(runUntilIn(nextRoom, 400_frames), 0);
   EXPECT_TRUE(progress().done(com3_dr4F));
-  EXPECT_FALSE(state().cc_control);
+  EXPECT_FALSE(state().cc_control());
 }
 
 INSTANTIATE_TEST_SUITE_P(By, OneDevice,

@@ -19,13 +19,13 @@ class Exits : public Play {
     ASSERT_GT(runUntilIn(nextRoom, 400_frames), 0);
     EXPECT_EQ(player().position, landing);
     EXPECT_TRUE(player().visible);
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
   }
 
   void expectToStay() {
     run(200_frames);
     EXPECT_EQ(game().room(), testRoom);
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
   }
 
   Exit& theExit() { return *game().world.find<Exit>(); }
@@ -37,7 +37,7 @@ TEST_F(Exits, ADoorLeavesFifteenTicksAfterTheSignal) {
   begin([&](RoomSetup& room) { openExit(room, zone, toScene); });
   EXPECT_EQ(state().labelMe, text("txt_elv_01"_txt));
   confirm();
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   runUntil([&] { return findFade(game())->signalling(); });
   run();
   EXPECT_EQ(runUntilIn(Room::doorColAanim), 30);
@@ -143,7 +143,7 @@ TEST_F(Exits, ASilentLockOnlySounds) {
   confirm();
   EXPECT_TRUE(playing(sndTermNo));
   EXPECT_EQ(state().textBox, TextBox::none);
-  EXPECT_FALSE(state().cc_control);
+  EXPECT_FALSE(state().cc_control());
 }
 
 TEST_F(Exits, APasswordDoorHoldsThePlayerFromTheRightEntryOn) {

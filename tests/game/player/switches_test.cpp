@@ -18,7 +18,7 @@ class Switches : public Play {
     confirm();
     answer(digit);
     run(45_ticks);
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
   }
 
   int key() { return progress()[com_secPanel1]; }
@@ -33,7 +33,7 @@ TEST_F(Switches, AOneShotHoldsThePlayerUntilItActsAndThenOnlyReminds) {
   confirm();
   answer('1');
   EXPECT_EQ(key(), 1);
-  EXPECT_EQ(runUntil([&] { return !state().cc_control; }), 30);
+  EXPECT_EQ(runUntil([&] { return !state().cc_control(); }), 30);
   EXPECT_EQ(look(), on);
   EXPECT_TRUE(playing(sndDoorLock_open));
 
@@ -74,7 +74,7 @@ TEST_F(Switches, AHazardWarnsOnceForEachEntryWhileItIsLive) {
     const bool warned = state().textBox == TextBox::open;
     read();
     run(10_ticks);
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
     return warned;
   };
   begin([](RoomSetup& room) {

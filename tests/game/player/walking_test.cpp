@@ -68,10 +68,10 @@ TEST_F(Walking, AHeldPointerAsksForAScanAndABlockedReleaseSwallowsNoClick) {
   run();
   EXPECT_EQ(state().scanPressed, ScanRequest::mayStart);
 
-  state().cc_control = true;
+  state().holds.take(Hold::developer);
   holdPointer(false);
   run();
-  state().cc_control = false;
+  state().holds.release(Hold::developer);
   tap({200, 100});
   EXPECT_TRUE(player().onPath());
 }
@@ -110,7 +110,7 @@ TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
   tap({300, 100});
   ASSERT_TRUE(player().onPath());
   const Vec stopped = player().position;
-  state().cc_control = true;
+  state().holds.take(Hold::developer);
   run(5_frames);
   EXPECT_EQ(player().position, stopped);
 }
@@ -118,10 +118,10 @@ TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
 TEST_F(Walking, TheGridComesAfterAnyWaitAndFreesAPlayerInAWall) {
   begin([](RoomSetup& room) {
     room.place<objBlock>(Rect{60, 60, 48, 80});
-    room.state.cc_control = true;
+    room.state.holds.take(Hold::developer);
   });
   run(7000_frames);
-  state().cc_control = false;
+  state().holds.release(Hold::developer);
   run(2_frames);
   EXPECT_EQ(player().position.x, 110);
 

@@ -53,7 +53,7 @@ TEST(Checkpoint, EachKindContinuesWhereItWasSaved) {
     EXPECT_EQ(second.game().here().point, saved.resumesAt.point);
     EXPECT_EQ(second.state().whichDay, saved.day);
     EXPECT_EQ(second.progress().triggerCheck(), first.progress().triggerCheck());
-    EXPECT_GE(second.runUntil([&] { return second.state().canPause && !second.state().cc_control; }), 0);
+    EXPECT_GE(second.runUntil([&] { return second.state().canPause && !second.state().cc_control(); }), 0);
   }
 }
 

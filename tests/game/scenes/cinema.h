@@ -45,7 +45,7 @@ class Cinema : public testing::Test, protected Stage {
     if (state().textBox == TextBox::open) readOn(*this, std::vector(4, Choice::square));
     EXPECT_TRUE(game().player->visible);
     EXPECT_FALSE(state().titleScreen);
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
   }
 };
 

@@ -114,7 +114,7 @@ TEST_F(StoryTest, EveryMorningTalkHasItsWordsAndEndsInPlay) {
       readThrough("111");
       ASSERT_EQ(game().room(), Room::aiRoom);
       run(30_ticks);
-      EXPECT_FALSE(state().cc_control);
+      EXPECT_FALSE(state().cc_control());
       EXPECT_EQ(state().dayTime, hasTalk ? DayTime::morning : DayTime::waking);
     }
 }
@@ -146,7 +146,7 @@ TEST_F(StoryTest, TheCoreRefusesWhenItHasNowhereToLead) {
     press(xKey);
     run(60_ticks);
     EXPECT_EQ(game().room(), next.value_or(testRoom)) << "day " << day;
-    EXPECT_FALSE(state().cc_control);
+    EXPECT_FALSE(state().cc_control());
   }
 }
 

@@ -75,12 +75,12 @@ TEST_F(Keyboard, ARightPasswordCannotBeCancelledOrWalkedAwayFrom) {
   const Lock& lock = open(TerminalKind::password);
   type("GO 42\r");
   for (int frame = 0; frame < 17; ++frame) press(cancelKey);
-  EXPECT_EQ(runUntil([this] { return !state().cc_control; }, 25_ticks), -1);
+  EXPECT_EQ(runUntil([this] { return !state().cc_control(); }, 25_ticks), -1);
   EXPECT_TRUE(lock.opened);
 
   game().goTo(testRoom);
   run();
-  EXPECT_FALSE(state().cc_control);
+  EXPECT_FALSE(state().cc_control());
 }
 
 TEST_F(Keyboard, CancellingGivesControlBackAndDoesNotPause) {
@@ -92,7 +92,7 @@ TEST_F(Keyboard, CancellingGivesControlBackAndDoesNotPause) {
   EXPECT_EQ(state().terminal, Terminal::closed);
   EXPECT_EQ(state().termType, TerminalKind::resting);
   EXPECT_EQ(state().textBox, TextBox::none);
-  EXPECT_FALSE(state().cc_control || state().guiOn || entry());
+  EXPECT_FALSE(state().cc_control() || state().guiOn || entry());
   EXPECT_FALSE(progress().touched(com3_dr4F));
 }
 

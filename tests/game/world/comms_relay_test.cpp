@@ -37,7 +37,7 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   blank(missionSelect);
   standIn(content.missions.at(relay).start);
   run(60_frames);
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   EXPECT_THAT(listen(), SizeIs(3));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionStart);
   EXPECT_FALSE(game().world.exists<objMissionSelect>());
@@ -67,7 +67,7 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   for (const Room room :
        {commsA5F, commsA5right, commsA5F, commsA4F, commsA3F, commsA2F, commsA1F, commsStart})
     follow({room});
-  EXPECT_TRUE(state().cc_control);
+  EXPECT_TRUE(state().cc_control());
   EXPECT_EQ(listen(), cells(*this, "obj_com_tr3"_txt, {{1, 0}, {1, 1}}));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
   EXPECT_FALSE(playing(sndBGMcomms1));
