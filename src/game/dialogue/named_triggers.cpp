@@ -43,7 +43,8 @@ Talks talksOf(Game& game, NamedTrigger named) {
                                             .emotes = {{hmmm, sad, dontUnderstand}, {curious, hmmm, sad}},
                                             .myDay = shipDay, .killIf = cla_tr26});
     case objTrigColAtr30:       return one(calmLastTalk());
-
+    // The missions' own are in their folders.
+    default: break;
   }
   // clang-format on
   return {};

@@ -74,14 +74,17 @@ TEST(Missions, EveryCellOfTheTableHasOneMissionWithItsOwnRooms) {
   const Stage stage;
   const Missions& missions = stage.content.missions;
   std::set<Room> starts, resumes, flushes;
+  const int actsOfAreas = static_cast<int>(indexOf(Site::terraforming));
   for (int site = 0; site < siteCount; ++site)
-    for (int column = 0; column < (site < indexOf(Site::terraforming) ? missionColumns : 1); ++column) {
+    for (int column = 0; column < (site < actsOfAreas ? missionColumns : 1); ++column) {
       const Mission mission{static_cast<Site>(site), column};
       SCOPED_TRACE(testing::Message() << site << "," << column);
       const MissionDef& def = missions.at(mission);
       EXPECT_EQ(def.mission, mission);
       EXPECT_TRUE(starts.insert(def.start.room).second);
-      if (def.wayOut) EXPECT_EQ(def.wayOut->room, def.start.room);
+      if (def.wayOut) {
+        EXPECT_EQ(def.wayOut->room, def.start.room);
+      }
       for (const MidPoint& point : def.midPoints)
         for (const Room room : point.rooms) EXPECT_TRUE(resumes.insert(room).second) << nameOf(room);
       for (const Flush& flush : def.flushes) EXPECT_TRUE(flushes.insert(flush.room).second);
