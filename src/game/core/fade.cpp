@@ -64,20 +64,26 @@ objFadeOut::objFadeOut(Game& owner)
 
 void objFadeOut::roomStart() {
   alpha = 1;
-  if (!world.exists<objBlackout>()) arrive_.arm(game.room() == Room::cutDayCount ? 15_ticks : 7_ticks);
+  if (!world.exists<objBlackout>()) arrive_.arm(game.content.rooms.traitsOf(game.room()).fadeClearsAfter);
   blackoutCheck_.arm(2_ticks);
 }
 
-double objFadeOut::darkeningRate() const { return game.room() == Room::cutEndVornal10 ? 0.05 : 0.1; }
+double objFadeOut::darkeningRate() const {
+  return game.content.rooms.traitsOf(game.room()).lingeringFades ? 0.05 : 0.1;
+}
 
 void objFadeOutW::roomStart() {
   alpha = 1;
   arrive_.arm(7_ticks);
 }
 
-double objFadeOutW::clearingRate() const { return game.room() == Room::cutEndVornal10 ? 0.05 : 0.2; }
+double objFadeOutW::clearingRate() const {
+  return game.content.rooms.traitsOf(game.room()).lingeringFades ? 0.05 : 0.2;
+}
 
-bool objFadeOutW::givesControlBack() const { return game.room() != Room::cutEndVornal10; }
+bool objFadeOutW::givesControlBack() const {
+  return !game.content.rooms.traitsOf(game.room()).lingeringFades;
+}
 
 void objFadeOutTitle::step() {
   darken(0.1);

@@ -162,6 +162,10 @@ struct RoomTraits {
   std::optional<rt::Rect> steamVent = {};  ///< Unset: around the spawner.
 
   AiFlash aiFlash = AiFlash::usual;
+
+  rt::Ticks fadeClearsAfter = 7_ticks;  ///< How long the black fade stays on a new room before it clears.
+  /// Fades darken and clear at a slow pace, and the white one gives no control back.
+  bool lingeringFades = false;
 };
 
 /// The rooms that exist, and what every room that has any is like.

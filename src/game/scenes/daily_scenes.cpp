@@ -299,7 +299,8 @@ void describeDailyScenes(Rooms& rooms) {
                                .backdrop = Backdrop::colony,
                                .fastLightning = true,
                                .boltHeight = 40,
-                               .clearOfNightFog = true});
+                               .clearOfNightFog = true,
+                               .fadeClearsAfter = 15_ticks});
   rooms.describe(cut_day01_morn, {.aiFlash = AiFlash::firstMorning});
   rooms.describe(cut_day01_night, {.aiFlash = AiFlash::firstNight});
   rooms.describe(cutBedtime1, {.thunder = Thunder::stopsOnStormDay});

@@ -29,7 +29,8 @@ void describeHomeRooms(Rooms& rooms) {
                  {.backdrop = Backdrop::colonyAtTheEnd, .risingRocks = true, .fastLightning = true});
   rooms.describe(cutEndVornal08, {.shakeRumbleCarriesOn = true});
   rooms.describe(cutEndVornal10, {.layerSpeeds = {{0, {0, 0.5}}, {1, {0, 1}}},
-                                  .layerSpeedsOnceRisen = {{0, {0, 1}}, {1, {0, rt::perTick(1.5)}}}});
+                                  .layerSpeedsOnceRisen = {{0, {0, 1}}, {1, {0, rt::perTick(1.5)}}},
+                                  .lingeringFades = true});
 }
 
 using enum DayTime;
