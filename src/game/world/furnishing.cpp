@@ -34,4 +34,16 @@ objScanItem& glinting(RoomSetup& room, Where where, const ScanSettings& settings
   return thing;
 }
 
+objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find) {
+  return scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+}
+
+objScanItem& glintingThing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find) {
+  return glinting(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+}
+
+objScanItem& note(RoomSetup& room, Where where, Key key, Sprite sprite) {
+  return scanItem(room, where, {.key = key, .sprite = sprite, .again = pages({0, 1})});
+}
+
 }  // namespace vq

@@ -17,4 +17,11 @@ void glint(RoomSetup& room, Where thing, Key key);
 /// A thing that glints for as long as it can be scanned.
 objScanItem& glinting(RoomSetup& room, Where where, const ScanSettings& settings);
 
+/// A thing to scan whose picture runs.
+objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary);
+/// The same, glinting for as long as it can be scanned.
+objScanItem& glintingThing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary);
+/// Something written, both of whose pages can be read again.
+objScanItem& note(RoomSetup& room, Where where, Key key, Sprite sprite);
+
 }  // namespace vq

@@ -43,15 +43,6 @@ void backToHub(RoomSetup& room, Way way, Vec arrival) {
   openExit(room, "to-hub", {way, {agroAhub, arrival}, "txt_agr_drH"_txt});
 }
 
-void thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary) {
-  scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
-}
-
-/// Both of its pages can be read again.
-void note(RoomSetup& room, Where where, Key key, Sprite sprite) {
-  scanItem(room, where, {.key = key, .sprite = sprite, .again = pages({0, 1})});
-}
-
 void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.key = agr_tr1},
                  .wayIn = Doorway{Way::back, {agroDecon1, {162, 134}}, "txt_agr_dr0"_txt},

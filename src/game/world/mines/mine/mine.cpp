@@ -23,10 +23,6 @@ using namespace mines;
 constexpr int undergroundShadow = 4;
 constexpr int knifeDepth = -1000;
 
-objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find = Find::ordinary) {
-  return glinting(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
-}
-
 /// Something that can be read again: in full, unless `again` says otherwise.
 void landmark(
     RoomSetup& room, Where where, Key key, Sprite sprite, Script again = [](Talk& talk) { talk.all(); }) {
@@ -74,8 +70,8 @@ void lobby(RoomSetup& room) {
            {.toUnlockMe = cav_cutBigScreen02, .pg1 = "txt_cav_drSort_lck1"_txt});
   trigger(room, "resume", objTrigLoadRemind);
 
-  thing(room, "chairs", cav_chairs01, "sprCav1chairs01"_spr);
-  thing(room, "plants", cav_plants01, "sprCav1plants01"_spr);
+  glintingThing(room, "chairs", cav_chairs01, "sprCav1chairs01"_spr);
+  glintingThing(room, "plants", cav_plants01, "sprCav1plants01"_spr);
   landmark(room, "screen", cav_bigScreen01, "sprCav1bigScreen01"_spr, page(1, 1));
   landmark(room, "tidy-desk", cav_workstation01, "sprCav1workstation01"_spr);
   landmark(room, "untidy-desk", cav_workstation02, "sprCav1workstation02"_spr);
@@ -92,9 +88,9 @@ void sortingHall(RoomSetup& room) {
   openExit(room, "way-down", {Way::front, {Room::cav1mine01, "way-out"}, "txt_cav_drMine01"_txt});
 
   landmark(room, "line", cav_sortingRoom, "sprCav1sortingRoom"_spr);
-  thing(room, "capacitor", cav_capLg1, "sprCav1capLg"_spr);
-  thing(room, "drone", cav_drone01, "sprCav1drone01"_spr);
-  layFlat(thing(room, "arms", cav_droneParts01, "sprDroneParts01"_spr));
+  glintingThing(room, "capacitor", cav_capLg1, "sprCav1capLg"_spr);
+  glintingThing(room, "drone", cav_drone01, "sprCav1drone01"_spr);
+  layFlat(glintingThing(room, "arms", cav_droneParts01, "sprDroneParts01"_spr));
 
   glow(room, "door-lamp", sodiumLamp);
   glow(room, "arc", {.size = {56, 32}, .a1 = 0.4, .flicker = true});
@@ -116,8 +112,8 @@ void crushingChamber(RoomSetup& room) {
   trigger(room, "stairs", {.key = cav_tr8});
 
   landmark(room, "crusher", cav_crusher, "sprCav1crusher"_spr);
-  thing(room, "log", cav_voziLog01, "sprVoziLog01"_spr, Find::secondItem);
-  thing(room, "drone", cav_drone02, "sprCav1drone02"_spr);
+  glintingThing(room, "log", cav_voziLog01, "sprVoziLog01"_spr, Find::secondItem);
+  glintingThing(room, "drone", cav_drone02, "sprCav1drone02"_spr);
   room.place<objParAnim>("cone", "sprCav1safetyCone03"_spr);
 
   glow(room, "door-lamp", failingLamp);
@@ -137,11 +133,11 @@ void aggregateChamber(RoomSetup& room) {
   openExit(room, "way-down",
            {Way::frontRight, {Room::cav1mine03, "way-up"}, "txt_cav_drMine03"_txt, Room::doorTunnel});
 
-  thing(room, "log", cav_voziLog02, "sprVoziLog02"_spr, Find::secondItem);
-  thing(room, "burnt-drone", cav_drone03, "sprCav1drone03"_spr);
-  thing(room, "crushed-drone", cav_drone04, "sprCav1drone04"_spr);
-  thing(room, "batteries", cav_droneParts03, "sprDroneParts03"_spr);
-  layFlat(thing(room, "scoops", cav_droneParts02, "sprDroneParts02"_spr));
+  glintingThing(room, "log", cav_voziLog02, "sprVoziLog02"_spr, Find::secondItem);
+  glintingThing(room, "burnt-drone", cav_drone03, "sprCav1drone03"_spr);
+  glintingThing(room, "crushed-drone", cav_drone04, "sprCav1drone04"_spr);
+  glintingThing(room, "batteries", cav_droneParts03, "sprDroneParts03"_spr);
+  layFlat(glintingThing(room, "scoops", cav_droneParts02, "sprDroneParts02"_spr));
 
   glow(room, "work-lamp", failingLamp);
   glow(room, "crystals", chimeGlow);
@@ -154,8 +150,8 @@ void blastingChamber(RoomSetup& room) {
            {Way::frontLeft, {Room::cav1mine02, "way-down"}, "txt_cav_drMine02a"_txt, Room::doorTunnel2});
 
   landmark(room, "blast-hole", cav_blastHole, "sprCav1blastHole"_spr);
-  thing(room, "log", cav_voziLog03, "sprVoziLog03"_spr, Find::secondItem);
-  thing(room, "maya", cav_mayaBody, "sprCavMayaBody"_spr, Find::bodyItem);
+  glintingThing(room, "log", cav_voziLog03, "sprVoziLog03"_spr, Find::secondItem);
+  glintingThing(room, "maya", cav_mayaBody, "sprCavMayaBody"_spr, Find::bodyItem);
   objIntItem& knife = item(
       room, "knife", {.key = cav_voziKnife, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
   knife.noDepth = true;
@@ -174,8 +170,8 @@ void refuge(RoomSetup& room) {
   openExit(room, "way-out", {Way::front, {Room::cav1mine01, "refuge"}, "txt_cav_drRefe"_txt});
   trigger(room, "threshold", {.key = cav_tr9, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
 
-  thing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
-  thing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);
+  glintingThing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
+  glintingThing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);
 
   glow(room, "doorway", {.size = {64, 80}, .a1 = 0.25, .colourTint = sodium});
   room.place<objDust1>("dust");
