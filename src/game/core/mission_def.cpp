@@ -23,6 +23,17 @@ const Row* rowIn(const std::vector<MissionDef>& missions, Rows MissionDef::*rows
 
 }  // namespace
 
+std::vector<Flush> buildingFlushes(Room wayIn, Room inside, Room wayOut, Room outside, SoundGroup mission) {
+  return {{.room = wayIn,
+           .next = inside,
+           .sounds = SoundSwap{.unload = {SoundGroup::shared}},
+           .intoBuilding = true},
+          {.room = wayOut,
+           .next = outside,
+           .sounds = SoundSwap{{SoundGroup::shared}, {mission}},
+           .intoBuilding = true}};
+}
+
 void Missions::add(MissionDef mission) {
   const auto place = std::ranges::upper_bound(missions_, order(mission), {}, order);
   if (place != missions_.begin() && std::prev(place)->mission == mission.mission)

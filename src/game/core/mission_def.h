@@ -57,6 +57,10 @@ struct Flush {
   bool white = false;
 };
 
+/// The flushes into a large building and out again. Inside, the sounds that the areas share are set aside,
+/// and on the way out the mission's own.
+std::vector<Flush> buildingFlushes(Room wayIn, Room inside, Room wayOut, Room outside, SoundGroup mission);
+
 /// Everything that the generic code needs to know of one mission. Each mission's folder fills in one.
 struct MissionDef {
   Mission mission;

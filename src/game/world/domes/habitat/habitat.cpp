@@ -7,7 +7,6 @@
 namespace vq {
 namespace {
 
-constexpr SoundGroup sharedSounds = SoundGroup::shared;
 constexpr SoundGroup sounds = SoundGroup::habitat;
 
 MissionDef mission() {
@@ -37,14 +36,8 @@ MissionDef mission() {
                            return game.progress.allDone({agr3_tr6, agr3_tr7});
                          }}},
       .watches = {{Room::agro302, agr3_rizoduBody, agr3_cutRizoduBody, Room::cutAgro3rizoduBody}},
-      .flushes = {{.room = Room::cutAgro3flush,
-                   .next = Room::agro3hub,
-                   .sounds = SoundSwap{.unload = {sharedSounds}},
-                   .intoBuilding = true},
-                  {.room = Room::cutAgro3outFlush,
-                   .next = Room::agro3start,
-                   .sounds = SoundSwap{{sharedSounds}, {sounds}},
-                   .intoBuilding = true}},
+      .flushes = buildingFlushes(Room::cutAgro3flush, Room::agro3hub, Room::cutAgro3outFlush,
+                                 Room::agro3start, sounds),
   };
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 using enum AiEmote;
 
-constexpr SoundGroup sharedSounds = SoundGroup::shared;
 constexpr SoundGroup sounds = SoundGroup::lab;
 
 MissionDef mission() {
@@ -57,14 +56,8 @@ MissionDef mission() {
                    .scene = Room::cutCav3holo,
                    .wait = 15_ticks},
                   {Room::caves3core, cav3_voziBody, cav3_cutVoziBody, Room::cutCav3voziBody}},
-      .flushes = {{.room = Room::cutCave3flush,
-                   .next = Room::caves3entrance,
-                   .sounds = SoundSwap{.unload = {sharedSounds}},
-                   .intoBuilding = true},
-                  {.room = Room::cutCave3outFlush,
-                   .next = Room::caves3start,
-                   .sounds = SoundSwap{{sharedSounds}, {sounds}},
-                   .intoBuilding = true}},
+      .flushes = buildingFlushes(Room::cutCave3flush, Room::caves3entrance, Room::cutCave3outFlush,
+                                 Room::caves3start, sounds),
   };
 }
 
