@@ -67,8 +67,8 @@ void measure(const bake::SoundSource& source) {
 }
 
 TEST(BakedSounds, EverySoundHasASourceAndEverySourceASound) {
-  for (int number = sndNothing + 1; number < countOf<Sound>(); ++number) {
-    const std::string_view name = nameOf(static_cast<Sound>(number));
+  for (const Sound sound : allSounds().subspan(1)) {
+    const std::string_view name = nameOf(sound);
     EXPECT_TRUE(bakedCatalog().findSound(name)) << name;
   }
   for (const bake::SoundSource& source : sources()) EXPECT_TRUE(idNamed<Sound>(source.name)) << source.name;

@@ -21,16 +21,16 @@ class Walk : public testing::Test, public Stage {
   };
 
   Walk() {
-    content.rooms.replace(Room::aiRoom, [](RoomSetup& room) { scr_colABGM(room.add<objSoundBGM>()); });
-    content.rooms.replace(Room::colAShip, [](RoomSetup& room) {
-      room.add<objSoundBGM>().loop({.useSound = sndShipHum, .thisRoomSFX = true});
-      room.add<objSoundVol>().hold({.useSound = sndBGMColA, .vol = 0.3, .channel = Channel::music});
+    content.rooms.replace("aiRoom"_room, [](RoomSetup& room) { scr_colABGM(room.add<objSoundBGM>()); });
+    content.rooms.replace("colAShip"_room, [](RoomSetup& room) {
+      room.add<objSoundBGM>().loop({.useSound = "sndShipHum"_snd, .thisRoomSFX = true});
+      room.add<objSoundVol>().hold({.useSound = "sndBGMColA"_snd, .vol = 0.3, .channel = Channel::music});
     });
-    content.rooms.replace(Room::colAHallE, [](RoomSetup&) {});
-    content.rooms.replace(Room::cutAIaccess1,
+    content.rooms.replace("colAHallE"_room, [](RoomSetup&) {});
+    content.rooms.replace("cutAIaccess1"_room,
                           [](RoomSetup& room) { scr_colAstopBGM(room.add<objSoundStop>()); });
     // Out of the first room, which would go on to the logo.
-    game().goTo(Room::colAHallE);
+    game().goTo("colAHallE"_room);
     state().endScene();
     state().pauseReady = true;
     listen(1_frames);
@@ -73,11 +73,11 @@ class Walk : public testing::Test, public Stage {
 constexpr double clickSharpness = 0.008;
 
 TEST_F(Walk, MusicAndAmbienceFollowThePlayerWithoutAClick) {
-  EXPECT_LT(walkInto(Room::aiRoom).sharpest, clickSharpness);
+  EXPECT_LT(walkInto("aiRoom"_room).sharpest, clickSharpness);
   const double withTheme = listen(120_ticks).level;
   EXPECT_GT(withTheme, 0.02);
   for (const Room room :
-       {Room::colAShip, Room::colAHallE, Room::aiRoom, Room::colAShip, Room::cutAIaccess1}) {
+       {"colAShip"_room, "colAHallE"_room, "aiRoom"_room, "colAShip"_room, "cutAIaccess1"_room}) {
     const Heard change = walkInto(room);
     EXPECT_LT(change.sharpest, clickSharpness) << nameOf(room);
     EXPECT_GT(change.level, 0.005) << nameOf(room);
@@ -89,7 +89,7 @@ TEST_F(Walk, MusicAndAmbienceFollowThePlayerWithoutAClick) {
 }
 
 TEST_F(Walk, APauseFallsSilentAndComesBackWithoutAClick) {
-  walkInto(Room::aiRoom);
+  walkInto("aiRoom"_room);
   for (int pause = 0; pause < 4; ++pause) {
     EXPECT_GT(listen(50_ticks).level, 0.01);
     pressPause();

@@ -100,11 +100,21 @@ TEST_F(Baking, ABadSourceIsReportedWithItsFileAndLine) {
 TEST_F(Baking, AMisspeltNameInTheCodeIsReported) {
   bake(dot("sprDot"));
   folder.write("assets/text/en/words.toml", "txt_yes = 'Yes'");
-  folder.write("code/room.cpp", "\"sprDot\"_spr, \"txt_yes\"_txt\n\"sprDott\"_spr\n\"txt_no\"_txt");
+  folder.write("code/game/ids/rooms.inc", "ROOM(hall) ROOM(cellar)");
+  folder.write("code/game/ids/sounds.inc", "// SOUND(name, group)\nSOUND(sndKettle, relay)");
+  folder.write("code/game/ids/item_keys.inc", "KEY(kettle)");
+  folder.write("code/game/ids/trigger_keys.inc", "KEY(cellar_tr1) KEY(kettle)");
+  folder.write("code/room.cpp",
+               "\"sprDot\"_spr, \"txt_yes\"_txt, \"cellar\"_room, \"cellar_tr1\"_key, \"sndKettle\"_snd\n"
+               "\"sprDott\"_spr\n\"txt_no\"_txt\n\"celar\"_room \"kettle\"_key \"sndKetle\"_snd");
   Problems problems;
   checkNames(folder / "assets", {folder / "code"}, problems);
-  EXPECT_THAT(problems.report(), AllOf(HasSubstr("room.cpp:2: error: there is no sprite 'sprDott'"),
-                                       HasSubstr("room.cpp:3:"), testing::Not(HasSubstr("room.cpp:1:"))));
+  EXPECT_THAT(problems.report(),
+              AllOf(HasSubstr("room.cpp:2: error: there is no sprite 'sprDott'"), HasSubstr("room.cpp:3:"),
+                    HasSubstr("room.cpp:4: error: there is no room 'celar'"),
+                    HasSubstr("room.cpp:4: error: there is no sound 'sndKetle'"),
+                    HasSubstr("trigger_keys.inc:1: error: the progress key 'kettle' is listed twice"),
+                    testing::Not(HasSubstr("room.cpp:1:")), testing::Not(HasSubstr("'name'"))));
 }
 
 }  // namespace

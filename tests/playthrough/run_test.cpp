@@ -33,7 +33,7 @@ class Playing : public testing::Test {
 
   /// The first room that is played becomes this one.
   void beginIn(std::function<void(RoomSetup&)> setUp) {
-    content.rooms.replace(Room::introCredits, [](RoomSetup& room) {
+    content.rooms.replace("introCredits"_room, [](RoomSetup& room) {
       room.game.spawn<objPlayer>();
       room.state.endScene();
       room.game.goTo(shuttleBay);
@@ -74,19 +74,20 @@ TEST_F(Playing, ASoftLockIsReportedWithTheRoomTheClockAndTheSeed) {
 TEST_F(Playing, EveryInputBacksOutOfALockAndTypesItsCodeOnlyAfterReadingIt) {
   // The note with the code is there for one setting of two dials in the next room.
   beginIn([](RoomSetup& room) {
-    passwordExit(room, Vec{200, 110}, {Way::back, {Room::commsA2F, "stairs-down"}, "txt_com_drA2"_txt},
-                 {.globSet = com3_dr4F, .pwLock = "7 GANNETS"});
-    openExit(room, "hall-door", {Way::back, {Room::commsA1F, "way-out"}, "txt_com_drA1"_txt});
+    passwordExit(room, Vec{200, 110}, {Way::back, {"commsA2F"_room, "stairs-down"}, "txt_com_drA2"_txt},
+                 {.globSet = "com3_dr4F"_key, .pwLock = "7 GANNETS"});
+    openExit(room, "hall-door", {Way::back, {"commsA1F"_room, "way-out"}, "txt_com_drA1"_txt});
     const Script words = [](Talk& talk) { talk.say("The code is GANNETS, after a 7."); };
-    if (room.done(clb_server01) || !room.done(clb_server02)) return;
-    item(room, Vec{170, 150}, {.key = com_book1, .label = "txt_locked"_txt, .first = words, .again = words});
+    if (room.done("clb_server01"_key) || !room.done("clb_server02"_key)) return;
+    item(room, Vec{170, 150},
+         {.key = "com_book1"_key, .label = "txt_locked"_txt, .first = words, .again = words});
   });
-  content.rooms.replace(Room::commsA1F, [](RoomSetup& room) {
+  content.rooms.replace("commsA1F"_room, [](RoomSetup& room) {
     openExit(room, "way-out", {Way::front, shuttleBay, "txt_com_dr0e"_txt});
-    switchAt(room, "books", {.globSet = clb_server01, .toggle = Switch::onOff});
-    switchAt(room, "wrappers", {.globSet = clb_server02, .toggle = Switch::onOff});
+    switchAt(room, "books", {.globSet = "clb_server01"_key, .toggle = Switch::onOff});
+    switchAt(room, "wrappers", {.globSet = "clb_server02"_key, .toggle = Switch::onOff});
   });
-  content.rooms.replace(Room::commsA2F, [](RoomSetup& room) { room.state.whichDay = 1; });
+  content.rooms.replace("commsA2F"_room, [](RoomSetup& room) { room.state.whichDay = 1; });
 
   for (const InputKind input : {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch}) {
     const std::string transcript = play({.input = input, .untilDay = 1});

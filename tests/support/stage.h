@@ -13,7 +13,7 @@ const rt::Catalog& bakedCatalog();
 class Stage {
  public:
   /// A room for tests to fill.
-  static constexpr Room testRoom = Room::demo1;
+  static constexpr Room testRoom = "demo1"_room;
 
   /// `files` are the saved files that the game finds at boot.
   explicit Stage(BuildTarget build = {}, rt::SaveFiles files = {}, Services services = {});

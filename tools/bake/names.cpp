@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
 #include "bake/fonts.h"
 #include "bake/pictures.h"
+#include "runtime/name.h"
 
 namespace bake {
 namespace {
@@ -13,6 +18,9 @@ struct Sort {
   std::string noun;
   std::set<std::string, std::less<>> names = {};
 };
+
+/// Where the game keeps its lists of ids, under a code folder.
+constexpr std::string_view idFolder = "game/ids";
 
 /// By the suffix of their literals.
 using Sorts = std::map<std::string, Sort, std::less<>>;
@@ -32,7 +40,27 @@ void readTexts(const fs::path& folder, Sort& texts, Problems& problems) {
   }
 }
 
-Sorts readNames(const fs::path& assets, Problems& problems) {
+/// The game's lists of rooms, sounds and progress keys, read as the code's macros spell them.
+void readIds(const fs::path& list, std::string_view macro, Sort& ids, Problems& problems) {
+  const std::string code = readFile(list);
+  std::map<std::uint32_t, std::string> numbers;
+  Location where{list, 0};
+  for (const std::string_view line : split(code, '\n')) {
+    ++where.line;
+    const std::string_view body = line.substr(0, line.find("//"));
+    for (auto at = body.find(macro); at != body.npos; at = body.find(macro, at + 1)) {
+      const auto start = at + macro.size();
+      const std::string name(body.substr(start, body.find_first_of(",)", start) - start));
+      if (!ids.names.insert(name).second)
+        problems.add(SourceError(where, fmt::format("the {} '{}' is listed twice", ids.noun, name)));
+      if (const auto [other, fresh] = numbers.emplace(rt::numberOf(name), name); !fresh)
+        problems.add(
+            SourceError(where, fmt::format("'{}' has the same number as '{}'", name, other->second)));
+    }
+  }
+}
+
+Sorts readNames(const fs::path& assets, const fs::path& ids, Problems& problems) {
   Sorts sorts{{"spr", {"sprite"}},
               {"plan", {"room picture"}},
               {"font", {"font"}},
@@ -47,6 +75,13 @@ Sorts readNames(const fs::path& assets, Problems& problems) {
   for (const fs::path& file : filesUnder(assets / "shaders", ".frag"))
     sorts["shader"].names.insert(file.stem());
   readTexts(assets / "text", sorts["txt"], problems);
+  sorts.emplace("room", Sort{"room"});
+  sorts.emplace("snd", Sort{"sound"});
+  sorts.emplace("key", Sort{"progress key"});
+  readIds(ids / "rooms.inc", "ROOM(", sorts["room"], problems);
+  readIds(ids / "sounds.inc", "SOUND(", sorts["snd"], problems);
+  readIds(ids / "item_keys.inc", "KEY(", sorts["key"], problems);
+  readIds(ids / "trigger_keys.inc", "KEY(", sorts["key"], problems);
   return sorts;
 }
 
@@ -67,7 +102,13 @@ void checkLine(std::string_view line, const Location& where, const Sorts& sorts,
 }  // namespace
 
 void checkNames(const fs::path& assets, const std::vector<fs::path>& codeFolders, Problems& problems) {
-  const Sorts sorts = readNames(assets, problems);
+  const auto lists = std::ranges::find_if(
+      codeFolders, [](const fs::path& folder) { return fs::exists(folder / idFolder / "rooms.inc"); });
+  if (lists == codeFolders.end()) {
+    problems.add(std::runtime_error(fmt::format("no code folder holds {}", idFolder)));
+    return;
+  }
+  const Sorts sorts = readNames(assets, *lists / idFolder, problems);
   for (const fs::path& folder : codeFolders)
     for (const char* extension : {".cpp", ".h", ".inc"})
       for (const fs::path& file : filesUnder(folder, extension)) {

@@ -7,8 +7,8 @@
 
 namespace bake {
 
-/// Notes each asset literal in the code that names nothing in `assets`, and each text file that is
-/// not valid TOML.
+/// Notes each asset literal in the code that names nothing in `assets`, each room, sound or key literal
+/// that the game's lists lack, and each text file that is not valid TOML.
 void checkNames(const fs::path& assets, const std::vector<fs::path>& codeFolders, Problems& problems);
 
 }  // namespace bake

@@ -98,24 +98,24 @@ void glowsUnder(RoomSetup& room) {
 
 std::vector<Exhibit> exhibits() {
   std::vector<Exhibit> all{
-      {"flight", Room::cutMission1, {}, 60, flight},
-      {"lightning", Room::cutDayCount, {}, 30, lightning},
-      {"last-day", Room::cutEndVornal06, {}, 200, lastDay, Occasion{vq::lastDay, DayTime::night}},
-      {"snow-and-birds", Room::megadate01_00, {}, 400, snow},
-      {"glows", Room::commsA1F, hall, 10, glows},
-      {"power-cut", Room::commsA1F, hall, 10, glowsUnder<objFXdark>},
-      {"dim", Room::commsA1F, hall, 10, glowsUnder<objFXdim>},
-      {"pulse", Room::commsA1F, hall, 20, glowsUnder<objFXlightPulse>},
-      {"shafts", Room::commsA1F, hall, 10, [](RoomSetup& room) { room.add<objLights>(); }},
-      {"props", Room::commsA1F, hall, 70, props},
-      {"quake", Room::cav1mine01, hall, 60, quake},
-      {"night", Room::colAHallE, hall, 10, [](RoomSetup& room) {
+      {"flight", "cutMission1"_room, {}, 60, flight},
+      {"lightning", "cutDayCount"_room, {}, 30, lightning},
+      {"last-day", "cutEndVornal06"_room, {}, 200, lastDay, Occasion{vq::lastDay, DayTime::night}},
+      {"snow-and-birds", "megadate01_00"_room, {}, 400, snow},
+      {"glows", "commsA1F"_room, hall, 10, glows},
+      {"power-cut", "commsA1F"_room, hall, 10, glowsUnder<objFXdark>},
+      {"dim", "commsA1F"_room, hall, 10, glowsUnder<objFXdim>},
+      {"pulse", "commsA1F"_room, hall, 20, glowsUnder<objFXlightPulse>},
+      {"shafts", "commsA1F"_room, hall, 10, [](RoomSetup& room) { room.add<objLights>(); }},
+      {"props", "commsA1F"_room, hall, 70, props},
+      {"quake", "cav1mine01"_room, hall, 60, quake},
+      {"night", "colAHallE"_room, hall, 10, [](RoomSetup& room) {
          room.state.dayTime = DayTime::night;
          glows(room);
        }}};
   int preset = 0;
   for (const std::string name : {"base", "bw", "composite", "rgb", "scanlines", "s-video", "tube", "vhs"})
-    all.push_back({"crt-" + name, Room::commsA1F, hall, 10, [chosen = CrtPreset{preset++}](RoomSetup& room) {
+    all.push_back({"crt-" + name, "commsA1F"_room, hall, 10, [chosen = CrtPreset{preset++}](RoomSetup& room) {
                      room.add<obj_Rastoline_PresetBase>(chosen);
                    }});
   return all;

@@ -49,8 +49,7 @@ std::pair<std::string, std::string> halves(const std::string& text, char separat
 std::pair<vq::Key, int> progressEntry(const std::string& text) {
   const auto [name, value] =
       text.find('=') == text.npos ? std::pair(text, std::string("1")) : halves(text, '=');
-  if (const auto item = vq::idNamed<vq::ItemKey>(name)) return {*item, number(value, -1)};
-  if (const auto trigger = vq::idNamed<vq::TriggerKey>(name)) return {*trigger, number(value, -1)};
+  if (const auto key = vq::keyNamed(name)) return {*key, number(value, -1)};
   refuse(name);
 }
 

@@ -64,8 +64,8 @@ void Planner::noteAchievements(vq::Game& game) {
     if (valuesSeen_.emplace(number++, game.progress[key]).second && std::ranges::count(dials_, key) == 0)
       achievedAt_ = now_;
   };
-  for (int key = 0; key < vq::countOf<vq::ItemKey>(); ++key) note(static_cast<vq::ItemKey>(key));
-  for (int key = 0; key < vq::countOf<vq::TriggerKey>(); ++key) note(static_cast<vq::TriggerKey>(key));
+  for (const vq::Key key : vq::itemKeys()) note(key);
+  for (const vq::Key key : vq::triggerKeys()) note(key);
 
   if (std::exchange(day_, game.state.whichDay) != day_) dayBegan_ = now_;
   if (const std::string clock = clockOf(game.state); std::exchange(clock_, clock) != clock) {

@@ -66,7 +66,7 @@ class objLogoTitle : public Object {
   }
 
  private:
-  FadeCue leave_{this, game, [this] { game.goTo(Room::loadStart); }};
+  FadeCue leave_{this, game, [this] { game.goTo("loadStart"_room); }};
 };
 
 class objQuitGame : public Object {
@@ -114,11 +114,11 @@ void resetStory(Game& game) {
 
 void addBootRooms(Rooms& rooms) {
   rooms.meet(Occasion{prologueDay});
-  rooms.add(Room::setup, setup);
+  rooms.add("setup"_room, setup);
   rooms.meet(Occasion{firstDay, DayTime::morning});
-  rooms.add(Room::logoTitle, [](RoomSetup& room) { room.add<objLogoTitle>(); });
-  rooms.add(Room::quitGame, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::restart); });
-  rooms.add(Room::quitToDesktop, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::quit); });
+  rooms.add("logoTitle"_room, [](RoomSetup& room) { room.add<objLogoTitle>(); });
+  rooms.add("quitGame"_room, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::restart); });
+  rooms.add("quitToDesktop"_room, [](RoomSetup& room) { room.add<objQuitGame>(Game::Exit::quit); });
 }
 
 }  // namespace vq

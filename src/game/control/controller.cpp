@@ -25,30 +25,30 @@ objCTRL::objCTRL(Game& owner) : Object(owner) {
 }
 
 void objCTRL::create() {
-  if (game.room() == Room::setup)
+  if (game.room() == "setup"_room)
     after(4_frames, [this] {
-      if (game.room() == Room::setup) game.goTo(Room::logoTitle);
+      if (game.room() == "setup"_room) game.goTo("logoTitle"_room);
     });
 }
 
 void objCTRL::roomStart() {
   game.log("/////////////////// OBJCTRL: NOW ENTERING ROOM {} ///////////////////", nameOf(game.room()));
-  if (game.room() == Room::logoTitle) {
+  if (game.room() == "logoTitle"_room) {
     after(2_ticks, [this] { scr_language(game); });
     trackWindow.arm(2_ticks);
     after(7_ticks, [this] {
-      if (game.room() != Room::logoTitle) return;
+      if (game.room() != "logoTitle"_room) return;
       game.ensure<objFogBurn>();
       game.ensure<objFogDodge>();
     });
   }
-  if (game.room() == Room::titleNew) state.pauseReady = true;
+  if (game.room() == "titleNew"_room) state.pauseReady = true;
   showPlayerForRoom();
   if (state.textBox == TextBox::none) state.xPressed = false;
 
   const bool fogChanged =
       !rt::equal(state.dodgeAlpha, State::dodgeAlphaMax) || !rt::equal(state.burnAlpha, State::burnAlphaMax);
-  if (game.room() == Room::colAPlayerRoom && fogChanged) {
+  if (game.room() == "colAPlayerRoom"_room && fogChanged) {
     state.dodgeAlpha = State::dodgeAlphaMax;
     state.burnAlpha = State::burnAlphaMax;
     state.hideFilter = false;
@@ -75,7 +75,7 @@ void objCTRL::beginStep() {
 }
 
 void objCTRL::step() {
-  if (game.room() == Room::saveWarn) preparePad();
+  if (game.room() == "saveWarn"_room) preparePad();
   gatePause();
   if (state.optSaveCooldown > 0) --state.optSaveCooldown;
   if (!state.guiOn && pauseCooldownTimer > 0) --pauseCooldownTimer;

@@ -17,8 +17,9 @@ inline constexpr Colour cScan{32, 128, 192};
 /// The AI's reaction to an answer.
 enum class AiEmote { areYouOk, excellent, hmmm, goodLuck, dontUnderstand, ohNo, angry, curious, happy, sad };
 inline constexpr std::array AIemotes{
-    sndAIemote_RUOK, sndAIemote_excellent, sndAIemote_hmmm,    sndAIemote_goodLuck, sndAIemote_dontUnd,
-    sndAIemote_ohno, sndAIemote_angry,     sndAIemote_curious, sndAIemote_happy,    sndAIemote_sad};
+    "sndAIemote_RUOK"_snd,    "sndAIemote_excellent"_snd, "sndAIemote_hmmm"_snd,  "sndAIemote_goodLuck"_snd,
+    "sndAIemote_dontUnd"_snd, "sndAIemote_ohno"_snd,      "sndAIemote_angry"_snd, "sndAIemote_curious"_snd,
+    "sndAIemote_happy"_snd,   "sndAIemote_sad"_snd};
 
 // The bindings that never change. The pad's confirm and cancel buttons follow its family: see InputState.
 inline constexpr rt::Key xKey = rt::Key::space;

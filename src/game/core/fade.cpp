@@ -58,7 +58,7 @@ objFadeOut::objFadeOut(Game& owner)
     : CoverFade(owner, rt::black), blackoutCheck_(this, [this] {
         if (world.exists<objBlackout>()) remove();
       }) {
-  if (game.room() == Room::titleNew) depth = depths::titleCover;
+  if (game.room() == "titleNew"_room) depth = depths::titleCover;
   game.log("objFadeOut (create) in room ({}): I'm here! depth is {}", nameOf(game.room()), depth);
 }
 

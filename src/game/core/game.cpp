@@ -25,12 +25,11 @@ Game::Game(rt::Host& machine, const Content& material, BuildTarget target, Servi
       content(material),
       build(target),
       services(linked),
-      world(machine, [this](int room) { buildRoom(static_cast<Room>(room)); }),
+      world(machine, [this](int room) { buildRoom(idAt<Room>(room)); }),
       blankPlan_(blankPlan()) {
   content.missions.countParts(state.missionItems);
   std::vector<rt::SoundDef> sounds;
-  for (int index = 0; index < countOf<Sound>(); ++index) {
-    const auto sound = static_cast<Sound>(index);
+  for (const Sound sound : allSounds()) {
     sounds.push_back({host.catalog.findSound(nameOf(sound)), number(soundGroupOf(sound))});
   }
   mixer.reset(std::move(sounds));

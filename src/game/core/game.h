@@ -63,10 +63,10 @@ class Game {
   /// Set to end this run when the frame is over.
   Exit exit = Exit::none;
 
-  void start(Room first = Room::setup) { world.start(static_cast<int>(first)); }
+  void start(Room first = "setup"_room) { world.start(positionOf(first)); }
 
-  Room room() const { return static_cast<Room>(world.room()); }
-  void goTo(Room room) { world.goTo(static_cast<int>(room)); }
+  Room room() const { return idAt<Room>(world.room()); }
+  void goTo(Room room) { world.goTo(positionOf(room)); }
   /// Also moves the player, if there is one, to the destination's point.
   void goTo(Destination destination);
   /// Without a point the player stays where they are.

@@ -5,19 +5,20 @@
 
 namespace vq {
 
-std::string_view Key::name() const {
-  if (!*this) return "";
-  return isTrigger() ? nameOf(static_cast<TriggerKey>(index_)) : nameOf(static_cast<ItemKey>(index_));
+Progress::Progress() {
+  itemCheck_.values.resize(itemKeys().size());
+  triggerCheck_.values.resize(triggerKeys().size());
+  set("sys_permUnlock"_key);
+  set("cav3_holoTableB"_key, 3);
+  set("cav3_holoTableC"_key, 2);
+  set("cav3_holoTableD"_key, 4);
+  set("cav3_holoTableE"_key, 1);
 }
 
-Progress::Progress() {
-  itemCheck_.values.resize(static_cast<std::size_t>(countOf<ItemKey>()));
-  triggerCheck_.values.resize(static_cast<std::size_t>(countOf<TriggerKey>()));
-  set(sys_permUnlock);
-  set(cav3_holoTableB, 3);
-  set(cav3_holoTableC, 2);
-  set(cav3_holoTableD, 4);
-  set(cav3_holoTableE, 1);
+std::optional<int> Progress::lookUp(Key key) const {
+  const auto place = placeOf(key);
+  if (!place) return std::nullopt;
+  return (place->trigger ? triggerCheck_ : itemCheck_).values[static_cast<std::size_t>(place->position)];
 }
 
 bool Progress::allDone(std::initializer_list<Key> keys) const {
@@ -25,36 +26,34 @@ bool Progress::allDone(std::initializer_list<Key> keys) const {
 }
 
 void Progress::set(Key key, int value) {
-  if (key) (key.isTrigger() ? triggerCheck_ : itemCheck_).values[key.index_] = value;
+  if (const auto place = placeOf(key))
+    (place->trigger ? triggerCheck_ : itemCheck_).values[static_cast<std::size_t>(place->position)] = value;
 }
 
-template <typename Id>
-Progress::Entries Progress::entriesOf(const Table& table) {
+Progress::Entries Progress::entriesOf(const Table& table, std::span<const Key> keys) {
   Entries entries = table.foreign;
-  for (std::size_t i = 0; i < table.values.size(); ++i)
-    entries.emplace(nameOf(static_cast<Id>(i)), table.values[i]);
+  for (std::size_t i = 0; i < table.values.size(); ++i) entries.emplace(keys[i].name(), table.values[i]);
   return entries;
 }
 
-template <typename Id>
-void Progress::overlayOn(Table& table, const Entries& entries) {
+void Progress::overlayOn(Table& table, const Entries& entries, bool triggers) {
   // Far beyond any count, and far enough from overflow to go on counting.
   constexpr double limit = 1e9;
   for (const auto& [name, value] : entries) {
-    if (const std::optional<Id> id = idNamed<Id>(name))
-      table.values[static_cast<std::size_t>(*id)] =
+    if (const auto place = placeOf(Key{name}); place && place->trigger == triggers)
+      table.values[static_cast<std::size_t>(place->position)] =
           static_cast<int>(std::lround(std::clamp(value, -limit, limit)));
     else
       table.foreign[name] = value;
   }
 }
 
-Progress::Entries Progress::itemCheck() const { return entriesOf<ItemKey>(itemCheck_); }
-Progress::Entries Progress::triggerCheck() const { return entriesOf<TriggerKey>(triggerCheck_); }
+Progress::Entries Progress::itemCheck() const { return entriesOf(itemCheck_, itemKeys()); }
+Progress::Entries Progress::triggerCheck() const { return entriesOf(triggerCheck_, triggerKeys()); }
 
 void Progress::overlay(const Entries& items, const Entries& triggers) {
-  overlayOn<ItemKey>(itemCheck_, items);
-  overlayOn<TriggerKey>(triggerCheck_, triggers);
+  overlayOn(itemCheck_, items, false);
+  overlayOn(triggerCheck_, triggers, true);
 }
 
 }  // namespace vq

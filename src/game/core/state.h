@@ -20,8 +20,8 @@ struct StoryState {
   bool day4Flash = false;  ///< The AI has already come or gone in this part of the day.
   int curBedtime = 0;
   bool hasMsg = false;
-  Room whichMsg = Room::msgRadove01;
-  Room whichSync = Room::cut_day01_sync;
+  Room whichMsg = "msgRadove01"_room;
+  Room whichSync = "cut_day01_sync"_room;
   int bodyCount = 0;
   Ending whichEnd = Ending::vornal;
   std::string playerName = "Player";
@@ -63,8 +63,8 @@ struct MissionProgress {
 };
 
 struct DateState {
-  Room whichDate = Room::dateWin01_00;
-  Room nextScene = Room::dateWin01_01;
+  Room whichDate = "dateWin01_00"_room;
+  Room nextScene = "dateWin01_01"_room;
   Partner whoDate = Partner::radove;
   Partner whichMega1 = Partner::none;
   Partner whichMega2 = Partner::none;
@@ -83,25 +83,25 @@ struct DateState {
 };
 
 struct TravelState {
-  Destination whichMis{Room::cavesStart, {160, 320}};      ///< Where the chosen mission starts.
-  Destination whichCheck{Room::commsA3F, {256, 133}};      ///< Where a checkpoint resumes.
-  Destination returnPoint{Room::colAMission, {224, 101}};  ///< Where a side scene sends the player back to.
-  Room fadeTo = Room::mainIntro;
+  Destination whichMis{"cavesStart"_room, {160, 320}};      ///< Where the chosen mission starts.
+  Destination whichCheck{"commsA3F"_room, {256, 133}};      ///< Where a checkpoint resumes.
+  Destination returnPoint{"colAMission"_room, {224, 101}};  ///< Where a side scene sends the player back to.
+  Room fadeTo = "mainIntro"_room;
 
   Way whichWay = Way::right;
   int whichElev = 1;  ///< 3 or 5 after a lift: which way its door faces.
   int elevType = 0;
   /// Where a door passage delivers, for each way.
-  std::array<Destination, 10> doorSlots{{{Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAHallE, {256, 256}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAhub, {256, 256}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAPlayerRoom, {512, 512}},
-                                         {Room::colAPlayerRoom, {512, 512}}}};
+  std::array<Destination, 10> doorSlots{{{"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAHallE"_room, {256, 256}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAhub"_room, {256, 256}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAPlayerRoom"_room, {512, 512}},
+                                         {"colAPlayerRoom"_room, {512, 512}}}};
 
   Destination& doorSlot(Way way) { return doorSlots[indexOf(way)]; }
 };
@@ -166,8 +166,10 @@ struct PresentationState {
   using Layers = std::array<Sound, 6>;
 
   // What is playing, by layer; the first is the theme or the ambience of the place.
-  Layers currentMusic{sndBGMColA, sndBGMColA, sndBGMColA, sndBGMColA, sndBGMColA, sndBGMColA};
-  Layers currentAmb{sndAmbColA1, sndAmbColA1, sndAmbColA1, sndAmbColA1, sndAmbColA1, sndAmbColA1};
+  Layers currentMusic{"sndBGMColA"_snd, "sndBGMColA"_snd, "sndBGMColA"_snd,
+                      "sndBGMColA"_snd, "sndBGMColA"_snd, "sndBGMColA"_snd};
+  Layers currentAmb{"sndAmbColA1"_snd, "sndAmbColA1"_snd, "sndAmbColA1"_snd,
+                    "sndAmbColA1"_snd, "sndAmbColA1"_snd, "sndAmbColA1"_snd};
   Layers currentFaded{};  ///< What the room has turned down.
 
   static constexpr double dodgeAlphaMax = 0.15;

@@ -82,9 +82,9 @@ struct Destination {
   Vec point;
 };
 
-inline constexpr Destination bedside{Room::colAPlayerRoom, {192, 136}};
-inline constexpr Destination besideChair{Room::holoSim, {288, 128}};
-inline constexpr Destination shuttleBay{Room::colAMission, {224, 101}};
+inline constexpr Destination bedside{"colAPlayerRoom"_room, {192, 136}};
+inline constexpr Destination besideChair{"holoSim"_room, {288, 128}};
+inline constexpr Destination shuttleBay{"colAMission"_room, {224, 101}};
 /// Where the hidden player waits while a scene plays.
 inline constexpr Vec offStage{76, 172};
 

@@ -12,8 +12,6 @@
 namespace vq::dates {
 namespace {
 
-using enum Room;
-
 void addSteps(Rooms& rooms, const Evening& evening) {
   const Set& set = *evening.set;
   for (const Step& step : evening.steps) {
@@ -38,11 +36,11 @@ struct Parting {
 };
 
 constexpr Parting partings[] = {
-    {cutDateWinLast, &flat, 75_ticks, 11},       {dateVozi01_exit, &terrace, 45_ticks, 2},
-    {cutDateVoveraLast, &office, 75_ticks, 14},  {dateVovera02_exit, &office, 75_ticks, 8},
-    {dateVovera03_exit, &office, 75_ticks, 14},  {dateRizodu01_exit, &farm, 90_ticks, 4},
-    {megadate01_exit, &aurora, 75_ticks, 5},     {megadate02_end, &lookout, 145_ticks, 10},
-    {megadate03_end, &afterwards, 75_ticks, 15}, {goodbye_end, &chamber, 30_ticks, lastDay},
+    {"cutDateWinLast"_room, &flat, 75_ticks, 11},       {"dateVozi01_exit"_room, &terrace, 45_ticks, 2},
+    {"cutDateVoveraLast"_room, &office, 75_ticks, 14},  {"dateVovera02_exit"_room, &office, 75_ticks, 8},
+    {"dateVovera03_exit"_room, &office, 75_ticks, 14},  {"dateRizodu01_exit"_room, &farm, 90_ticks, 4},
+    {"megadate01_exit"_room, &aurora, 75_ticks, 5},     {"megadate02_end"_room, &lookout, 145_ticks, 10},
+    {"megadate03_end"_room, &afterwards, 75_ticks, 15}, {"goodbye_end"_room, &chamber, 30_ticks, lastDay},
 };
 
 void part(RoomSetup& room, const Parting& parting) {
@@ -58,7 +56,7 @@ void part(RoomSetup& room, const Parting& parting) {
   else
     placeWaving(room, partner);
   placePlayer(room, partner, Shot::reverse);
-  scene(room).fadeAt(parting.hold, {cutDateEnd, besideChair.point},
+  scene(room).fadeAt(parting.hold, {"cutDateEnd"_room, besideChair.point},
                      forGood ? FadeColour::white : FadeColour::black);
 }
 
@@ -76,9 +74,9 @@ void endDate(RoomSetup& room) {
   objSoundStop& silence = room.add<objSoundStop>();
   for (const Set* set : {&flat, &terrace, &office, &farm, &aurora, &chamber})
     silence.stop(set->music, StopFade::twoSeconds);
-  if (state.whichDay == lastDay) silence.stop(sndBGMmissionSuccess, StopFade::twoSeconds);
+  if (state.whichDay == lastDay) silence.stop("sndBGMmissionSuccess"_snd, StopFade::twoSeconds);
 
-  scene(room).hidesFog().fadeAt(90_ticks, {cutHoloExit, besideChair.point}).closing([&state] {
+  scene(room).hidesFog().fadeAt(90_ticks, {"cutHoloExit"_room, besideChair.point}).closing([&state] {
     state.hideFilter = false;
     state.advanceMissions(MissionState::synced, MissionState::dated, Site::terraforming);
   });
@@ -87,7 +85,7 @@ void endDate(RoomSetup& room) {
 void sitDown(RoomSetup& room) {
   scene(room)
       .blocksControl()
-      .sound(30_ticks, sndGenericClothingShuffle3)
+      .sound(30_ticks, "sndGenericClothingShuffle3"_snd)
       .fadeAt(60_ticks, room.state.nextScene);
 }
 
@@ -95,10 +93,13 @@ void fallSilent(RoomSetup& room) { scene(room).blocksControl().fadeAt(30_ticks, 
 
 /// It is Radove's face on the terminal, whoever the player saw last night.
 void playMessage(RoomSetup& room) {
-  const auto inFullOnce = [](Talk& talk) { talk.touched(msg_radove_01) ? talk.pages({5}) : talk.all(); };
+  const auto inFullOnce = [](Talk& talk) {
+    talk.touched("msg_radove_01"_key) ? talk.pages({5}) : talk.all();
+  };
   scrTerminal(room.game, TerminalKind::message);
-  room.add<objDateStory>(Step(msgRadove01, Shot::medium, msg_radove_01).reads(inFullOnce).then(msgEnd),
-                         Partner::radove);
+  room.add<objDateStory>(
+      Step("msgRadove01"_room, Shot::medium, "msg_radove_01"_key).reads(inFullOnce).then("msgEnd"_room),
+      Partner::radove);
 }
 
 }  // namespace
@@ -129,10 +130,10 @@ void vq::addDateRooms(Rooms& rooms) {
 
   describeSharedEvenings(rooms);
   rooms.meet(Occasion{firstDay, DayTime::night});
-  rooms.add(Room::cutDateStart, startDate, "dateThreshold"_plan);
-  rooms.add(Room::cutDateEnd, endDate, "dateThreshold"_plan);
-  rooms.add(Room::dateTrans_sit, sitDown, "datePause"_plan);
-  rooms.add(Room::dateTrans_shuffle, fallSilent, "datePause"_plan);
+  rooms.add("cutDateStart"_room, startDate, "dateThreshold"_plan);
+  rooms.add("cutDateEnd"_room, endDate, "dateThreshold"_plan);
+  rooms.add("dateTrans_sit"_room, sitDown, "datePause"_plan);
+  rooms.add("dateTrans_shuffle"_room, fallSilent, "datePause"_plan);
   rooms.meet(Occasion{firstDay, DayTime::morning});
-  rooms.add(Room::msgRadove01, playMessage, flat.medium);
+  rooms.add("msgRadove01"_room, playMessage, flat.medium);
 }

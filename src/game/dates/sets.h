@@ -22,25 +22,25 @@ struct Set {
 };
 
 // clang-format off
-inline constexpr Set flat{Partner::radove, sndBGMDateRadove, "dateRadoveEstablishing"_plan,
+inline constexpr Set flat{Partner::radove, "sndBGMDateRadove"_snd, "dateRadoveEstablishing"_plan,
     "dateRadoveLong"_plan, "dateRadoveMedium"_plan, "dateRadoveClose"_plan, "dateRadoveExit"_plan};
-inline constexpr Set terrace{Partner::vozi, sndBGMdateVozi, "dateVoziEstablishing"_plan,
+inline constexpr Set terrace{Partner::vozi, "sndBGMdateVozi"_snd, "dateVoziEstablishing"_plan,
     "dateVoziLong"_plan, "dateVoziMedium"_plan, "dateVoziClose"_plan, "dateVoziExit"_plan};
-inline constexpr Set office{Partner::vovera, sndBGMdateVovera, "dateVoveraEstablishing"_plan,
+inline constexpr Set office{Partner::vovera, "sndBGMdateVovera"_snd, "dateVoveraEstablishing"_plan,
     "dateVoveraLong"_plan, "dateVoveraMedium"_plan, "dateVoveraClose"_plan, "dateVoveraExit"_plan};
-inline constexpr Set farm{Partner::rizodu, sndBGMdateRizodu, "dateRizoduEstablishing"_plan,
+inline constexpr Set farm{Partner::rizodu, "sndBGMdateRizodu"_snd, "dateRizoduEstablishing"_plan,
     "dateRizoduLong"_plan, "dateRizoduMedium"_plan, "dateRizoduClose"_plan, "dateRizoduExit"_plan};
 
-inline constexpr Set aurora{Partner::none, sndBGMmegadate, "megadate01Opening"_plan,
+inline constexpr Set aurora{Partner::none, "sndBGMmegadate"_snd, "megadate01Opening"_plan,
     "megadate01Reverse"_plan, "megadate01Medium"_plan, "megadate01Close"_plan, "megadate01Opening"_plan,
     Lighting{.ambient = {214, 208, 232}, .rim = {143, 240, 205}}};
-inline constexpr Set lookout{Partner::none, sndBGMmegadate, "megadate02Opening"_plan,
+inline constexpr Set lookout{Partner::none, "sndBGMmegadate"_snd, "megadate02Opening"_plan,
     "megadate02Reverse"_plan, "megadate02Medium"_plan, "megadate02Close"_plan, "megadate02Opening"_plan,
     Lighting{.ambient = {238, 220, 232}, .rim = {255, 196, 160}}};
-inline constexpr Set afterwards{Partner::none, sndBGMmegadate, "megadate03Opening"_plan,
+inline constexpr Set afterwards{Partner::none, "sndBGMmegadate"_snd, "megadate03Opening"_plan,
     "megadate03Reverse"_plan, "megadate03Medium"_plan, "megadate03Close"_plan, "megadate03Reverse"_plan,
     Lighting{.ambient = {210, 198, 232}, .rim = {146, 205, 255}}};
-inline constexpr Set chamber{Partner::none, sndBGMgoodbye, "goodbyeGroup"_plan,
+inline constexpr Set chamber{Partner::none, "sndBGMgoodbye"_snd, "goodbyeGroup"_plan,
     "goodbyeGroup"_plan, "goodbyeNear"_plan, "goodbyeNear"_plan, "goodbyeGroup"_plan,
     Lighting{.ambient = {228, 226, 236}, .rim = {143, 240, 220}}};
 // clang-format on

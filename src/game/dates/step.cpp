@@ -20,7 +20,7 @@ Key keyOf(Room room) {
     const char initial = name[ordinaryPrefix.size()];
     name.replace(0, ordinaryPrefix.size() + 1, fmt::format("dat_{:c}", initial - 'A' + 'a'));
   }
-  if (const auto key = idNamed<ItemKey>(name)) return *key;
+  if (const auto key = keyNamed(name); key && !key->isTrigger()) return *key;
   throw rt::FatalError(fmt::format("the date room {} has no key '{}'", nameOf(room), name));
 }
 

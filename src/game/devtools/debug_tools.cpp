@@ -21,7 +21,7 @@ std::string Debug_MapValue(const Progress& progress, Key key) {
 }
 
 std::string_view Debug_RoomNameSafe(Room room) {
-  return static_cast<int>(room) < countOf<Room>() ? nameOf(room) : "<undefined>";
+  return idNamed<Room>(nameOf(room)) ? nameOf(room) : "<undefined>";
 }
 
 std::string objectName(const rt::Instance& instance) {

@@ -90,9 +90,9 @@ DebugPanel Inspector::saving() const {
     Debug_Line("nowLoading / nowSaving", state.nowLoading, state.nowSaving),
     Debug_Line("gameSaved / gameLoaded", state.gameSaved, state.gameLoaded),
     Debug_Line("showSaveUI / showLoadUI", state.showSaveUI, state.showLoadUI),
-    Debug_Line("whichCheck", state.whichCheck.room, Debug_RoomNameSafe(state.whichCheck.room)),
+    Debug_Line("whichCheck", positionOf(state.whichCheck.room), Debug_RoomNameSafe(state.whichCheck.room)),
     Debug_Line("whereCheckX/Y", state.whichCheck.point),
-    Debug_Line("whichMis", state.whichMis.room, Debug_RoomNameSafe(state.whichMis.room)),
+    Debug_Line("whichMis", positionOf(state.whichMis.room), Debug_RoomNameSafe(state.whichMis.room)),
     Debug_Line("whereMisX/Y", state.whichMis.point)}};
 }
 
@@ -232,15 +232,15 @@ DebugPanel Inspector::missions() const {
 }
 
 DebugPanel Inspector::holoPuzzle() const {
-  if (game.room() != Room::caves3greenLeft) return {};
+  if (game.room() != "caves3greenLeft"_room) return {};
   constexpr std::pair<char, Key> tables[] = {
-      {'A', cav3_holoTableA}, {'B', cav3_holoTableB}, {'C', cav3_holoTableC}};
+      {'A', "cav3_holoTableA"_key}, {'B', "cav3_holoTableB"_key}, {'C', "cav3_holoTableC"_key}};
   const auto row = [this](std::string_view label, Key key) {
     return Debug_Line(label, Debug_MapValue(game.progress, key));
   };
   DebugPanel panel{"HOLO PUZZLE", blue, {}};
   for (const auto& [letter, key] : tables) Debug_Add(panel, {row(fmt::format("holo {}", letter), key)});
-  Debug_Add(panel, {row("holoDone", cav3_holoDone), row("cutHolo", cav3_cutHolo)});
+  Debug_Add(panel, {row("holoDone", "cav3_holoDone"_key), row("cutHolo", "cav3_cutHolo"_key)});
   for (const auto& [letter, key] : tables)
     for (const objParSwitch* table : world.all<objParSwitch>())
       if (table->globSet == key)

@@ -35,7 +35,7 @@ constexpr Row flight(std::string_view group, Mission mission, int day,
 constexpr std::string_view special = "SPECIAL";
 
 constexpr Row firstDate(std::string_view label, Site site, int day) {
-  return {special, label, day, DayTime::night, Mission{site}, Destination{Room::colAHallF, {195, 145}}};
+  return {special, label, day, DayTime::night, Mission{site}, Destination{"colAHallF"_room, {195, 145}}};
 }
 
 constexpr Row rows[] = {
@@ -52,8 +52,8 @@ constexpr Row rows[] = {
     flight("AGRO-DOMES", {Site::domes, 1}, 9),
     flight("AGRO-DOMES", {Site::domes, 2}, 14),
     flight("TERRAFORMING FIELDS", {Site::terraforming}, terraformingDay),
-    flight("THE RIFT", {Site::rift}, 15, Destination{Room::riftMain, {80, 388}}),
-    {special, "Colony A (day 1)", 1, DayTime::mission, {}, Destination{Room::colAMission, {216, 91}}},
+    flight("THE RIFT", {Site::rift}, 15, Destination{"riftMain"_room, {80, 388}}),
+    {special, "Colony A (day 1)", 1, DayTime::mission, {}, Destination{"colAMission"_room, {216, 91}}},
     firstDate("Radove date 1", Site::comms, 1),
     firstDate("Vozi date 1", Site::mines, 2),
     firstDate("Rizodu date 1", Site::domes, 3),
@@ -130,9 +130,9 @@ void objDebugMissionSelect::LaunchDebugMission(int index) {
            row.day, nameOf(start.room), start.point.x, start.point.y);
 
   game.ensure<objPlayer>().placeAt(start.point);
-  if (game.room() == Room::titleNew) UI_HideAllMenus(game);
+  if (game.room() == "titleNew"_room) UI_HideAllMenus(game);
   game.mixer.stopAll();
-  game.goTo(Room::loadMission);
+  game.goTo("loadMission"_room);
 }
 
 void objDebugMissionSelect::drawOverlayEnd(Draw& draw) {

@@ -21,11 +21,11 @@ using rt::keyOf;
 using rt::PadButton;
 
 constexpr int highestDay = 21;
-constexpr Destination dayOneStart{Room::colAMission, {161, 74}};
+constexpr Destination dayOneStart{"colAMission"_room, {161, 74}};
 
-constexpr std::pair<Room, Room> secondActRooms[] = {{Room::colAHallF, Room::colAHallF_act2},
-                                                    {Room::colAhub, Room::colAhub_act2},
-                                                    {Room::colAHallE, Room::colAHallE_act2}};
+constexpr std::pair<Room, Room> secondActRooms[] = {{"colAHallF"_room, "colAHallF_act2"_room},
+                                                    {"colAhub"_room, "colAhub_act2"_room},
+                                                    {"colAHallE"_room, "colAHallE_act2"_room}};
 
 struct Column {
   Vec pen;
@@ -48,7 +48,7 @@ void objDebug::create() {
   state.testMode = settings_.turnOnTestMode ? overlayAllowed : overlayForbidden;
   if (settings_.debugObjectDepths && std::ranges::count(settings_.objectDepthRooms, game.room()) > 0)
     after(4_frames, [this] { ListRoomObjectDepths(); });
-  if (game.room() == Room::titleNew || (state.debugShowTestButtons && settings_.showDebugButtons))
+  if (game.room() == "titleNew"_room || (state.debugShowTestButtons && settings_.showDebugButtons))
     CreateDebugObjects();
 }
 

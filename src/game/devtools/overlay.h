@@ -15,7 +15,7 @@ struct DebugSettings {
   bool allowDebugToggle = false;        ///< H shows and hides the buttons.
   bool showConstantInputDebug = false;  ///< A line about the input is logged and drawn in every frame.
   bool debugObjectDepths = false;       ///< The instances of `objectDepthRooms` are logged on entering.
-  std::vector<Room> objectDepthRooms{Room::colAMission};
+  std::vector<Room> objectDepthRooms{"colAMission"_room};
 
   /// Everything is off unless it is a developer build.
   static DebugSettings of(const BuildTarget& build);
@@ -34,7 +34,7 @@ class objDebug : public Object {
  private:
   void CreateDebugObjects();
   void ListRoomObjectDepths() const;
-  bool showsInputLine() const { return settings_.showConstantInputDebug && game.room() != Room::setup; }
+  bool showsInputLine() const { return settings_.showConstantInputDebug && game.room() != "setup"_room; }
   std::string inputLine() const;
 
   void readSwitchKeys();

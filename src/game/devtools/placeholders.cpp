@@ -19,7 +19,7 @@ void objDirector::step() {
   if (game.input[rt::keyOf('D')].held) state.holds.handBackAll();
   if (!game.input[rt::Key::numpad1].pressed || cut01 != Cut::ready) return;
   cut01 = Cut::started;
-  game.playEffect(sndCutPlay);
+  game.playEffect("sndCutPlay"_snd);
   after(2_ticks, [this] { cut01 = Cut::running; });
 }
 
@@ -68,7 +68,7 @@ void objFreeTrigger::step() {
 void objIntro01::step() {
   if (!GetPush(game)) return;
   state.debugSkip = true;
-  state.fadeTo = Room::cutMorning;
+  state.fadeTo = "cutMorning"_room;
   game.ensure<objFadeOutTitle>();
 }
 

@@ -21,8 +21,9 @@ struct Button {
   GlyphTable glyphs;
   Sound sound;
 };
-constexpr Button buttons[] = {
-    {sqKey, sqSpr, sndButtonSq}, {trKey, trSpr, sndButtonTri}, {crKey, crSpr, sndButtonCirc}};
+constexpr Button buttons[] = {{sqKey, sqSpr, "sndButtonSq"_snd},
+                              {trKey, trSpr, "sndButtonTri"_snd},
+                              {crKey, crSpr, "sndButtonCirc"_snd}};
 
 }  // namespace
 
@@ -93,8 +94,8 @@ void objAnswers::take(Choice choice) {
   pressed_ = choice;
   hovered_.reset();
   state.answerBox = AnswerBox::fading;
-  progress.set(cla_trHowToAnswer);
-  game.playEffect((*this)[choice].item ? sndScanDone : buttons[slotOf(choice)].sound);
+  progress.set("cla_trHowToAnswer"_key);
+  game.playEffect((*this)[choice].item ? "sndScanDone"_snd : buttons[slotOf(choice)].sound);
   box_->answer(choice);
 }
 
@@ -105,7 +106,7 @@ void objAnswers::drawOverlay(Draw& draw) {
   drawPanel(draw, "sprPanel"_spr,
             Rect::between({State::guiTTR, State::guiTL}, {state.guiTR * 1.0, State::guiBM + 1}));
   for (const Choice choice : allChoices) drawEntry(draw, choice);
-  if (!progress.done(cla_trHowToAnswer)) drawHowTo(draw);
+  if (!progress.done("cla_trHowToAnswer"_key)) drawHowTo(draw);
   draw.alpha = 1;
 }
 

@@ -12,58 +12,58 @@ namespace {
 using Columns = std::vector<int>;
 
 Columns stormChecks(const Progress& p) {
-  if (!p.touched(cla_ship02)) return {0};
-  if (!p.touched(cla_shuttle02)) return {1};
-  return {p.touched(cla_holosim02) ? 3 : 2};
+  if (!p.touched("cla_ship02"_key)) return {0};
+  if (!p.touched("cla_shuttle02"_key)) return {1};
+  return {p.touched("cla_holosim02"_key) ? 3 : 2};
 }
 
 Columns onePage(const Progress&) { return {0}; }
 Columns twoPages(const Progress&) { return {0, 1}; }
 
 Columns comms2(const Progress& p) {
-  if (!p.touched(com2_tr3)) return {0};
-  if (!p.touched(com2_tr7)) return {p.touched(com2_tr4) ? 5 : 1};
-  return p.touched(com2_tr12) ? Columns{2} : Columns{2, 3};
+  if (!p.touched("com2_tr3"_key)) return {0};
+  if (!p.touched("com2_tr7"_key)) return {p.touched("com2_tr4"_key) ? 5 : 1};
+  return p.touched("com2_tr12"_key) ? Columns{2} : Columns{2, 3};
 }
 
 Columns comms3(const Progress& p) {
-  if (!p.touched(com3_term02)) return {0};
-  if (!p.touched(com3_energyTool1)) return {1};
-  return p.touched(com3_tr5) ? Columns{3} : Columns{1, 2};
+  if (!p.touched("com3_term02"_key)) return {0};
+  if (!p.touched("com3_energyTool1"_key)) return {1};
+  return p.touched("com3_tr5"_key) ? Columns{3} : Columns{1, 2};
 }
 
-Columns mines1(const Progress& p) { return {p.touched(cav_cutBigScreen02) ? 1 : 0}; }
+Columns mines1(const Progress& p) { return {p.touched("cav_cutBigScreen02"_key) ? 1 : 0}; }
 
 Columns mines2(const Progress& p) {
-  if (!p.touched(cav2_tr9)) return {0};
-  if (p.touched(cav2_droneCutscene)) return {2};
-  return {p.touched(cav2_droneParts01) && p.touched(cav2_droneParts02) ? 3 : 1};
+  if (!p.touched("cav2_tr9"_key)) return {0};
+  if (p.touched("cav2_droneCutscene"_key)) return {2};
+  return {p.touched("cav2_droneParts01"_key) && p.touched("cav2_droneParts02"_key) ? 3 : 1};
 }
 
 Columns mines3(const Progress& p) {
-  if (!p.touched(cav3_cutLightsDone)) return {0};
-  return {p.touched(cav3_tr15) ? 2 : 1};
+  if (!p.touched("cav3_cutLightsDone"_key)) return {0};
+  return {p.touched("cav3_tr15"_key) ? 2 : 1};
 }
 
 Columns colonyB2(const Progress& p) {
-  if (p.touched(clb2_trDone) && p.touched(clb2_trMedRec)) return {};
-  if (!p.touched(clb2_cutRecepSwitch) || p.touched(clb2_trMedRec)) return {0};
-  return {p.touched(clb2_trDone) ? 2 : 1};
+  if (p.touched("clb2_trDone"_key) && p.touched("clb2_trMedRec"_key)) return {};
+  if (!p.touched("clb2_cutRecepSwitch"_key) || p.touched("clb2_trMedRec"_key)) return {0};
+  return {p.touched("clb2_trDone"_key) ? 2 : 1};
 }
 
 Columns colonyB3(const Progress& p) {
-  if (!p.touched(clb3_messScreen)) return {0};
-  return {p.touched(clb3_drMess01) ? 2 : 1};
+  if (!p.touched("clb3_messScreen"_key)) return {0};
+  return {p.touched("clb3_drMess01"_key) ? 2 : 1};
 }
 
 Columns domes1(const Progress& p) {
-  if (!p.touched(agr_resNotes01)) return {0};
-  return p.touched(agr_machine02) ? Columns{1, 2} : Columns{1};
+  if (!p.touched("agr_resNotes01"_key)) return {0};
+  return p.touched("agr_machine02"_key) ? Columns{1, 2} : Columns{1};
 }
 
 Columns domes2(const Progress& p) {
-  if (!p.touched(agr2_analyzer)) return {0};
-  return {p.touched(agr2_analyzer2) ? 2 : 1};
+  if (!p.touched("agr2_analyzer"_key)) return {0};
+  return {p.touched("agr2_analyzer2"_key) ? 2 : 1};
 }
 
 struct MissionHints {
@@ -74,19 +74,19 @@ struct MissionHints {
 };
 
 constexpr MissionHints missionHints[] = {
-    {{Site::comms, 0}, com_trDone, "obj_help_trComms1"_txt, onePage},
-    {{Site::comms, 1}, com2_trDone, "obj_help_trComms2"_txt, comms2},
-    {{Site::comms, 2}, com3_trDone, "obj_help_trComms3"_txt, comms3},
-    {{Site::mines, 0}, cav_trDone1, "obj_help_trCaves1"_txt, mines1},
-    {{Site::mines, 1}, cav2_trDone, "obj_help_trCaves2"_txt, mines2},
-    {{Site::mines, 2}, cav3_trDone, "obj_help_trCaves3"_txt, mines3},
-    {{Site::colonyB, 0}, clb_trDone1, "obj_help_trColB1"_txt, onePage},
-    {{Site::colonyB, 1}, clb2_trDone2, "obj_help_trColB2"_txt, colonyB2},
-    {{Site::colonyB, 2}, clb3_trDone, "obj_help_trColB3"_txt, colonyB3},
-    {{Site::domes, 0}, agr_trDone1, "obj_help_trAgro1"_txt, domes1},
-    {{Site::domes, 1}, agr2_trDone, "obj_help_trAgro2"_txt, domes2},
-    {{Site::domes, 2}, agr3_trDone, "obj_help_trAgro3"_txt, twoPages},
-    {{Site::terraforming, 0}, ter_trDone, "obj_help_trTerra1"_txt, onePage},
+    {{Site::comms, 0}, "com_trDone"_key, "obj_help_trComms1"_txt, onePage},
+    {{Site::comms, 1}, "com2_trDone"_key, "obj_help_trComms2"_txt, comms2},
+    {{Site::comms, 2}, "com3_trDone"_key, "obj_help_trComms3"_txt, comms3},
+    {{Site::mines, 0}, "cav_trDone1"_key, "obj_help_trCaves1"_txt, mines1},
+    {{Site::mines, 1}, "cav2_trDone"_key, "obj_help_trCaves2"_txt, mines2},
+    {{Site::mines, 2}, "cav3_trDone"_key, "obj_help_trCaves3"_txt, mines3},
+    {{Site::colonyB, 0}, "clb_trDone1"_key, "obj_help_trColB1"_txt, onePage},
+    {{Site::colonyB, 1}, "clb2_trDone2"_key, "obj_help_trColB2"_txt, colonyB2},
+    {{Site::colonyB, 2}, "clb3_trDone"_key, "obj_help_trColB3"_txt, colonyB3},
+    {{Site::domes, 0}, "agr_trDone1"_key, "obj_help_trAgro1"_txt, domes1},
+    {{Site::domes, 1}, "agr2_trDone"_key, "obj_help_trAgro2"_txt, domes2},
+    {{Site::domes, 2}, "agr3_trDone"_key, "obj_help_trAgro3"_txt, twoPages},
+    {{Site::terraforming, 0}, "ter_trDone"_key, "obj_help_trTerra1"_txt, onePage},
 };
 
 void writeMissionHint(Talk& talk, const MissionHints& hints) {
@@ -94,9 +94,9 @@ void writeMissionHint(Talk& talk, const MissionHints& hints) {
   talk.from(hints.table);
   if (!talk.done(hints.doneKey)) {
     talk.pages(hints.stage(talk.game.progress));
-  } else if (hints.doneKey == com2_trDone) {
+  } else if (hints.doneKey == "com2_trDone"_key) {
     talk.say("obj_help_done2"_txt);
-    if (!talk.touched(com2_tr12)) talk.pages({explosionStillUnexplained});
+    if (!talk.touched("com2_tr12"_key)) talk.pages({explosionStillUnexplained});
   }
 }
 

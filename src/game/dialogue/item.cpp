@@ -59,7 +59,7 @@ void objIntItem::afterUse() {
 void objIntItem::carryOff() {
   for (objSoundVol* volume : world.all<objSoundVol>()) volume->taking = true;
   state.returnPoint = game.here();
-  game.goTo({Room::cutTakeItem, {160, 90}});
+  game.goTo({"cutTakeItem"_room, {160, 90}});
 }
 
 objIntItem& item(RoomSetup& room, Where where, ItemSettings settings) {

@@ -23,7 +23,7 @@ struct ItemSettings {
   /// item goes by its table's second label, if there is one.
   Key allowItem = {};
   Key trackCount = {};  ///< A counter that a one-shot item raises.
-  Sound useSound = sndNothing;
+  Sound useSound = "sndNothing"_snd;
   Sound refusalSound = useSound;  ///< While `allowItem` is lacking.
   Sound againSound = useSound;    ///< At a re-reading.
   bool animated = false;

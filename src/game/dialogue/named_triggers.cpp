@@ -30,18 +30,18 @@ Talks talksOf(Game& game, NamedTrigger named) {
   const State& state = game.state;
   // clang-format off
   switch (named) {
-    case objTrigHelpMe:     return one({.key = help_tr1, .table = "obj_help_done1"_txt, .first = writeHint, .dontSet = true});
+    case objTrigHelpMe:     return one({.key = "help_tr1"_key, .table = "obj_help_done1"_txt, .first = writeHint, .dontSet = true});
     case objTrigLoadRemind: return onlyIf(static_cast<bool>(loadReminder(game)), {.key = loadReminder(game)});
 
     case objTrigColAPlayerRoom: return playerRoomTalks(state);
     case objTrigColAMission:    return missionRoomTalks(game);
     case objTrigColAhallF:      return hallFTalks();
-    case objTrigColAtr1:        return onlyIf(state.whichDay >= firstDay, {.key = cla_tr2, .stopPlayer = false});
+    case objTrigColAtr1:        return onlyIf(state.whichDay >= firstDay, {.key = "cla_tr2"_key, .stopPlayer = false});
     case objTrigColAtrMess:     return messHallTalks(state);
-    case objTrigColAtr26:       return one({.key = cla_tr26});
-    case objTrigColAtr1501:     return one({.key = cla_trDay15_01,
+    case objTrigColAtr26:       return one({.key = "cla_tr26"_key});
+    case objTrigColAtr1501:     return one({.key = "cla_trDay15_01"_key,
                                             .emotes = {{hmmm, sad, dontUnderstand}, {curious, hmmm, sad}},
-                                            .myDay = shipDay, .killIf = cla_tr26});
+                                            .myDay = shipDay, .killIf = "cla_tr26"_key});
     case objTrigColAtr30:       return one(calmLastTalk());
     // The missions' own are in their folders.
     default: break;

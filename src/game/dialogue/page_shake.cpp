@@ -8,7 +8,7 @@ namespace vq {
 
 objDiagFX_shake::objDiagFX_shake(Game& owner) : Object(owner) {
   after(2_ticks, [this] { start(); });
-  if (game.room() != Room::cutComms2expl4) restore.arm(30_ticks);
+  if (game.room() != "cutComms2expl4"_room) restore.arm(30_ticks);
 }
 
 void objDiagFX_shake::start() {

@@ -17,8 +17,8 @@ constexpr double fullMeter = 100;
 constexpr int bodiesInGame = 28;
 
 /// In the order of `Find`.
-constexpr Sound resultSounds[] = {sndScanYes, sndScanSecondItem, sndScanSecondItem, sndScanBody,
-                                  sndScanQuestItem};
+constexpr Sound resultSounds[] = {"sndScanYes"_snd, "sndScanSecondItem"_snd, "sndScanSecondItem"_snd,
+                                  "sndScanBody"_snd, "sndScanQuestItem"_snd};
 
 /// The missions whose parts are found by scanning.
 struct CountedArea {
@@ -31,7 +31,7 @@ constexpr CountedArea countedAreas[] = {
 
 void stopResultSounds(rt::Mixer& mixer) {
   for (const Sound sound : resultSounds) mixer.stop(sound);
-  mixer.stop(sndScanNo);
+  mixer.stop("sndScanNo"_snd);
 }
 
 /// From black up to cyan and back, twenty ticks each way.
@@ -89,7 +89,7 @@ void objScanItem::touch() {
 
 /// Until the player has scanned something, the label says how, for the controls in their hands.
 std::string objScanItem::unknownLabel() const {
-  if (progress.done(cla_trHowToScan)) return game.texts["txt_unknown"_txt];
+  if (progress.done("cla_trHowToScan"_key)) return game.texts["txt_unknown"_txt];
   return game.texts.at("txt_howToScan"_txt, controlsColumn(game));
 }
 
@@ -109,7 +109,7 @@ void objScanItem::begin() {
   state.scanning = Scan::running;
   state.scanString = name();
   stopResultSounds(game.mixer);
-  game.fadeInLoop(sndScan, game.options.SFXvol, 100);
+  game.fadeInLoop("sndScan"_snd, game.options.SFXvol, 100);
   runMeter();
 }
 
@@ -134,13 +134,13 @@ void objScanItem::resetMeter() {
   state.scanVal = fullMeter;
   state.scanCount = 0;
   state.rumble = false;
-  game.mixer.stop(sndScan);
+  game.mixer.stop("sndScan"_snd);
   if (auto* player = world.find<objPlayer>()) player->clearScanRequest.arm(2_ticks);
 }
 
 void objScanItem::abort() {
   resetMeter();
-  game.playEffect(sndScanNo);
+  game.playEffect("sndScanNo"_snd);
 }
 
 void objScanItem::left() {
@@ -150,7 +150,7 @@ void objScanItem::left() {
 void objScanItem::complete() {
   resetMeter();
   flashed_ = true;
-  progress.set(cla_trHowToScan);
+  progress.set("cla_trHowToScan"_key);
   state.scanning = Scan::complete;
   state.holds.take(Hold::text);
   claim(name(), Action::none);

@@ -46,8 +46,8 @@ struct ScanSettings {
   bool animated = false;
   AnimStop animStop = AnimStop::none;
   Sprite spr2 = {};
-  Sound useSound = sndNothing;   ///< Plays as the awaited animation starts.
-  Sound useSound2 = sndNothing;  ///< A loop that ends with the room.
+  Sound useSound = "sndNothing"_snd;   ///< Plays as the awaited animation starts.
+  Sound useSound2 = "sndNothing"_snd;  ///< A loop that ends with the room.
 
   Key killIf = {};     ///< It is there only if this key is not 0 as the room starts.
   Key disableIf = {};  ///< The same for being usable.

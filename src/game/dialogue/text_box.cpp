@@ -40,7 +40,7 @@ void objTextBox::create() {
   readTalk();
   show(block().pages.front(), {});
   present_.arm(4_ticks);
-  game.playEffect(sndTermText);
+  game.playEffect("sndTermText"_snd);
   if (auto* pad = world.find<PadFeedback>()) pad->textOpened();
   game.log("diag_textbox(): object '{}' is showing text '{}' (pgCount={}) in room {}", owner_->globSet.name(),
            page_.text, block().pages.size(), nameOf(game.room()));
@@ -80,7 +80,7 @@ void objTextBox::stepOpen() {
 void objTextBox::confirm() {
   latch_.arm(14_ticks);
   if (pageComplete()) {
-    game.playEffect(sndButtonX);
+    game.playEffect("sndButtonX"_snd);
     advance();
   } else {
     typed_skip = Typing::skipped;
@@ -116,7 +116,7 @@ void objTextBox::answer(Choice choice) {
   if (!owner_) return;
   const Answer taken = block().answers[slotOf(choice)];
   replyTo_ = choice;
-  game.playEffect(sndTermText);
+  game.playEffect("sndTermText"_snd);
   if (auto* face = world.find<objAIFace>(); face && taken.emote) face->react(*taken.emote);
   if (auto* pad = world.find<PadFeedback>())
     pad->answerTaken(choice, taken.emote);
@@ -136,7 +136,7 @@ void objTextBox::interject(Line line) {
 }
 
 void objTextBox::turnTo(Line line) {
-  game.playEffect(sndTermText);
+  game.playEffect("sndTermText"_snd);
   show(std::move(line), 9_ticks);
 }
 
@@ -154,7 +154,7 @@ void objTextBox::show(Line line, Frames pause) {
 void objTextBox::presentPage() {
   if (owner_) owner_->pageShown(page_);
   if (!page_.shake) return;
-  constexpr Sound cries[] = {sndAIemote_curious, sndAIemote_what, sndAIemote_dontUnd};
+  constexpr Sound cries[] = {"sndAIemote_curious"_snd, "sndAIemote_what"_snd, "sndAIemote_dontUnd"_snd};
   const Sound cry = game.random.pick(cries);
   game.ensure<objDiagFX_shake>();
   game.playEffect(cry);

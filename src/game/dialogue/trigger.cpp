@@ -68,7 +68,7 @@ void objTriggerVert1::fire(const TriggerSettings& talk) {
   after(2_ticks, [this, &talk] {
     if (talk.fxShake) game.ensure<objFX_shake>();
     if (talk.fxRubble) scr_FXrubble(game, talk.fxRubble->fxX1, talk.fxRubble->fxX2, talk.fxRubble->fxY);
-    if (talk.doneTrig) game.playEffect(sndScanDone);
+    if (talk.doneTrig) game.playEffect("sndScanDone"_snd);
   });
 }
 

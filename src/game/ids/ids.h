@@ -1,7 +1,12 @@
 #pragma once
 
+#include <compare>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "runtime/name.h"
@@ -10,12 +15,6 @@
 namespace vq {
 
 using namespace rt::literals;
-
-enum class Room : std::uint16_t {
-#define ROOM(name) name,
-#include "game/ids/rooms.inc"
-#undef ROOM
-};
 
 /// Sounds are loaded and unloaded by group. `always` is never unloaded; `shared` is what the mission
 /// areas have in common, and is set aside inside the large buildings. The numbers are the mixer's.
@@ -47,36 +46,98 @@ enum class SoundGroup : int {
 };
 constexpr int number(SoundGroup group) { return static_cast<int>(group); }
 
-enum Sound : std::uint16_t {
-#define SOUND(name, group) name,
-#include "game/ids/sounds.inc"
-#undef SOUND
+/// A room or a sound, by the number of its name. The lists in this folder give each one a position,
+/// which is what saves hold; only ids.cpp reads them, so a new name rebuilds that file alone. The build
+/// checks every literal against them.
+template <typename Sort>
+class Id {
+ public:
+  /// The first of the list: the boot room, or silence.
+  constexpr Id() : Id(Sort::first) {}
+  constexpr explicit Id(std::string_view spelling) : spelling_(spelling), number_(rt::numberOf(spelling)) {}
+
+  constexpr std::string_view name() const { return spelling_; }
+  constexpr std::uint32_t number() const { return number_; }
+  constexpr bool operator==(const Id& other) const { return number_ == other.number_; }
+  /// In the order of the list.
+  friend bool operator<(Id a, Id b) { return positionOf(a) < positionOf(b); }
+  /// The mixer knows a sound by its position.
+  operator int() const requires std::same_as<Sort, struct SoundSort> { return positionOf(*this); }
+
+ private:
+  std::string_view spelling_;
+  std::uint32_t number_ = 0;
 };
 
-enum class ItemKey : std::uint16_t {
-#define KEY(name) name,
-#include "game/ids/item_keys.inc"
+struct RoomSort {
+  static constexpr std::string_view first = "setup";
 };
-using enum ItemKey;
+struct SoundSort {
+  static constexpr std::string_view first = "sndNothing";
+};
+using Room = Id<RoomSort>;
+using Sound = Id<SoundSort>;
 
-enum class TriggerKey : std::uint16_t {
-#include "game/ids/trigger_keys.inc"
-#undef KEY
+consteval Room operator""_room(const char* name, std::size_t size) { return Room{{name, size}}; }
+consteval Sound operator""_snd(const char* name, std::size_t size) { return Sound{{name, size}}; }
+
+/// A key of either progress map, or none. Saves hold keys by name.
+class Key {
+ public:
+  constexpr Key() = default;
+  constexpr explicit Key(std::string_view spelling) : spelling_(spelling), number_(rt::numberOf(spelling)) {}
+
+  constexpr explicit operator bool() const { return number_ != 0; }
+  constexpr bool operator==(const Key& other) const { return number_ == other.number_; }
+  constexpr std::string_view name() const { return spelling_; }
+  constexpr std::uint32_t number() const { return number_; }
+  /// Of the story's triggers, reminders and hints; the others are things, switches, scenes and counts.
+  bool isTrigger() const;
+
+ private:
+  std::string_view spelling_;
+  std::uint32_t number_ = 0;
 };
-using enum TriggerKey;
+
+consteval Key operator""_key(const char* name, std::size_t size) { return Key{{name, size}}; }
 
 using TextName = rt::Name<struct TextSort>;
 /// The build checks every one of these against the English texts.
 consteval TextName operator""_txt(const char* name, std::size_t size) { return TextName{{name, size}}; }
 
-// `Id` is Room, Sound, ItemKey or TriggerKey. Their numbers run from 0 to their count less one.
-template <typename Id>
+/// `Of` is Room or Sound. Positions run from 0 to the count less one.
+template <typename Of>
 int countOf();
-template <typename Id>
-std::string_view nameOf(Id id);
-template <typename Id>
-std::optional<Id> idNamed(std::string_view name);
+template <typename Of>
+int positionOf(Of id);
+template <typename Of>
+Of idAt(int position);
+template <typename Of>
+std::string_view nameOf(Of id) {
+  return id.name();
+}
+template <typename Of>
+std::optional<Of> idNamed(std::string_view name);
+
+/// Every room, every sound, and the keys of each map, in the order of their lists.
+std::span<const Room> allRooms();
+std::span<const Sound> allSounds();
+std::span<const Key> itemKeys();
+std::span<const Key> triggerKeys();
+
+/// Where a key stands in its map, or nothing for a name that is not a key.
+struct KeyPlace {
+  bool trigger;
+  int position;
+};
+std::optional<KeyPlace> placeOf(Key key);
+std::optional<Key> keyNamed(std::string_view name);
 
 SoundGroup soundGroupOf(Sound sound);
 
 }  // namespace vq
+
+template <typename Sort>
+struct std::hash<vq::Id<Sort>> {
+  std::size_t operator()(vq::Id<Sort> id) const { return id.number(); }
+};

@@ -57,13 +57,14 @@ class objParExitLock : public Door {
     if (value() != 0 && value() != 1)
       claim(name(), Action::none);
     else if (pressed(styledName(lock_.lockLabel), locked() && silent() ? Action::none : Action::confirm))
-      locked() ? refuse() : unlock(lock_.lockLabel == LockLabel::plain ? sndNothing : sndDoorLock_open);
+      locked() ? refuse()
+               : unlock(lock_.lockLabel == LockLabel::plain ? "sndNothing"_snd : "sndDoorLock_open"_snd);
     giveControlBack();
   }
 
   void refuse() {
-    if (lock_.toUnlockMe) game.playEffect(sndTermNo);
-    game.playEffect(sndDoorLock_closed);
+    if (lock_.toUnlockMe) game.playEffect("sndTermNo"_snd);
+    game.playEffect("sndDoorLock_closed"_snd);
     if (silent()) return;
     speak();
     if (lock_.toUnlockMe) progress.set(lock_.myCheckDS);
@@ -91,12 +92,12 @@ class objParExitPswd : public Door {
  private:
   void offer() override {
     if (pressed(nameWith(locked() ? "txt_locked2"_txt : "txt_unlocked"_txt)))
-      locked() ? refuse() : unlock(sndDoorLock_open);
+      locked() ? refuse() : unlock("sndDoorLock_open"_snd);
     giveControlBack();
   }
 
   void refuse() {
-    game.playEffect(sndDoorLock_closed);
+    game.playEffect("sndDoorLock_closed"_snd);
     if (!state.cc_control()) speak();
   }
 
@@ -151,7 +152,7 @@ class objParExitAnim : public Door {
     if (usingTool()) return speak();
     if (!locked()) return beginLeaving();
     if (state.cc_control()) return;
-    game.playEffect(sndDoorLock_closed);
+    game.playEffect("sndDoorLock_closed"_snd);
     speak();
   }
 
@@ -192,7 +193,7 @@ class objParExitLevel : public Door {
   void offer() override {
     if (!pressed(styledName(LockLabel::locked))) return;
     if (!locked()) return open();
-    game.playEffect(sndTermNo);
+    game.playEffect("sndTermNo"_snd);
     speak();
   }
 
@@ -231,17 +232,17 @@ void Door::giveControlBack() {
 }
 
 Room scr_areaCheck(const State& state) {
-  using enum Room;
   struct AreaPassages {
     Area area;
     Site site;
     std::array<Room, missionColumns> byAct;
   };
-  constexpr AreaPassages areas[] = {{Area::comms, Site::comms, {doorCommsAnim, doorOutside1, doorCommsAnim}},
-                                    {Area::mines, Site::mines, {doorCaves2, doorCaves2, doorCaves3}},
-                                    {Area::colonyB, Site::colonyB, {doorColB1, doorColB1, doorColB1}},
-                                    {Area::domes, Site::domes, {doorAgro1, doorAgro1, doorAgro1}}};
-  Room passage = state.currentArea == Area::terraforming ? doorCaves2 : doorColAanim;
+  constexpr AreaPassages areas[] = {
+      {Area::comms, Site::comms, {"doorCommsAnim"_room, "doorOutside1"_room, "doorCommsAnim"_room}},
+      {Area::mines, Site::mines, {"doorCaves2"_room, "doorCaves2"_room, "doorCaves3"_room}},
+      {Area::colonyB, Site::colonyB, {"doorColB1"_room, "doorColB1"_room, "doorColB1"_room}},
+      {Area::domes, Site::domes, {"doorAgro1"_room, "doorAgro1"_room, "doorAgro1"_room}}};
+  Room passage = state.currentArea == Area::terraforming ? "doorCaves2"_room : "doorColAanim"_room;
   for (const auto& [area, site, byAct] : areas)
     for (int act = 0; act < missionColumns; ++act)
       if (area == state.currentArea && state.underWay({site, act})) passage = byAct[indexOf(act)];

@@ -13,9 +13,9 @@ struct Hazard {
   Sprite sprOff = {};
   double speedOn = 0.3;  ///< Animation frames a tick.
   double speedOff = 0.3;
-  bool stopOff = false;         ///< `sprOff` plays once and holds its last frame.
-  Sound soundOn = sndNothing;   ///< Loops while it is live.
-  Sound soundOff = sndNothing;  ///< Plays as it dies.
+  bool stopOff = false;               ///< `sprOff` plays once and holds its last frame.
+  Sound soundOn = "sndNothing"_snd;   ///< Loops while it is live.
+  Sound soundOff = "sndNothing"_snd;  ///< Plays as it dies.
 };
 
 void hazard(RoomSetup& room, Where where, const Hazard& settings);

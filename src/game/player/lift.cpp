@@ -48,7 +48,7 @@ class objExitElev : public Exit {
     if (progress[lift_.toUnlockMe] > 1) return claim(name(), Action::none);
     if (!pressed(styledName(lift_.toUnlockMe ? lift_.lockLabel : LockLabel::plain)) || ask_.running()) return;
     if (locked()) {
-      game.playEffect(sndTermNo);
+      game.playEffect("sndTermNo"_snd);
       return speak();
     }
     state.holds.take(Hold::text);
@@ -81,7 +81,7 @@ class objExitElev : public Exit {
     const bool up = state.whichWay == Way::liftUp;
     state.elevType = static_cast<int>(lift_.elevType);
     state.doorSlot(state.whichWay) = (up ? lift_.up : lift_.down)->resolve(game);
-    game.goTo(up ? Room::doorElevUp : Room::doorElevDown);
+    game.goTo(up ? "doorElevUp"_room : "doorElevDown"_room);
   }
 
   Lift lift_;

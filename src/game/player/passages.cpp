@@ -37,7 +37,7 @@ enum class Finish { holds, repeats, rewinds };
 struct Passage {
   Sprite picture;
   std::vector<Sound> sounds = {};
-  Sound loop = sndNothing;
+  Sound loop = "sndNothing"_snd;
   std::optional<Zoom> zoom = {};
   std::optional<Beat> beat = {};
   std::optional<Ticks> length = {};  ///< Unset delivers at the last frame.
@@ -45,9 +45,9 @@ struct Passage {
   double rate = 0.3;  ///< Frames a tick.
   bool mirrored = false;
   bool backward = false;
-  bool showsAI = false;        ///< Even in the prologue.
-  Sound cutOff = sndNothing;   ///< Stopped at the end, like the loop.
-  Sound landing = sndNothing;  ///< Played at the end.
+  bool showsAI = false;              ///< Even in the prologue.
+  Sound cutOff = "sndNothing"_snd;   ///< Stopped at the end, like the loop.
+  Sound landing = "sndNothing"_snd;  ///< Played at the end.
 };
 
 Passage door(Sprite picture, Sound sound, Zoom zoom) {
@@ -56,20 +56,20 @@ Passage door(Sprite picture, Sound sound, Zoom zoom) {
 
 /// A close shot of a hand that sets something off.
 Passage handwork(Sprite picture, Sound sound) {
-  return {.picture = picture, .sounds = {sndGenericClothingShuffle3}, .beat = Beat{20_ticks, {sound}}};
+  return {.picture = picture, .sounds = {"sndGenericClothingShuffle3"_snd}, .beat = Beat{20_ticks, {sound}}};
 }
 
 Passage tunnel(bool mirrored) {
   return {.picture = "sprDoorTunnel"_spr,
-          .sounds = {sndAgroRubbleSteps, sndGenericClothingShuffle3},
+          .sounds = {"sndAgroRubbleSteps"_snd, "sndGenericClothingShuffle3"_snd},
           .mirrored = mirrored};
 }
 
 Passage towerLadder(bool down) {
-  return {.picture = "sprDoorLadderComms"_spr, .loop = sndDoorLadder1, .backward = down};
+  return {.picture = "sprDoorLadderComms"_spr, .loop = "sndDoorLadder1"_snd, .backward = down};
 }
 
-Passage objDoorCommsNew(Sprite picture) { return door(picture, sndDoorColA1, {15_ticks, 0.1}); }
+Passage objDoorCommsNew(Sprite picture) { return door(picture, "sndDoorColA1"_snd, {15_ticks, 0.1}); }
 
 Passage objDoorComms(Sprite picture) {
   Passage passage = objDoorCommsNew(picture);
@@ -83,7 +83,7 @@ Beat jolt() { return {.at = 20_ticks, .rumble = 0.25, .rumbleLength = 20_ticks};
 /// A ride in the miner's cage, whichever lift was taken.
 Passage objDoorCage(bool down) {
   return {.picture = "sprCutElev1"_spr,
-          .sounds = {sndDoorElev1},
+          .sounds = {"sndDoorElev1"_snd},
           .beat = jolt(),
           .length = 60_ticks,
           .finish = Finish::rewinds,
@@ -91,55 +91,54 @@ Passage objDoorCage(bool down) {
           .showsAI = true};
 }
 
-Passage colonyBDoor() { return door("sprDoorColB1"_spr, sndDoorColB1, {20_ticks, 0.1}); }
+Passage colonyBDoor() { return door("sprDoorColB1"_spr, "sndDoorColB1"_snd, {20_ticks, 0.1}); }
 
 std::vector<std::pair<Room, Passage>> doorPassages() {
-  using enum Room;
   return {
-      {doorColAanim, door("sprDoorColA"_spr, sndDoorColA1, {20_ticks, 0.15})},
-      {doorAgro1, door("sprDoorAgro1"_spr, sndDoorColA1, {20_ticks, 0.15})},
-      {doorColB1, colonyBDoor()},
-      {doorCaves2, door("sprDoorCaves2"_spr, sndDoorColA1, {15_ticks, 0.1})},
-      {doorWorks, door("sprDoorWorks"_spr, sndDoorHatch1, {15_ticks, 0.1})},
-      {doorCaves3, objDoorComms("sprDoorCaves3"_spr)},
-      {doorCommsAnim, objDoorCommsNew("sprDoorComms"_spr)},
-      {doorOutside1, door("sprDoorOutside1"_spr, sndAgroRubbleSteps, {0_ticks, 0.05})},
-      {doorLadderComms, towerLadder(false)},
-      {doorLadderDown, towerLadder(true)},
-      {doorCageUp, objDoorCage(false)},
-      {doorCageDown, objDoorCage(true)},
-      {doorTunnel, tunnel(false)},
-      {doorTunnel2, tunnel(true)},
-      {doorHatch1, {.picture = "sprDoorHatch1"_spr, .beat = Beat{15_ticks, {sndDoorHatch1}}}},
-      {doorDisk, handwork("sprDoorDisk"_spr, sndColB1termYes)},
-      {doorMachine02, handwork("sprDoorMachine02"_spr, sndAgroMachineButton)},
-      {doorPushButton, handwork("sprDoorPushButton"_spr, sndAgroMachineButton)},
-      {doorShipButton, handwork("sprDoorShipButton"_spr, sndAgroMachineButton)},
-      {doorTakeItem,
+      {"doorColAanim"_room, door("sprDoorColA"_spr, "sndDoorColA1"_snd, {20_ticks, 0.15})},
+      {"doorAgro1"_room, door("sprDoorAgro1"_spr, "sndDoorColA1"_snd, {20_ticks, 0.15})},
+      {"doorColB1"_room, colonyBDoor()},
+      {"doorCaves2"_room, door("sprDoorCaves2"_spr, "sndDoorColA1"_snd, {15_ticks, 0.1})},
+      {"doorWorks"_room, door("sprDoorWorks"_spr, "sndDoorHatch1"_snd, {15_ticks, 0.1})},
+      {"doorCaves3"_room, objDoorComms("sprDoorCaves3"_spr)},
+      {"doorCommsAnim"_room, objDoorCommsNew("sprDoorComms"_spr)},
+      {"doorOutside1"_room, door("sprDoorOutside1"_spr, "sndAgroRubbleSteps"_snd, {0_ticks, 0.05})},
+      {"doorLadderComms"_room, towerLadder(false)},
+      {"doorLadderDown"_room, towerLadder(true)},
+      {"doorCageUp"_room, objDoorCage(false)},
+      {"doorCageDown"_room, objDoorCage(true)},
+      {"doorTunnel"_room, tunnel(false)},
+      {"doorTunnel2"_room, tunnel(true)},
+      {"doorHatch1"_room, {.picture = "sprDoorHatch1"_spr, .beat = Beat{15_ticks, {"sndDoorHatch1"_snd}}}},
+      {"doorDisk"_room, handwork("sprDoorDisk"_spr, "sndColB1termYes"_snd)},
+      {"doorMachine02"_room, handwork("sprDoorMachine02"_spr, "sndAgroMachineButton"_snd)},
+      {"doorPushButton"_room, handwork("sprDoorPushButton"_spr, "sndAgroMachineButton"_snd)},
+      {"doorShipButton"_room, handwork("sprDoorShipButton"_spr, "sndAgroMachineButton"_snd)},
+      {"doorTakeItem"_room,
        {.picture = "sprDoorTakeItem2"_spr,
-        .sounds = {sndGenericClothingShuffle3},
-        .beat = Beat{15_ticks, {sndPlayerTakeItem, sndPlayerTakeItem2}, 0.2},
+        .sounds = {"sndGenericClothingShuffle3"_snd},
+        .beat = Beat{15_ticks, {"sndPlayerTakeItem"_snd, "sndPlayerTakeItem2"_snd}, 0.2},
         .showsAI = true}},
-      {doorBridge, {.picture = "sprDoorBridge"_spr, .length = 90_ticks, .finish = Finish::repeats}},
-      {doorTerminal,
+      {"doorBridge"_room, {.picture = "sprDoorBridge"_spr, .length = 90_ticks, .finish = Finish::repeats}},
+      {"doorTerminal"_room,
        {.picture = "sprDoorTerm01"_spr,
-        .sounds = {sndAgroMachineKeyboard},
+        .sounds = {"sndAgroMachineKeyboard"_snd},
         .length = 45_ticks,
         .finish = Finish::repeats}},
-      {doorVoziPhoto,
+      {"doorVoziPhoto"_room,
        {.picture = "sprDoorVoziPhoto"_spr,
-        .sounds = {sndGenericClothingShuffle3},
+        .sounds = {"sndGenericClothingShuffle3"_snd},
         .length = 60_ticks,
         .rate = 0.6}},
-      {doorSlide,
+      {"doorSlide"_room,
        {.picture = "sprDoorSlide"_spr,
-        .sounds = {sndAgroRubbleSteps, sndGenericRubble7, sndSeismicRumble1},
+        .sounds = {"sndAgroRubbleSteps"_snd, "sndGenericRubble7"_snd, "sndSeismicRumble1"_snd},
         .length = 70_ticks,
         .finish = Finish::repeats,
         .rate = 0.5,
         .showsAI = true,
-        .cutOff = sndSeismicRumble1,
-        .landing = sndGenericRubble2}},
+        .cutOff = "sndSeismicRumble1"_snd,
+        .landing = "sndGenericRubble2"_snd}},
   };
 }
 
@@ -149,18 +148,18 @@ Passage liftRide(LiftType type, bool down) {
   switch (type) {
     case LiftType::ladder:
       ride.picture = "sprCutLadder1"_spr;
-      ride.loop = sndDoorLadder1;
+      ride.loop = "sndDoorLadder1"_snd;
       ride.finish = Finish::repeats;
       break;
     case LiftType::monorail:
       ride.picture = "sprDoorMonorail"_spr;
-      ride.sounds = {sndCavesMonorail};
+      ride.sounds = {"sndCavesMonorail"_snd};
       ride.finish = Finish::repeats;
       ride.mirrored = std::exchange(ride.backward, false);
       break;
     default:
       ride.picture = type == LiftType::tube ? "sprCutTube"_spr : "sprCutElev1"_spr;
-      ride.sounds = {sndDoorElev1};
+      ride.sounds = {"sndDoorElev1"_snd};
       ride.beat = jolt();
   }
   return ride;
@@ -203,7 +202,7 @@ class objDoorPassage : public objDoorPar {
   void roomEnd() override {
     state.hidePlayer = false;
     state.holds.release(Hold::door);
-    const bool metAI = state.whichDay != prologueDay || state.doorSlot(Way::front).room == Room::commsA1F;
+    const bool metAI = state.whichDay != prologueDay || state.doorSlot(Way::front).room == "commsA1F"_room;
     if (passage_.showsAI || metAI) state.hideAI = false;
     if (passage_.beat && passage_.beat->rumble > 0) stopVibration(game);
     game.mixer.stop(passage_.loop);
@@ -250,17 +249,17 @@ class FadingPassage : public Object {
 
 void ride(RoomSetup& room) {
   room.add<objDoorPassage>(
-      liftRide(static_cast<LiftType>(room.state.elevType), room.id() == Room::doorElevDown));
+      liftRide(static_cast<LiftType>(room.state.elevType), room.id() == "doorElevDown"_room));
 }
 
 void rubble(RoomSetup& room) {
-  room.place<FadingPassage>(screenCentre, "sprDoorRubble"_spr, sndAgroRubbleSteps,
+  room.place<FadingPassage>(screenCentre, "sprDoorRubble"_spr, "sndAgroRubbleSteps"_snd,
                             room.state.doorSlot(room.state.whichWay));
 }
 
 void vines(RoomSetup& room) {
-  room.place<FadingPassage>(screenCentre, "sprDoorVine"_spr, sndAgroVineRecede, room.state.returnPoint,
-                            agr_machine02);
+  room.place<FadingPassage>(screenCentre, "sprDoorVine"_spr, "sndAgroVineRecede"_snd, room.state.returnPoint,
+                            "agr_machine02"_key);
 }
 
 /// Colony block B's outer door, behind which the sounds of its second mission are swapped.
@@ -275,12 +274,12 @@ void addPassageRooms(Rooms& rooms) {
   rooms.meet(Occasion{firstDay});
   for (const auto& entry : doorPassages())
     rooms.add(entry.first, [passage = entry.second](RoomSetup& room) { room.add<objDoorPassage>(passage); });
-  rooms.add(Room::doorElevUp, ride);
-  rooms.add(Room::doorElevDown, ride);
-  rooms.add(Room::doorRubble, rubble);
-  rooms.add(Room::doorVine, vines);
-  rooms.add(Room::doorColB2in, colonyBAirlock);
-  rooms.add(Room::doorColB2out, colonyBAirlock);
+  rooms.add("doorElevUp"_room, ride);
+  rooms.add("doorElevDown"_room, ride);
+  rooms.add("doorRubble"_room, rubble);
+  rooms.add("doorVine"_room, vines);
+  rooms.add("doorColB2in"_room, colonyBAirlock);
+  rooms.add("doorColB2out"_room, colonyBAirlock);
 }
 
 }  // namespace vq

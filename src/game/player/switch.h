@@ -23,8 +23,8 @@ struct Switch {
   std::array<Sprite, 5> sprStates = {};  ///< A cycled switch's, in place of those two.
   bool animateMe = false;                ///< `sprOK` plays once and holds its last frame.
   double rate = 0.3;                     ///< Animation frames a tick.
-  Sound useSound = sndNothing;
-  Sound useSoundOff = sndNothing;
+  Sound useSound = "sndNothing"_snd;
+  Sound useSoundOff = "sndNothing"_snd;
   bool rebuildMPgrid = false;  ///< It moves blocks.
   bool noDepth = false;        ///< It is not sorted against the player.
   bool checkY = false;         ///< It takes the room's perspective.

@@ -123,7 +123,7 @@ void objBGCTRL::drawRocks(Draw& draw) const {
 }
 
 void objBGCTRL::drawTube(Draw& draw) const {
-  draw_sprite_tiled_horizontal(draw, "bgIntroSky1"_spr, {0, progress.done(ter_trDone) ? 0.0 : -16.0});
+  draw_sprite_tiled_horizontal(draw, "bgIntroSky1"_spr, {0, progress.done("ter_trDone"_key) ? 0.0 : -16.0});
   drawRows(draw, draw.visibleArea().x, tubeLand);
   drawRows(draw, sp_, tubeClouds);
   draw_sprite_tiled_horizontal(draw, Sprite{"tilesTerra_tube"}, {});

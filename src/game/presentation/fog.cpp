@@ -52,7 +52,7 @@ bool Fog::nightAtHome() const {
 
 bool Fog::walkingAtNight() const {
   return nightAtHome() && !world.exists<DateMarker>() && !world.exists<objCutParent>() &&
-         game.room() != Room::titleNew;
+         game.room() != "titleNew"_room;
 }
 
 objFogBurn::objFogBurn(Game& owner)

@@ -81,7 +81,7 @@ objLightColAintro::objLightColAintro(Game& owner)
     : objLightSm(owner, {.size = {16, 16}, .a1 = 0.75, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}}) {}
 
 void objLightColAintro::create() {
-  if (state.whichDay == lastDay && progress.done(rft_tr0)) remove();
+  if (state.whichDay == lastDay && progress.done("rft_tr0"_key)) remove();
 }
 
 void objGoalLight::step() {
@@ -100,7 +100,7 @@ void objLightBroken::step() {
 }
 
 void objLightDecon::step() {
-  if (progress.done(agr2_decon)) {
+  if (progress.done("agr2_decon"_key)) {
     position.x = 224;
     glow.colourTint = Tint::teal;
   }

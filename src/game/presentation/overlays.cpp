@@ -42,7 +42,7 @@ void objFXdark::step() {
 }
 
 void objFXdark::restorePower() {
-  game.playEffect(sndColB1lightsOn1);
+  game.playEffect("sndColB1lightsOn1"_snd);
   stutter_.arm(15_ticks);
   after(75_ticks, [this] {
     stutter_.cancel();

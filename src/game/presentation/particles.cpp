@@ -12,7 +12,7 @@ namespace vq {
 namespace {
 
 constexpr double offScreen = 32;
-constexpr std::array hisses{sndSteamPipe1, sndSteamPipe2};
+constexpr std::array hisses{"sndSteamPipe1"_snd, "sndSteamPipe2"_snd};
 constexpr std::array rocks{"sprEndingRocks01"_spr, "sprEndingRocks02"_spr, "sprEndingRocks03"_spr,
                            "sprEndingRocks04"_spr, "sprEndingRocks05"_spr, "sprEndingRocks06"_spr};
 
@@ -77,7 +77,7 @@ void objCTRLSteam::emit() {
     const Rect vent = traits.steamVent.value_or(Rect{position.x, position.y, 0, 0}.grown(8));
     emitUpTo<objCav2Steam03>(20, somewhereIn(game, vent));
   }
-  if (hiss_ != sndNothing) return;
+  if (hiss_ != "sndNothing"_snd) return;
   hiss_ = game.random.pick(hisses);
   after(2_ticks, [this] { game.loopEffect(hiss_, vol_); });
 }

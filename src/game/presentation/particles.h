@@ -64,7 +64,7 @@ class objCTRLSteam : public Spawner {
 
   double vol_;
   Key awaited_ = {};  ///< What lets the steam through.
-  Sound hiss_ = sndNothing;
+  Sound hiss_ = "sndNothing"_snd;
   Timer follow_{this, [this] { followVolume(); }};
 };
 

@@ -58,8 +58,8 @@ objBrokenLight01::objBrokenLight01(Game& owner) : Object(owner) {
 void objBrokenLight01::toggle() {
   frame = 1 - frame;
   if (frame == 1) {
-    game.mixer.play(sndFloLightOn, 2);
-    game.mixer.setGain(sndFloLightOn, game.options.SFXvol);
+    game.mixer.play("sndFloLightOn"_snd, 2);
+    game.mixer.setGain("sndFloLightOn"_snd, game.options.SFXvol);
   }
   toggle_.arm(between(game, 15_ticks, 45_ticks));
 }

@@ -7,9 +7,10 @@
 namespace vq {
 namespace {
 
-constexpr std::array openRubble{sndGenericRubble2, sndGenericRubble6, sndGenericRubble7};
-constexpr std::array muffledRubble{sndGenericRubble2w, sndGenericRubble7w};
-constexpr std::array muffledPiece{sndGenericRubble2w, sndGenericRubble2w, sndGenericRubble7w};
+constexpr std::array openRubble{"sndGenericRubble2"_snd, "sndGenericRubble6"_snd, "sndGenericRubble7"_snd};
+constexpr std::array muffledRubble{"sndGenericRubble2w"_snd, "sndGenericRubble7w"_snd};
+constexpr std::array muffledPiece{"sndGenericRubble2w"_snd, "sndGenericRubble2w"_snd,
+                                  "sndGenericRubble7w"_snd};
 
 class objCTRLSFX : public Object {
  public:

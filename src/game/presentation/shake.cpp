@@ -8,7 +8,7 @@
 namespace vq {
 namespace {
 
-constexpr std::array rumbleLoops{sndSeismicRumble2, sndSeismicRumble5};
+constexpr std::array rumbleLoops{"sndSeismicRumble2"_snd, "sndSeismicRumble5"_snd};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void objFX_shake::begin() {
   followed_ = std::exchange(world.camera.target, {});
   isShaking_ = true;
   for (const Sound sound : rumbleLoops) game.loopEffect(sound);
-  game.playEffect(sndExplosion2);
+  game.playEffect("sndExplosion2"_snd);
 }
 
 void objFX_shake::step() {

@@ -48,9 +48,9 @@ void setUpSky(Game& game) {
   const RoomTraits& traits = game.content.rooms.traitsOf(game.room());
   if (game.state.whichDay == lastDay) tearSky(game, traits);
   if (traits.clouds) setSpeeds(game, {{2, {-0.2, 0}}, {3, {-0.33, 0}}, {4, {-0.55, 0}}});
-  if (game.room() == Room::titleNew) driftTitleClouds(game);
+  if (game.room() == "titleNew"_room) driftTitleClouds(game);
   // The passage's layers rise slowly behind the sliding door.
-  if (game.room() == Room::doorSlide)
+  if (game.room() == "doorSlide"_room)
     setSpeeds(game, {{1, {0, -0.05}},
                      {2, {0, -0.1}},
                      {3, {0, -0.1}},

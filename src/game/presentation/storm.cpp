@@ -11,8 +11,9 @@
 namespace vq {
 namespace {
 
-constexpr std::array indoorThunder{sndColB1thunderInside1, sndColB1thunderInside2, sndColB1thunderInside3};
-constexpr std::array outdoorThunder{sndThunderL, sndThunderM, sndThunderR};
+constexpr std::array indoorThunder{"sndColB1thunderInside1"_snd, "sndColB1thunderInside2"_snd,
+                                   "sndColB1thunderInside3"_snd};
+constexpr std::array outdoorThunder{"sndThunderL"_snd, "sndThunderM"_snd, "sndThunderR"_snd};
 constexpr std::array thunderStrengths{0.25, 0.5, 0.6};
 constexpr std::array bolts{"sprLightning1"_spr, "sprLightning2"_spr, "sprLightning3"_spr};
 

@@ -18,7 +18,7 @@ class objThunderSFX : public Object {
  private:
   void roll();
 
-  Sound sound_ = sndNothing;
+  Sound sound_ = "sndNothing"_snd;
   Timer thunder_{this, [this] { roll(); }};
 };
 
@@ -38,7 +38,7 @@ class objLightning1 : public Object {
   double blink_ = 0;
   bool blinkFast_ = false;
   bool throughWindows_ = false;  ///< The flash lies behind the room's walls.
-  Sound sound_ = sndThunderM;
+  Sound sound_ = "sndThunderM"_snd;
   Timer flash_{this, [this] { flash(); }};
   Timer hold_{this};
   Timer thunder_{this, [this] {

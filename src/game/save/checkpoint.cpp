@@ -16,7 +16,7 @@ const Destination* wayOutIn(const Game& game, Room room) {
   return mission && mission->wayOut ? &*mission->wayOut : nullptr;
 }
 
-bool isEveningHall(Room room) { return room == Room::colAHallF || room == Room::colAHallF_act2; }
+bool isEveningHall(Room room) { return room == "colAHallF"_room || room == "colAHallF_act2"_room; }
 
 /// Where the game resumes if this room marks the middle of its mission now.
 std::optional<Destination> midMissionPoint(const Game& game) {
@@ -27,13 +27,13 @@ std::optional<Destination> midMissionPoint(const Game& game) {
 
 bool isMorning(Room room, const State& state) {
   const bool bedroom =
-      room == Room::colAPlayerRoom || (room == Room::cut_day05_storm01 && state.whichDay == stormDay);
+      room == "colAPlayerRoom"_room || (room == "cut_day05_storm01"_room && state.whichDay == stormDay);
   return bedroom && state.dayTime == DayTime::waking;
 }
 
 bool isHomecoming(Room room, const State& state) {
-  if (state.whichDay == lastDay) return room == Room::aiRoom_act4 && state.dayTime == DayTime::evening;
-  return room == Room::colAMission && state.whichDay >= firstNight && state.dayTime == DayTime::back;
+  if (state.whichDay == lastDay) return room == "aiRoom_act4"_room && state.dayTime == DayTime::evening;
+  return room == "colAMission"_room && state.whichDay >= firstNight && state.dayTime == DayTime::back;
 }
 
 /// The kind of the current room. The kinds that resume at a point of their own record it.
@@ -88,7 +88,7 @@ Room loadingRoomFor(const State& state) {
   const bool away = state.checkPoint == Checkpoint::missionStart ||
                     state.checkPoint == Checkpoint::midMission ||
                     (state.checkPoint == Checkpoint::missionDone && state.dayTime == DayTime::mission);
-  return away ? Room::loadMission : Room::loadColA;
+  return away ? "loadMission"_room : "loadColA"_room;
 }
 
 }  // namespace vq

@@ -39,9 +39,12 @@ class MainFile {
   virtual void unreadKeys() {}
   virtual Sprite pictureNumbered(std::uint32_t, Sprite current) { return current; }
 
-  template <typename Id>
-  void id(std::string_view name, Id& value) {
-    fields.whole(name, value, Id{}, static_cast<Id>(countOf<Id>() - 1));
+  /// Saves hold a room or a sound by its position in its list.
+  template <typename Of>
+  void id(std::string_view name, Of& value) {
+    int position = positionOf(value);
+    fields.whole(name, position, 0, countOf<Of>() - 1);
+    value = idAt<Of>(position);
   }
 
   Fields& fields;

@@ -25,7 +25,7 @@ class objSaveWarn : public Object {
   using Object::Object;
 
   void create() override {
-    if (!game.build.console()) return game.goTo(Room::saveCheck);
+    if (!game.build.console()) return game.goTo("saveCheck"_room);
     after(30_ticks, [this] { prompting_ = true; });
   }
 
@@ -36,7 +36,7 @@ class objSaveWarn : public Object {
 
     if (!proceeding_ && anyPress()) {
       proceeding_ = highlighted_ = true;
-      game.playEffect(sndButtonX);
+      game.playEffect("sndButtonX"_snd);
       after(2_ticks, [this] { leave_.start(); });
     }
     if (highlighted_ && game.pad()[state.xButton].released) after(15_ticks, [this] { highlighted_ = false; });
@@ -89,7 +89,7 @@ class objSaveWarn : public Object {
   bool highlighted_ = false;
   double pulse_ = 0;
   double pulseRate_ = perTick(0.05);
-  FadeCue leave_{this, game, [this] { game.goTo(Room::saveCheck); }};
+  FadeCue leave_{this, game, [this] { game.goTo("saveCheck"_room); }};
 };
 
 /// Has the saved game loaded, and then settles the language and the window for the title.
@@ -118,7 +118,7 @@ class objSaveCheck : public Object {
   }
 
   Timer settle_{this, [this] { settle(); }};
-  FadeCue leave_{this, game, [this] { game.goTo(Room::titleNew); }};
+  FadeCue leave_{this, game, [this] { game.goTo("titleNew"_room); }};
 };
 
 /// Starts the story afresh, writes that over the saved game and restarts.
@@ -158,9 +158,9 @@ class objGUIsaveReset : public Object {
 
 void addSaveRooms(Rooms& rooms) {
   rooms.meet(Occasion{firstDay, DayTime::morning});
-  rooms.add(Room::saveWarn, [](RoomSetup& room) { room.add<objSaveWarn>(); });
-  rooms.add(Room::saveCheck, [](RoomSetup& room) { room.add<objSaveCheck>(); });
-  rooms.add(Room::saveReset, [](RoomSetup& room) {
+  rooms.add("saveWarn"_room, [](RoomSetup& room) { room.add<objSaveWarn>(); });
+  rooms.add("saveCheck"_room, [](RoomSetup& room) { room.add<objSaveCheck>(); });
+  rooms.add("saveReset"_room, [](RoomSetup& room) {
     room.add<objAudMissCTRL>();
     room.add<objGUIsaveReset>();
   });

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -85,19 +86,19 @@ std::string endFault(const std::string& name, const std::string& file, const Ini
 
 /// Every value is a whole count. A name that this build does not know, where one that it writes is
 /// missing, is that one misspelt.
-template <typename Id>
-std::string mapFault(const NumberMap& map, const char* name) {
+std::string mapFault(const NumberMap& map, const char* name, std::span<const Key> keys) {
   int known = 0;
   std::string stranger;
   for (const auto& [key, value] : map) {
     if (value != std::round(value) || value < 0 || value > largestCount)
       return fmt::format("{} holds {} for {}", name, value, key);
-    if (idNamed<Id>(key))
+    if (const auto found = keyNamed(key); found && std::ranges::find(keys, *found) != keys.end())
       ++known;
     else
       stranger = key;
   }
-  if (known < countOf<Id>() && !stranger.empty()) return fmt::format("{} holds no key {}", name, stranger);
+  if (known < static_cast<int>(keys.size()) && !stranger.empty())
+    return fmt::format("{} holds no key {}", name, stranger);
   return {};
 }
 
@@ -189,7 +190,7 @@ SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
   else if (!items || !triggers)
     saved.damage = "a progress map cannot be read";
   else if (std::string mapFaults =
-               mapFault<ItemKey>(*items, itemFile) + mapFault<TriggerKey>(*triggers, triggerFile);
+               mapFault(*items, itemFile, itemKeys()) + mapFault(*triggers, triggerFile, triggerKeys());
            !mapFaults.empty())
     saved.damage = std::move(mapFaults);
   else if (std::string story = storyFault(saved.state); !story.empty())

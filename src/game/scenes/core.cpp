@@ -46,7 +46,7 @@ class objCutAIEyes : public Object {
   void drawOverlay(Draw& draw) override { drawCentred(draw, *this); }
 
  private:
-  FadeCue leave_{this, game, [this] { game.goTo({Room::cutVign01, offStage}); }};
+  FadeCue leave_{this, game, [this] { game.goTo({"cutVign01"_room, offStage}); }};
 };
 
 /// Moves while a page is being typed.

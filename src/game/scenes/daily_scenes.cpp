@@ -21,8 +21,6 @@
 namespace vq {
 namespace {
 
-using enum Room;
-
 constexpr rt::Plan bunkSide = "cutBunk"_plan;
 
 /// Night lifts from the colony while the day's card is awaited. On a bad morning it never quite does.
@@ -67,17 +65,19 @@ void dayCard(RoomSetup& room) {
   else
     room.place<Reel>("doorstep", "sprCutDayDustpan"_spr, Playback{.rate = 0.15, .depth = 50});
   glow(room, "dome", {.size = {40, 30}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{60, 46}});
-  room.add<objSoundStop>().stop(sndBGMColA, StopFade::twoSeconds).stop(sndAmbColA1, StopFade::twoSeconds);
-  heardHere(room, sndAmbRain1, 0.7);
-  if (day == stormDay) room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
+  room.add<objSoundStop>()
+      .stop("sndBGMColA"_snd, StopFade::twoSeconds)
+      .stop("sndAmbColA1"_snd, StopFade::twoSeconds);
+  heardHere(room, "sndAmbRain1"_snd, 0.7);
+  if (day == stormDay) room.add<objSoundBGM>().loop({.useSound = "sndColB1gustingWind"_snd});
 }
 
 void wakeUp(RoomSetup& room) {
   skyOfTheDay(room);
-  heardHere(room, sndRainOnGlass, 0.4);
+  heardHere(room, "sndRainOnGlass"_snd, 0.4);
   room.add<Director>()
       .shows("sprCutWakeup"_spr, {.holdAt = 21, .depth = -900})
-      .sound(0_ticks, sndWakeup1, 0.5)
+      .sound(0_ticks, "sndWakeup1"_snd, 0.5)
       .vibrate(50_ticks, 0.25, 8_ticks)
       .fadeAt(80_ticks, bedside)
       .backToPlay(Way::frontLeft);
@@ -87,8 +87,8 @@ void stormOutside(RoomSetup& room, Room next) {
   room.game.ensure<objThunderSFX>();
   room.add<objLightning1>();
   room.add<objGUIRumble>();
-  room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
-  heardHere(room, sndAmbRain1);
+  room.add<objSoundBGM>().loop({.useSound = "sndColB1gustingWind"_snd});
+  heardHere(room, "sndAmbRain1"_snd);
   scene(room).fadeAt(210_ticks, next);
 }
 
@@ -102,7 +102,7 @@ void bunk(RoomSetup& room, std::string_view lighting, Window window = Window::ra
   room.show("rain", window == Window::rain);
   room.show("clouds", window == Window::rain);
   room.show("tape", room.state.whichAct >= stormAct);
-  if (window != Window::clear) heardHere(room, sndRainOnGlass, window == Window::storm ? 0.8 : 0.3);
+  if (window != Window::clear) heardHere(room, "sndRainOnGlass"_snd, window == Window::storm ? 0.8 : 0.3);
 }
 
 /// Tally speaks to the sleeper from the terminal by the bed.
@@ -125,14 +125,14 @@ void specialCall(RoomSetup& room, Key key, Window window) {
 }
 
 void stormBreaks(RoomSetup& room) {
-  stormOutside(room, cut_day05_storm02);
+  stormOutside(room, "cut_day05_storm02"_room);
   room.add<objCTRLcheckpoint>();
 }
 
-void stormGoesOn(RoomSetup& room) { stormOutside(room, cut_day05_afterCheck02); }
+void stormGoesOn(RoomSetup& room) { stormOutside(room, "cut_day05_afterCheck02"_room); }
 
 void stormCall(RoomSetup& room) {
-  specialCall(room, ItemKey::cut_day05_storm02, Window::storm);
+  specialCall(room, "cut_day05_storm02"_key, Window::storm);
   scr_colAstopBGM(room.add<objSoundStop>());
   room.add<objLightning1>();
   room.add<objGUIRumble>();
@@ -146,15 +146,15 @@ void nightCall(RoomSetup& room) {
 }
 
 void callAfterStorm(RoomSetup& room) {
-  specialCall(room, ItemKey::cut_day05_night, Window::clear);
+  specialCall(room, "cut_day05_night"_key, Window::clear);
   room.game.world.removeAll<objThunderSFX>();
-  room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+  room.add<objSoundStop>().stop("sndColB1gustingWind"_snd, StopFade::twoSeconds);
   // This day's bed does not pass through the goodnight room, where other evenings become night.
   room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::night);
 }
 
 void callAfterEngine(RoomSetup& room) {
-  specialCall(room, ItemKey::cut_day10_night, Window::rain);
+  specialCall(room, "cut_day10_night"_key, Window::rain);
   scr_colAstopBGM(room.add<objSoundStop>());
 }
 
@@ -166,7 +166,7 @@ void morningTalk(RoomSetup& room) {
 
 void syncCheck(RoomSetup& room) {
   showCore(room, CoreScreen::syncing);
-  scene(room).sound(0_ticks, sndTermBootUp).fadeAt(90_ticks, {cut_day01_sync, {144, 190}});
+  scene(room).sound(0_ticks, "sndTermBootUp"_snd).fadeAt(90_ticks, {"cut_day01_sync"_room, {144, 190}});
 }
 
 void syncTalk(RoomSetup& room) {
@@ -185,8 +185,8 @@ void firstBedtimeShot(RoomSetup& room) {
   scene(room)
       .blocksControl()
       .shows(sits ? "sprCutBedtime4"_spr : "sprCutBedtime1"_spr, playOnce)
-      .sound(10_ticks, sits ? sndBedtimeSit : sndBedtimeSheet)
-      .cutAt(30_ticks, cutBedtime2);
+      .sound(10_ticks, sits ? "sndBedtimeSit"_snd : "sndBedtimeSheet"_snd)
+      .cutAt(30_ticks, "cutBedtime2"_room);
 }
 
 void secondBedtimeShot(RoomSetup& room) {
@@ -194,35 +194,35 @@ void secondBedtimeShot(RoomSetup& room) {
   room.show("desk", !sits);
   Director& director = scene(room).shows(sits ? "sprCutBedtime5"_spr : "sprCutBedtime2"_spr, playOnce);
   if (sits)
-    director.sound(30_ticks, sndBedtimeHelmRemove).onHold([](Director& self) {
-      self.cutAt(0_ticks, cutBedtime3);
+    director.sound(30_ticks, "sndBedtimeHelmRemove"_snd).onHold([](Director& self) {
+      self.cutAt(0_ticks, "cutBedtime3"_room);
     });
   else
-    director.sound(15_ticks, sndBedtimeHelmet).cutAt(30_ticks, cutBedtime3);
+    director.sound(15_ticks, "sndBedtimeHelmet"_snd).cutAt(30_ticks, "cutBedtime3"_room);
 }
 
 Director& fallIntoBed(RoomSetup& room, Window window, Room next) {
   bunk(room, "dark", window);
   return scene(room)
       .shows("sprCutBedAfterDate"_spr, playOnce)
-      .sound(15_ticks, sndGenericClothingShuffle3)
+      .sound(15_ticks, "sndGenericClothingShuffle3"_snd)
       .fadeAt(15_ticks, next);
 }
 
 void lampOff(RoomSetup& room) {
   scene(room)
       .shows("sprCutBedtime3"_spr, playOnce)
-      .sound(15_ticks, sndBedtimeSwitch)
-      .cutAt(30_ticks, cutGoodnight);
+      .sound(15_ticks, "sndBedtimeSwitch"_snd)
+      .cutAt(30_ticks, "cutGoodnight"_room);
 }
 
 void bedAfterDate(RoomSetup& room) {
-  fallIntoBed(room, Window::rain, cutGoodnight).blocksControl().hidesFog();
+  fallIntoBed(room, Window::rain, "cutGoodnight"_room).blocksControl().hidesFog();
   scr_colAstopBGM(room.add<objSoundStop>());
 }
 
 void bedInStorm(RoomSetup& room) {
-  fallIntoBed(room, Window::storm, cut_day05_night);
+  fallIntoBed(room, Window::storm, "cut_day05_night"_room);
   room.add<objGUIRumble>();
 }
 
@@ -236,18 +236,19 @@ void goodnight(RoomSetup& room) {
 void enterSimulator(RoomSetup& room) {
   State& state = room.state;
   const bool forGood = state.whichDay == lastDay && state.dayTime == DayTime::evening;
-  heardHere(room, sndCutHolo);
-  if (state.whichDay == stormEve) room.add<objSoundStop>().stop(sndColB1gustingWind, StopFade::twoSeconds);
+  heardHere(room, "sndCutHolo"_snd);
+  if (state.whichDay == stormEve)
+    room.add<objSoundStop>().stop("sndColB1gustingWind"_snd, StopFade::twoSeconds);
   scene(room)
       .blocksControl()
       .shows("sprCutHoloSim"_spr, {.once = true, .depth = 400})
-      .fadeAt(60_ticks, forGood ? cutEndQuibri00 : cutDateStart)
+      .fadeAt(60_ticks, forGood ? "cutEndQuibri00"_room : "cutDateStart"_room)
       .closing([&state, forGood] { state.hideFilter |= !forGood; });
 }
 
 void leaveSimulator(RoomSetup& room) {
   room.state.hideFilter = false;
-  heardHere(room, sndAMBholosim);
+  heardHere(room, "sndAMBholosim"_snd);
   scene(room)
       .blocksControl()
       .shows("sprCutHoloExit"_spr, {.once = true, .depth = 400})
@@ -261,9 +262,9 @@ void takeItem(RoomSetup& room) {
   room.add<Director>()
       .blocksControl()
       .shows("sprCutTakeItem"_spr, playOnce)
-      .sound(0_ticks, sndGenericClothingShuffle3)
-      .sound(15_ticks, sndPlayerTakeItem)
-      .sound(15_ticks, sndPlayerTakeItem2)
+      .sound(0_ticks, "sndGenericClothingShuffle3"_snd)
+      .sound(15_ticks, "sndPlayerTakeItem"_snd)
+      .sound(15_ticks, "sndPlayerTakeItem2"_snd)
       .vibrate(15_ticks, 0.25, 15_ticks)
       .onHold([back = room.state.returnPoint](Director& self) { self.cutAt(1_ticks, back); })
       .backToPlay()
@@ -279,80 +280,82 @@ void offerMessage(RoomSetup& room) {
   scrTerminal(room.game, TerminalKind::message);
   const Script offer = eitherOr("txt_msg_one_radove"_txt, {"txt_msg_read"_txt, "txt_msg_ansYes"_txt},
                                 {"txt_msg_ext"_txt, "txt_msg_ansNo"_txt});
-  room.add<objAIStory>(Story{
-      .globSet = int_msgStart, .first = offer, .byAnswer = {room.state.whichMsg, msgEnd}, .dontSet = true});
+  room.add<objAIStory>(Story{.globSet = "int_msgStart"_key,
+                             .first = offer,
+                             .byAnswer = {room.state.whichMsg, "msgEnd"_room},
+                             .dontSet = true});
 }
 
 void closeMessage(RoomSetup& room) {
   scene(room)
       .blocksControl()
       .shows("sprCutTerminalOff"_spr, playOnce)
-      .sound(12_ticks, sndBedtimeSwitch)
+      .sound(12_ticks, "sndBedtimeSwitch"_snd)
       .fadeAt(20_ticks, room.state.returnPoint)
       .backToPlay(Way::back);
 }
 
 /// What the weather, the storm and the AI make of the scenes of the days.
 void describeDailyScenes(Rooms& rooms) {
-  rooms.describe(cutDayCount, {.weather = Weather::rain,
-                               .clouds = true,
-                               .backdrop = Backdrop::colony,
-                               .fastLightning = true,
-                               .boltHeight = 40,
-                               .clearOfNightFog = true,
-                               .fadeClearsAfter = 15_ticks});
-  rooms.describe(cut_day01_morn, {.aiFlash = AiFlash::firstMorning});
-  rooms.describe(cut_day01_night, {.aiFlash = AiFlash::firstNight});
-  rooms.describe(cutBedtime1, {.thunder = Thunder::stopsOnStormDay});
-  rooms.describe(cutHoloSim, {.thunder = Thunder::stops});
+  rooms.describe("cutDayCount"_room, {.weather = Weather::rain,
+                                      .clouds = true,
+                                      .backdrop = Backdrop::colony,
+                                      .fastLightning = true,
+                                      .boltHeight = 40,
+                                      .clearOfNightFog = true,
+                                      .fadeClearsAfter = 15_ticks});
+  rooms.describe("cut_day01_morn"_room, {.aiFlash = AiFlash::firstMorning});
+  rooms.describe("cut_day01_night"_room, {.aiFlash = AiFlash::firstNight});
+  rooms.describe("cutBedtime1"_room, {.thunder = Thunder::stopsOnStormDay});
+  rooms.describe("cutHoloSim"_room, {.thunder = Thunder::stops});
 
   // The storm scenes bring their own thunder, and shake the pad to it.
   const std::vector<RumbleCue> rolls{{30_ticks, 60_ticks, 0.2}, {75_ticks, 90_ticks, 0.4}};
   rooms.describe(
-      cut_day05_storm01,
+      "cut_day05_storm01"_room,
       {.thunder = Thunder::quiet,
        .thunderFromScene = true,
        .rumbles = {{15_ticks, 45_ticks, 0.2}, {60_ticks, 90_ticks, 0.4}, {90_ticks, 120_ticks, 0.25}}});
-  rooms.describe(cut_day05_storm02, {.thunderFromScene = true, .rumbles = rolls});
-  rooms.describe(cut_day05_afterCheck01, {.thunder = Thunder::stopsAfterRoom, .thunderFromScene = true});
-  rooms.describe(cut_day05_afterCheck02, {.rumbles = rolls});
-  rooms.describe(cut_day16_end00, {.thunder = Thunder::quietAndStill});
+  rooms.describe("cut_day05_storm02"_room, {.thunderFromScene = true, .rumbles = rolls});
+  rooms.describe("cut_day05_afterCheck01"_room,
+                 {.thunder = Thunder::stopsAfterRoom, .thunderFromScene = true});
+  rooms.describe("cut_day05_afterCheck02"_room, {.rumbles = rolls});
+  rooms.describe("cut_day16_end00"_room, {.thunder = Thunder::quietAndStill});
 }
 
 }  // namespace
 
 void addDailyScenes(Rooms& rooms) {
   describeDailyScenes(rooms);
-  using enum Room;
   rooms.meet(Occasion{firstDay, DayTime::morning});
-  rooms.add(cutDayCount, dayCard);
-  rooms.add(cutMorning, wakeUp);
-  rooms.add(cut_day01_morn, morningTalk, coreCloseUp);
-  rooms.add(cutSyncCheck, syncCheck, coreCloseUp);
-  rooms.add(cut_day01_sync, syncTalk, coreCloseUp);
-  rooms.add(cut_day01_night, nightCall, bunkSide);
-  rooms.add(cutTakeItem, takeItem);
-  rooms.add(msgStart, offerMessage, "cutTerminal"_plan);
-  rooms.add(msgEnd, closeMessage, "cutTerminal"_plan);
+  rooms.add("cutDayCount"_room, dayCard);
+  rooms.add("cutMorning"_room, wakeUp);
+  rooms.add("cut_day01_morn"_room, morningTalk, coreCloseUp);
+  rooms.add("cutSyncCheck"_room, syncCheck, coreCloseUp);
+  rooms.add("cut_day01_sync"_room, syncTalk, coreCloseUp);
+  rooms.add("cut_day01_night"_room, nightCall, bunkSide);
+  rooms.add("cutTakeItem"_room, takeItem);
+  rooms.add("msgStart"_room, offerMessage, "cutTerminal"_plan);
+  rooms.add("msgEnd"_room, closeMessage, "cutTerminal"_plan);
 
   rooms.meet(Occasion{firstDay, DayTime::night});
-  rooms.add(cutBedtime1, firstBedtimeShot);
-  rooms.add(cutBedtime2, secondBedtimeShot);
-  rooms.add(cutBedtime3, lampOff);
-  rooms.add(cutBedAfterDate, bedAfterDate, bunkSide);
-  rooms.add(cutGoodnight, goodnight, bunkSide);
-  rooms.add(cutHoloSim, enterSimulator, "cutHoloChair"_plan);
-  rooms.add(cutHoloExit, leaveSimulator, "cutHoloChair"_plan);
+  rooms.add("cutBedtime1"_room, firstBedtimeShot);
+  rooms.add("cutBedtime2"_room, secondBedtimeShot);
+  rooms.add("cutBedtime3"_room, lampOff);
+  rooms.add("cutBedAfterDate"_room, bedAfterDate, bunkSide);
+  rooms.add("cutGoodnight"_room, goodnight, bunkSide);
+  rooms.add("cutHoloSim"_room, enterSimulator, "cutHoloChair"_plan);
+  rooms.add("cutHoloExit"_room, leaveSimulator, "cutHoloChair"_plan);
 
   rooms.meet(Occasion{terraformingDay, DayTime::evening});
-  rooms.add(cut_day10_night, callAfterEngine, bunkSide);
+  rooms.add("cut_day10_night"_room, callAfterEngine, bunkSide);
 
   rooms.meet(Occasion{stormDay, DayTime::morning});
-  rooms.add(cut_day05_storm01, stormBreaks, "cutStorm"_plan);
-  rooms.add(cut_day05_storm02, stormCall, bunkSide);
-  rooms.add(cut_day05_afterCheck01, stormGoesOn, "cutStorm"_plan);
-  rooms.add(cut_day05_afterCheck02, bedInStorm, bunkSide);
-  rooms.add(cut_day05_night, callAfterStorm, bunkSide);
+  rooms.add("cut_day05_storm01"_room, stormBreaks, "cutStorm"_plan);
+  rooms.add("cut_day05_storm02"_room, stormCall, bunkSide);
+  rooms.add("cut_day05_afterCheck01"_room, stormGoesOn, "cutStorm"_plan);
+  rooms.add("cut_day05_afterCheck02"_room, bedInStorm, bunkSide);
+  rooms.add("cut_day05_night"_room, callAfterStorm, bunkSide);
 }
 
 }  // namespace vq

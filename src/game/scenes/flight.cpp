@@ -19,9 +19,9 @@ class EngineRunDown : public Object {
 
   void create() override {
     persistent = true;
-    game.mixer.setGain(sndCutHovership1, 0, engineRampMilliseconds);
+    game.mixer.setGain("sndCutHovership1"_snd, 0, engineRampMilliseconds);
     after(15_ticks, [this] {
-      game.mixer.stop(sndCutHovership1);
+      game.mixer.stop("sndCutHovership1"_snd);
       remove();
     });
   }
@@ -37,7 +37,7 @@ objIntroShuttle::objIntroShuttle(Game& owner, Heading heading) : Object(owner) {
 
 void objIntroShuttle::create() {
   game.ensure<objLightShuttle>(this);
-  game.fadeInLoop(sndCutHovership1, game.options.SFXvol / 2, engineRampMilliseconds);
+  game.fadeInLoop("sndCutHovership1"_snd, game.options.SFXvol / 2, engineRampMilliseconds);
 }
 
 Vec objIntroShuttle::steering() const {

@@ -32,7 +32,7 @@ class objIntroColA : public Object {
 
   /// Shows the ruin, if the colony has been lost by then.
   Timer checkDamage{this, [this] {
-                      if (progress.done(rft_tr0)) sprite = "sprIntroColA_broken"_spr;
+                      if (progress.done("rft_tr0"_key)) sprite = "sprIntroColA_broken"_spr;
                     }};
 
   void create() override;

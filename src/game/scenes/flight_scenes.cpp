@@ -18,8 +18,6 @@
 namespace vq {
 namespace {
 
-using enum Room;
-
 /// The strip of black rocks that rushes past in front of a flight.
 class objFGCTRL : public Object {
  public:
@@ -55,9 +53,10 @@ class FlyBy : public Reel {
 
 /// The place's own music and ambience stay behind. The opening's theme and the rift's drums fly along.
 void leaveSoundsBehind(RoomSetup& room) {
-  if (room.state.whichDay == prologueDay || (room.state.whichDay == lastDay && room.id() == cutShuttle1))
+  if (room.state.whichDay == prologueDay ||
+      (room.state.whichDay == lastDay && room.id() == "cutShuttle1"_room))
     return;
-  objSoundStop& stopper = room.add<objSoundStop>().stop(sndBGMmissionSuccess, StopFade::twoSeconds);
+  objSoundStop& stopper = room.add<objSoundStop>().stop("sndBGMmissionSuccess"_snd, StopFade::twoSeconds);
   for (const auto& layers : {room.state.currentMusic, room.state.currentAmb})
     for (const Sound sound : layers) stopper.stop(sound, StopFade::twoSeconds);
 }
@@ -80,33 +79,37 @@ Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite move
 }
 
 Next afterTakeOff(const State& state, Heading heading) {
-  if (heading == Heading::out) return {state.whichDay == shipDay ? cutMissionRift : cutMission1, offStage};
-  return state.whichDay == prologueDay ? Next{cutIntroDrive, offStage} : Next{cutMission1b, {128, 90}};
+  if (heading == Heading::out)
+    return {state.whichDay == shipDay ? "cutMissionRift"_room : "cutMission1"_room, offStage};
+  return state.whichDay == prologueDay ? Next{"cutIntroDrive"_room, offStage}
+                                       : Next{"cutMission1b"_room, {128, 90}};
 }
 
 void addTakeOff(Rooms& rooms, Heading heading, std::array<Room, 4> shots) {
   const auto hatch = [=](RoomSetup& room) {
     takeOffShot(room, heading, "sprCutShuttleSide"_spr, "sprCutShuttle1"_spr, shots[1])
-        .sound(20_ticks, sndShuttleDoor);
+        .sound(20_ticks, "sndShuttleDoor"_snd);
     leaveSoundsBehind(room);
   };
   const auto cockpit = [=](RoomSetup& room) {
     constexpr int outOfTheRain = depths::weather - 2;
     takeOffShot(room, heading, "sprCutShuttleNose"_spr, "sprCutShuttle2"_spr, shots[2], outOfTheRain)
-        .sound(0_ticks, sndCutHoverPowerUp)
-        .sound(7_ticks, sndShuttleLights)
+        .sound(0_ticks, "sndCutHoverPowerUp"_snd)
+        .sound(7_ticks, "sndShuttleLights"_snd)
         .vibrate(7_ticks, 0.5);
   };
   const auto gear = [=](RoomSetup& room) {
     takeOffShot(room, heading, "sprCutShuttlePad"_spr, "sprCutShuttle3"_spr, shots[3])
-        .sound(15_ticks, sndShuttleGear);
+        .sound(15_ticks, "sndShuttleGear"_snd);
   };
   const auto flyBy = [=](RoomSetup& room) {
     const bool out = heading == Heading::out;
     const Next next = afterTakeOff(room.state, heading);
     outdoors(room);
     Director& director =
-        scene(room).sound(0_ticks, out ? sndCutHovershipFlyby2LR : sndCutHovershipFlyby2).stopsVibration();
+        scene(room)
+            .sound(0_ticks, out ? "sndCutHovershipFlyby2LR"_snd : "sndCutHovershipFlyby2"_snd)
+            .stopsVibration();
     room.place<FlyBy>(Vec{out ? -90.0 : 410, 96}, heading,
                       [&director, next] { director.fadeAt(8_ticks, next); });
   };
@@ -128,60 +131,61 @@ void flight(RoomSetup& room, Heading heading) {
   auto& shuttle = room.place<objIntroShuttle>(out ? "outbound" : "homebound", heading);
   room.add<objPlayerSFX>(Splashes{.shuttle = shuttle, .rainPuddles = true});
   for (const Vec puddle : {Vec{70, 162}, Vec{160, 156}, Vec{250, 164}}) room.place<objAgr1splash1>(puddle);
-  heardHere(room, sndAmbRain1, 0.5);
+  heardHere(room, "sndAmbRain1"_snd, 0.5);
 }
 
 void flightTheme(RoomSetup& room) {
   room.add<objSoundBGM>().loop(
-      {.useSound = sndBGMhovership, .vol = 0.75, .channel = Channel::music, .thisRoomSFX = true});
+      {.useSound = "sndBGMhovership"_snd, .vol = 0.75, .channel = Channel::music, .thisRoomSFX = true});
 }
 
 void flightOut(RoomSetup& room) {
   flight(room, Heading::out);
   if (room.state.whichDay >= firstDay) flightTheme(room);
   if (room.state.dayTime == DayTime::morning) room.state.dayTime = DayTime::mission;
-  scene(room).fadeAt(240_ticks, {loadMission, room.state.whichMis.point});
+  scene(room).fadeAt(240_ticks, {"loadMission"_room, room.state.whichMis.point});
 }
 
 void flightHome(RoomSetup& room) {
   flight(room, Heading::home);
   if (room.state.whichDay >= firstDay && room.state.whichDay < lastDay) flightTheme(room);
   room.add<objDaytime>(objDaytime::When::roomEnd, DayTime::back);
-  scene(room).fadeAt(240_ticks, {cutShuttleHome, offStage});
+  scene(room).fadeAt(240_ticks, {"cutShuttleHome"_room, offStage});
 }
 
 void firstFlight(RoomSetup& room) {
   flight(room, Heading::home);
   room.show("low-cloud");
   room.add<objTitleCredits>("ui_txt_cr03"_txt).start.arm(60_ticks);
-  scene(room).fadeAt(300_ticks, {cutShuttleHome, offStage});
+  scene(room).fadeAt(300_ticks, {"cutShuttleHome"_room, offStage});
 }
 
 void approach(RoomSetup& room) {
   outdoors(room);
-  room.game.world.layer("colony")->image = colonyInAct(room.done(rft_tr0) ? lastAct : room.state.whichAct);
+  room.game.world.layer("colony")->image =
+      colonyInAct(room.done("rft_tr0"_key) ? lastAct : room.state.whichAct);
   scene(room)
       .shows("sprCutShuttleHome"_spr, {.holdAt = 11})
-      .sound(0_ticks, sndCutHovershipFlyby2)
-      .cutAt(45_ticks, {cutPowerDown, offStage});
+      .sound(0_ticks, "sndCutHovershipFlyby2"_snd)
+      .cutAt(45_ticks, {"cutPowerDown"_room, offStage});
 }
 
 void powerDown(RoomSetup& room) {
   State& state = room.state;
   if (state.whichDay == prologueDay) {
     room.add<objTitleCredits>("ui_txt_cr04"_txt).start.arm(60_ticks);
-    room.add<objSoundStop>().stop(sndBGMintro, StopFade::fourSeconds);
+    room.add<objSoundStop>().stop("sndBGMintro"_snd, StopFade::fourSeconds);
   }
   skyOfTheDay(room);
   room.add<objWhichAct>();
-  heardHere(room, sndRainRoof01, 0.6);
+  heardHere(room, "sndRainRoof01"_snd, 0.6);
   glow(room, "porch-lamp", {.size = {70, 70}, .a1 = 0.25, .colourTint = Tint::yellow});
   room.place<Reel>("dustpan", "sprCutPowerDownDustpan"_spr, Playback{.rate = 0.2, .depth = -10});
   scene(room)
       .shows("sprCutPowerDown"_spr, {.rate = 0.2, .once = true})
-      .sound(60_ticks, sndCutPowerDown)
+      .sound(60_ticks, "sndCutPowerDown"_snd)
       .vibrate(75_ticks, 0.15, 20_ticks)
-      .fadeAt(224_ticks, {loadColA, shuttleBay.point})
+      .fadeAt(224_ticks, {"loadColA"_room, shuttleBay.point})
       .closing([&state] {
         state.titleScreen = state.hidePlayer = false;
         state.holds.handBackAll();
@@ -201,28 +205,30 @@ RoomTraits flightUnderTheStorm(Flight way) {
 
 void addFlightScenes(Rooms& rooms) {
   rooms.meet(Occasion{firstDay});
-  addTakeOff(rooms, Heading::out, {cutShuttle1a, cutShuttle2a, cutShuttle3a, cutShuttle4a});
-  addTakeOff(rooms, Heading::home, {cutShuttle1, cutShuttle2, cutShuttle3, cutShuttle4});
+  addTakeOff(rooms, Heading::out,
+             {"cutShuttle1a"_room, "cutShuttle2a"_room, "cutShuttle3a"_room, "cutShuttle4a"_room});
+  addTakeOff(rooms, Heading::home,
+             {"cutShuttle1"_room, "cutShuttle2"_room, "cutShuttle3"_room, "cutShuttle4"_room});
   RoomTraits outbound = flightUnderTheStorm(Flight::out);
   outbound.tornSkyLeft = 128;
-  rooms.add(cutMission1, flightOut, outbound, "cutFlight"_plan);
+  rooms.add("cutMission1"_room, flightOut, outbound, "cutFlight"_plan);
   rooms.meet(Occasion{lastDay});
-  rooms.add(cutMissionRift, flightOut,
+  rooms.add("cutMissionRift"_room, flightOut,
             {.weather = Weather::rain, .backdrop = Backdrop::flight, .flight = Flight::out},
             "cutFlight"_plan);
   rooms.meet(Occasion{firstDay});
   RoomTraits homeward = flightUnderTheStorm(Flight::home);
   homeward.risingRocks = true;
-  rooms.add(cutMission1b, flightHome, homeward, "cutFlight"_plan);
+  rooms.add("cutMission1b"_room, flightHome, homeward, "cutFlight"_plan);
   rooms.meet(Occasion{prologueDay});
-  rooms.add(cutIntroDrive, firstFlight, flightUnderTheStorm(Flight::home), "cutFlight"_plan);
+  rooms.add("cutIntroDrive"_room, firstFlight, flightUnderTheStorm(Flight::home), "cutFlight"_plan);
   rooms.meet(Occasion{firstDay});
-  rooms.add(cutShuttleHome, approach, {.tornSkyHeight = -32});
+  rooms.add("cutShuttleHome"_room, approach, {.tornSkyHeight = -32});
   // On the last day the sky is torn above the shuttle as it takes off for home.
-  rooms.describe(cutShuttle1, {.tornSkyHeight = 12});
-  rooms.describe(cutShuttle2, {.tornSkyHeight = -12});
-  rooms.describe(cutShuttle4, {.tornSkyHeight = -32});
-  rooms.add(cutPowerDown, powerDown);
+  rooms.describe("cutShuttle1"_room, {.tornSkyHeight = 12});
+  rooms.describe("cutShuttle2"_room, {.tornSkyHeight = -12});
+  rooms.describe("cutShuttle4"_room, {.tornSkyHeight = -32});
+  rooms.add("cutPowerDown"_room, powerDown);
 }
 
 }  // namespace vq

@@ -27,13 +27,11 @@
 namespace vq {
 namespace {
 
-using enum Room;
-
 constexpr Vec atTheCore{160, 190};
 
 void rainOutside(RoomSetup& room, double volume) {
   room.add<objBGweather>();
-  heardHere(room, sndAmbRain1, volume);
+  heardHere(room, "sndAmbRain1"_snd, volume);
 }
 
 /// Holds the picture on which the title's pan ended, while a speck of a shuttle crosses it.
@@ -45,12 +43,12 @@ void firstCard(RoomSetup& room) {
   clouds.speed.x = -2;
   room.place<Reel>(view + Vec{-8, 96}, "sprCutDistantShuttle"_spr).velocity = {0.62, -0.08};
   room.add<objShowHide>();
-  room.add<objScene>(mainIntro);
+  room.add<objScene>("mainIntro"_room);
   room.add<objGUIRumble>();
-  room.add<objSoundStop>().stop(sndBGMtitleLoop, StopFade::twoSeconds);
-  room.add<objSoundBGM>().theme(sndBGMintro);
+  room.add<objSoundStop>().stop("sndBGMtitleLoop"_snd, StopFade::twoSeconds);
+  room.add<objSoundBGM>().theme("sndBGMintro"_snd);
   room.add<objTitleCredits>("ui_txt_cr01"_txt).start.arm(1_ticks);
-  scene(room).cutAt(151_ticks, mainIntro);
+  scene(room).cutAt(151_ticks, "mainIntro"_room);
 }
 
 /// The camera comes down through the clouds to the end of the road, where Tally finds the player.
@@ -70,7 +68,8 @@ void edgeOfTheRift(RoomSetup& room) {
     const auto greeting = [](Talk& talk) {
       talk.say("txt_int_tr1_01"_txt).say("txt_int_tr1_02"_txt).say("txt_int_tr1_03"_txt);
     };
-    game.spawn<objTriggerVert1>(TriggerSettings{.key = int_tr1, .first = greeting}).followsPlayer = true;
+    game.spawn<objTriggerVert1>(TriggerSettings{.key = "int_tr1"_key, .first = greeting}).followsPlayer =
+        true;
   };
   room.place<objFollowMe>("pan-start",
                           Pan{.panTo = {656, 368}, .speed = {2, 2}, .slowWithin = 16, .onArrival = hail});
@@ -80,7 +79,7 @@ void edgeOfTheRift(RoomSetup& room) {
   });
   // However soon the player leaves, the core has to answer them at home.
   room.add<Director>().closing([&state] { state.aiStatus = AiStatus::available; });
-  hotspot(room, "hatch", {.label = "txt_int_shut"_txt, .whichRoom = cutShuttle1});
+  hotspot(room, "hatch", {.label = "txt_int_shut"_txt, .whichRoom = "cutShuttle1"_room});
 
   room.add<objBGCTRL>();
   room.add<objLightning1>();
@@ -92,29 +91,32 @@ void edgeOfTheRift(RoomSetup& room) {
 }
 
 void addWaking(Rooms& rooms) {
-  rooms.add(cutAIaccess1, [](RoomSetup& room) {
+  rooms.add("cutAIaccess1"_room, [](RoomSetup& room) {
     scr_colAstopBGM(room.add<objSoundStop>());
-    room.add<objSoundBGM>().theme(sndCutAFABintro);
+    room.add<objSoundBGM>().theme("sndCutAFABintro"_snd);
     if (room.game.player) room.game.player->position = {room.state.mainWW / 2.0, room.state.mainHH / 2.0};
     scene(room)
         .shows("sprCutAIaccess1"_spr, {.holdAt = 20})
-        .sound(20_ticks, sndAFABwakup)
+        .sound(20_ticks, "sndAFABwakup"_snd)
         .vibrate(20_ticks, 0.25, 20_ticks)
-        .cutAt(90_ticks, cutAIaccess2);
+        .cutAt(90_ticks, "cutAIaccess2"_room);
   });
-  rooms.add(cutAIaccess2, [](RoomSetup& room) {
-    scene(room).shows("sprCutAIaccess2"_spr, {.holdAt = 8}).cutAt(30_ticks, cutAIaccess3);
+  rooms.add("cutAIaccess2"_room, [](RoomSetup& room) {
+    scene(room).shows("sprCutAIaccess2"_spr, {.holdAt = 8}).cutAt(30_ticks, "cutAIaccess3"_room);
   });
-  rooms.add(cutAIaccess3, [](RoomSetup& room) {
-    scene(room).shows("sprCutAIaccess3"_spr, {.holdAt = 9}).fadeAt(40_ticks, {cutAIintro1, offStage});
+  rooms.add("cutAIaccess3"_room, [](RoomSetup& room) {
+    scene(room).shows("sprCutAIaccess3"_spr, {.holdAt = 9}).fadeAt(40_ticks, {"cutAIintro1"_room, offStage});
   });
   // The eyes end this room before its director does, so the four shots after it are never reached.
-  rooms.add(cutAIintro1, [](RoomSetup& room) {
+  rooms.add("cutAIintro1"_room, [](RoomSetup& room) {
     room.add<objCutAIOutside>();
     room.add<objCutAIInside>();
-    scene(room).shows("sprCutAIintroLamps"_spr, {.rate = 0.15, .once = true}).cutAt(240_ticks, cutAIintro2);
+    scene(room)
+        .shows("sprCutAIintroLamps"_spr, {.rate = 0.15, .once = true})
+        .cutAt(240_ticks, "cutAIintro2"_room);
   });
-  constexpr std::array shots{cutAIintro2, cutAIintro3, cutAIintro4, cutAIintro5, cutVign01};
+  constexpr std::array shots{"cutAIintro2"_room, "cutAIintro3"_room, "cutAIintro4"_room, "cutAIintro5"_room,
+                             "cutVign01"_room};
   for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
     const auto glimpse = [next = shots[i + 1]](RoomSetup& room) {
       showCore(room, CoreScreen::listening);
@@ -192,17 +194,17 @@ struct Vignette {
 void addVignettes(Rooms& rooms) {
   using enum AiEmote;
   const Vignette vignettes[] = {
-      {cutVign01, int_vign01, {1, 2}, plainInTheRain, {{excellent, hmmm, angry}}},
-      {cutVign02, int_vign02, {1, 2}, firstRain, {{hmmm, dontUnderstand, angry}}},
-      {cutVign03, int_vign03, {1}, farSide},
-      {cutVign04, int_vign04, {1, 2}, lit({.size = {260, 110}, .a1 = 0.12})},
-      {cutVign05, int_vign05, {1, 2}, pulsing({90, 70}, Tint::teal)},
-      {cutVign06, int_vign06, {1}, meetRadove, {}, "dateRadoveEstablishing"_plan},
-      {cutVign07, int_vign07, {1}, meetVovera, {}, "dateVoveraLong"_plan},
-      {cutVign08, int_vign08, {1}, meetRizodu, {}, "dateRizoduEstablishing"_plan},
-      {cutVign09, int_vign09, {1}, meetVozi, {}, "dateVoziLong"_plan},
-      {cutVign10, int_vign10, {1, 2}, pulsing({70, 90}, Tint::blue)},
-      {cutVign11, int_vign11, {1, 2}, pulsing({28, 28}, Tint::yellow)},
+      {"cutVign01"_room, "int_vign01"_key, {1, 2}, plainInTheRain, {{excellent, hmmm, angry}}},
+      {"cutVign02"_room, "int_vign02"_key, {1, 2}, firstRain, {{hmmm, dontUnderstand, angry}}},
+      {"cutVign03"_room, "int_vign03"_key, {1}, farSide},
+      {"cutVign04"_room, "int_vign04"_key, {1, 2}, lit({.size = {260, 110}, .a1 = 0.12})},
+      {"cutVign05"_room, "int_vign05"_key, {1, 2}, pulsing({90, 70}, Tint::teal)},
+      {"cutVign06"_room, "int_vign06"_key, {1}, meetRadove, {}, "dateRadoveEstablishing"_plan},
+      {"cutVign07"_room, "int_vign07"_key, {1}, meetVovera, {}, "dateVoveraLong"_plan},
+      {"cutVign08"_room, "int_vign08"_key, {1}, meetRizodu, {}, "dateRizoduEstablishing"_plan},
+      {"cutVign09"_room, "int_vign09"_key, {1}, meetVozi, {}, "dateVoziLong"_plan},
+      {"cutVign10"_room, "int_vign10"_key, {1, 2}, pulsing({70, 90}, Tint::blue)},
+      {"cutVign11"_room, "int_vign11"_key, {1, 2}, pulsing({28, 28}, Tint::yellow)},
   };
   for (const Vignette& vignette : vignettes) {
     const bool last = &vignette == std::end(vignettes) - 1;
@@ -213,7 +215,7 @@ void addVignettes(Rooms& rooms) {
                             if (asks) talk.ask();
                           },
                       .emotes = {vignette.question.value_or(Reactions{})},
-                      .whichRoom = last ? cutNameEntry : (&vignette + 1)->room,
+                      .whichRoom = last ? "cutNameEntry"_room : (&vignette + 1)->room,
                       .whereTo = last ? Vec{160, 186} : offStage,
                       .dontFade = last};
     const auto setUp = [story, dress = vignette.dress](RoomSetup& room) {
@@ -230,7 +232,7 @@ class objCutNameEntry : public Talker {
   using Talker::Talker;
 
   void create() override {
-    globSet = sys_cutName;
+    globSet = "sys_cutName"_key;
     dontSet = true;
     first = again = says("txt_name1"_txt);
     after(2_ticks, [this] {
@@ -243,7 +245,7 @@ class objCutNameEntry : public Talker {
   void entryAccepted() override { leave_.start(); }
 
  private:
-  FadeCue leave_{this, game, [this] { game.goTo({cutNameConfirm, {160, 60}}); }};
+  FadeCue leave_{this, game, [this] { game.goTo({"cutNameConfirm"_room, {160, 60}}); }};
 };
 
 void askName(RoomSetup& room) {
@@ -256,9 +258,9 @@ void confirmName(RoomSetup& room) {
   const Script question =
       eitherOr(room.state.playerName.empty() ? "txt_nameConfBlank"_txt : "txt_nameConf"_txt,
                {"txt_gen_yes1"_txt, "txt_nameConfYes"_txt}, {"txt_gen_no1"_txt, "txt_nameConfNo"_txt});
-  room.add<objAIStory>(Story{.globSet = sys_cutNameConf,
+  room.add<objAIStory>(Story{.globSet = "sys_cutNameConf"_key,
                              .first = question,
-                             .byAnswer = {cutNameDone, cutNameEntry},
+                             .byAnswer = {"cutNameDone"_room, "cutNameEntry"_room},
                              .whereTo = atTheCore,
                              .dontSet = true});
 }
@@ -271,11 +273,11 @@ void nameDone(RoomSetup& room) {
     buildTexts(room.game);
   }
   room.game.ensure<objPlayer>();
-  room.add<objSoundStop>().stop(sndCutAFABintro, StopFade::twoSeconds);
+  room.add<objSoundStop>().stop("sndCutAFABintro"_snd, StopFade::twoSeconds);
   scene(room)
       .blocksControl()
       .shows("sprCutNameDone"_spr, playOnce)
-      .fadeAt(20_ticks, {aiRoom, atTheCore})
+      .fadeAt(20_ticks, {"aiRoom"_room, atTheCore})
       .backToPlay(Way::back)
       .closing([&state] {
         state.whichDay = firstNight;
@@ -285,18 +287,18 @@ void nameDone(RoomSetup& room) {
 
 /// What the weather, the sky and the lights make of the opening's scenes.
 void describeOpening(Rooms& rooms) {
-  rooms.describe(introCredits, {.rumbleStopsAfter = 60_ticks, .fogCarriesOver = true});
-  rooms.describe(mainIntro, {.weather = Weather::rain,
-                             .weatherFadesInSlowly = true,
-                             .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
-                             .skyKeepsUpWithView = true,
-                             .backdrop = Backdrop::plain,
-                             .boltHeight = 316,
-                             .lightningHoldsFilter = true,
-                             .aiFlash = AiFlash::opening});
-  rooms.describe(cutVign01, {.weather = Weather::rain, .clouds = true, .backdrop = Backdrop::lookout});
-  rooms.describe(cutVign02, {.weather = Weather::rain});
-  rooms.describe(cutVign03, {.weather = Weather::rain});
+  rooms.describe("introCredits"_room, {.rumbleStopsAfter = 60_ticks, .fogCarriesOver = true});
+  rooms.describe("mainIntro"_room, {.weather = Weather::rain,
+                                    .weatherFadesInSlowly = true,
+                                    .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
+                                    .skyKeepsUpWithView = true,
+                                    .backdrop = Backdrop::plain,
+                                    .boltHeight = 316,
+                                    .lightningHoldsFilter = true,
+                                    .aiFlash = AiFlash::opening});
+  rooms.describe("cutVign01"_room, {.weather = Weather::rain, .clouds = true, .backdrop = Backdrop::lookout});
+  rooms.describe("cutVign02"_room, {.weather = Weather::rain});
+  rooms.describe("cutVign03"_room, {.weather = Weather::rain});
 }
 
 }  // namespace
@@ -304,13 +306,13 @@ void describeOpening(Rooms& rooms) {
 void addOpeningScenes(Rooms& rooms) {
   describeOpening(rooms);
   rooms.meet(Occasion{prologueDay});
-  rooms.add(introCredits, firstCard, "titleNew"_plan);
-  rooms.add(mainIntro, edgeOfTheRift);
+  rooms.add("introCredits"_room, firstCard, "titleNew"_plan);
+  rooms.add("mainIntro"_room, edgeOfTheRift);
   addWaking(rooms);
   addVignettes(rooms);
-  rooms.add(cutNameEntry, askName, coreCloseUp);
-  rooms.add(cutNameConfirm, confirmName, coreCloseUp);
-  rooms.add(cutNameDone, nameDone, "cutVign11"_plan);
+  rooms.add("cutNameEntry"_room, askName, coreCloseUp);
+  rooms.add("cutNameConfirm"_room, confirmName, coreCloseUp);
+  rooms.add("cutNameDone"_room, nameDone, "cutVign11"_plan);
 }
 
 }  // namespace vq

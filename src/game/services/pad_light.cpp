@@ -40,12 +40,12 @@ void objCTRLPS4::findSpeakers() {
 }
 
 void objCTRLPS4::roomStart() {
-  if (game.room() == Room::loadMission)
+  if (game.room() == "loadMission"_room)
     takeColourOf(state.missionIn(MissionState::underWay, Site::terraforming));
 }
 
 void objCTRLPS4::roomEnd() {
-  if (game.room() == Room::cutDateStart) takeColourOf(state.missionIn(MissionState::synced, Site::domes));
+  if (game.room() == "cutDateStart"_room) takeColourOf(state.missionIn(MissionState::synced, Site::domes));
 }
 
 void objCTRLPS4::takeColourOf(std::optional<Mission> mission) {
@@ -87,9 +87,9 @@ void objCTRLPS4::step() {
   const bool scanning = state.scanning == Scan::running;
   const bool heard = std::exchange(scanPlay, scanning);
   if (!scanning) return;
-  if (!heard) playOnFirstPad(sndScan);
+  if (!heard) playOnFirstPad("sndScan"_snd);
   for (const int slot : connectedSlots(game.input))
-    if (game.input.pad(slot)[scanButton].released) return playOn(slot, sndScanNo);
+    if (game.input.pad(slot)[scanButton].released) return playOn(slot, "sndScanNo"_snd);
 }
 
 void objCTRLPS4::playOn(int slot, Sound sound) {

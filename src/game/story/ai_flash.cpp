@@ -50,8 +50,8 @@ void objAIFlash::settle() {
 }
 
 void objAIFlash::settleInHall() {
-  if (at(state, shipDay, DayTime::night) && !progress.touched(cla_tr28)) state.day4Flash = false;
-  if (at(state, lastDay, DayTime::morning) && !progress.touched(cla_tr30)) {
+  if (at(state, shipDay, DayTime::night) && !progress.touched("cla_tr28"_key)) state.day4Flash = false;
+  if (at(state, lastDay, DayTime::morning) && !progress.touched("cla_tr30"_key)) {
     state.day4Flash = false;
     comeBack(8_ticks);
   }
@@ -59,8 +59,9 @@ void objAIFlash::settleInHall() {
 
 void objAIFlash::beginStep() {
   // On the last morning the AI comes and goes again within one period.
-  if (here() == AiFlash::laterHall && at(state, lastDay, DayTime::morning) && progress.touched(cla_tr30) &&
-      state.aiStatus == AiStatus::available && state.day4Flash && !day16check_) {
+  if (here() == AiFlash::laterHall && at(state, lastDay, DayTime::morning) &&
+      progress.touched("cla_tr30"_key) && state.aiStatus == AiStatus::available && state.day4Flash &&
+      !day16check_) {
     state.day4Flash = false;
     day16check_ = true;
   }
@@ -68,12 +69,12 @@ void objAIFlash::beginStep() {
 
 bool objAIFlash::goodbyeWasSaid() const {
   switch (here()) {
-    case AiFlash::hall: return at(state, firstDay, DayTime::night) && progress.done(cla_tr5);
+    case AiFlash::hall: return at(state, firstDay, DayTime::night) && progress.done("cla_tr5"_key);
     case AiFlash::laterHall:
-      return (at(state, stormDay, DayTime::night) && progress.done(cla_tr15)) ||
-             (at(state, shipDay, DayTime::night) && progress.done(cla_tr28)) ||
-             (at(state, lastDay, DayTime::waking) && progress.done(cla_tr29)) ||
-             (at(state, lastDay, DayTime::morning) && progress.touched(cla_tr30));
+      return (at(state, stormDay, DayTime::night) && progress.done("cla_tr15"_key)) ||
+             (at(state, shipDay, DayTime::night) && progress.done("cla_tr28"_key)) ||
+             (at(state, lastDay, DayTime::waking) && progress.done("cla_tr29"_key)) ||
+             (at(state, lastDay, DayTime::morning) && progress.touched("cla_tr30"_key));
     case AiFlash::playerRoom: return hasWorkHere() && state.textBox == TextBox::closing;
     default: return false;
   }

@@ -16,7 +16,7 @@ struct Story {
   Script again = {};    ///< Unset: the first reading again.
   std::vector<Reactions> emotes = {};
 
-  Room whichRoom = Room::cutVign01;
+  Room whichRoom = "cutVign01"_room;
   /// The next room after each answer, where it is not `whichRoom`.
   std::array<std::optional<Room>, 3> byAnswer = {};
   std::optional<Vec> whereTo = {};  ///< Unset leaves the player where they are.

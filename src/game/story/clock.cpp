@@ -20,7 +20,7 @@ void objDayCount::create() {
 }
 
 void objDayCount::roomStart() {
-  if (state.whichDay == stormDay) game.playEffect(sndExplosion2);
+  if (state.whichDay == stormDay) game.playEffect("sndExplosion2"_snd);
 }
 
 void objDayCount::step() { alpha = shown_ ? fadedIn(alpha, 0.1) : fadedOut(alpha, 0.1); }
@@ -56,7 +56,7 @@ void objWhichAct::create() {
     if (state.whichDay == firstDay) state.whichAct = 1;
     if (state.whichDay == stormDay) state.whichAct = stormAct;
     if (state.whichDay == terraformingDay + 1) state.whichAct = 3;
-    if (state.whichDay == lastDay && game.room() == Room::cutPowerDown) state.whichAct = lastAct;
+    if (state.whichDay == lastDay && game.room() == "cutPowerDown"_room) state.whichAct = lastAct;
   });
 }
 

@@ -21,7 +21,7 @@ class objDayCount : public Object {
   bool shown_ = false;
   FadeCue leave_{
       this, game, [this] {
-        game.goTo({state.whichDay == stormDay ? Room::cut_day05_storm01 : Room::cutMorning, bedside.point});
+        game.goTo({state.whichDay == stormDay ? "cut_day05_storm01"_room : "cutMorning"_room, bedside.point});
       }};
 };
 

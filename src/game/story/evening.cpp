@@ -27,20 +27,20 @@ void objGoodnight::create() {
 
 void objGoodnight::route() {
   if (state.dayTime != DayTime::evening || state.whichDay == firstNight)
-    return game.goTo({Room::cutDayCount, offStage});
-  game.goTo(state.whichDay == stormDay          ? Room::cut_day05_night
-            : state.whichDay == terraformingDay ? Room::cut_day10_night
-                                                : Room::cut_day01_night);
+    return game.goTo({"cutDayCount"_room, offStage});
+  game.goTo(state.whichDay == stormDay          ? "cut_day05_night"_room
+            : state.whichDay == terraformingDay ? "cut_day10_night"_room
+                                                : "cut_day01_night"_room);
 }
 
 void objCTRLwhichDate::create() {
   state.beginScene();
   switch (state.whichDay) {
-    case stormDay: return chooseMegaDate(Room::megadate01_00, cla_tr14, state.whichMega1);
-    case terraformingDay: return chooseMegaDate(Room::megadate02_00, cut_day10_sync, state.whichMega2);
-    case shipDay: return chooseMegaDate(Room::megadate03_00, cla_ship03, state.whichMega3);
+    case stormDay: return chooseMegaDate("megadate01_00"_room, "cla_tr14"_key, state.whichMega1);
+    case terraformingDay: return chooseMegaDate("megadate02_00"_room, "cut_day10_sync"_key, state.whichMega2);
+    case shipDay: return chooseMegaDate("megadate03_00"_room, "cla_ship03"_key, state.whichMega3);
     case lastDay:
-      state.whichDate = Room::goodbye_00;
+      state.whichDate = "goodbye_00"_room;
       if (state.whichMega3 != Partner::none) state.whoDate = state.whichMega3;
       return;
     default:
@@ -61,15 +61,15 @@ void objCTRLwhichDate::chooseMegaDate(Room first, Key choice, Partner& chosen) {
 }
 
 void objCTRLwhichEnd::create() {
-  if (game.room() == Room::cut_day16_end03a) state.whichEnd = Ending::vornal;
-  if (game.room() == Room::cut_day16_end03b) state.whichEnd = Ending::quibri;
+  if (game.room() == "cut_day16_end03a"_room) state.whichEnd = Ending::vornal;
+  if (game.room() == "cut_day16_end03b"_room) state.whichEnd = Ending::quibri;
 }
 
 void objMsgCTRL::create() {
   if (state.whichDay != messageDay)
     state.hasMsg = false;
   else if (state.dayTime < DayTime::evening)
-    state.hasMsg = !progress.touched(msg_radove_01);
+    state.hasMsg = !progress.touched("msg_radove_01"_key);
 }
 
 }  // namespace vq

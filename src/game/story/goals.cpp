@@ -28,8 +28,8 @@ void checkGoals(Game& game) {
     mission.goals(check);
   }
   // The home base's one goal: the ship, once its last part is fitted.
-  if (check.in(Room::colAShip) && !check.reading() && game.progress.touched(cla_ship03))
-    check.give(objTrigColAtr26, cla_tr26);
+  if (check.in("colAShip"_room) && !check.reading() && game.progress.touched("cla_ship03"_key))
+    check.give(objTrigColAtr26, "cla_tr26"_key);
 }
 
 void checkGoalsAtRoomStart(Game& game) {

@@ -21,13 +21,13 @@ void objMissionSelect::create() {
   const MissionDef* mission = game.content.missions.startingIn(game.room());
   const bool flightTime = state.dayTime == DayTime::morning || state.dayTime == DayTime::mission;
   const bool grounded =
-      game.room() == Room::colAMission ? !flightTime : mission && !progress.touched(mission->doneKey);
+      game.room() == "colAMission"_room ? !flightTime : mission && !progress.touched(mission->doneKey);
   if (state.whichDay < firstDay || grounded) remove();
 }
 
 void objMissionSelect::touch() {
   claim(name(), Action::confirm);
-  offer(Destination{Room::missionSelect, {224, 83}});
+  offer(Destination{"missionSelect"_room, {224, 83}});
 }
 
 void objCoreAccess::create() {
@@ -47,14 +47,14 @@ std::optional<Destination> objCoreAccess::route() const {
   const auto to = [](Room room) { return Destination{room, {144, 190}}; };
   if (time == DayTime::evening || (state.aiStatus != AiStatus::available && state.whichDay != shipDay))
     return {};
-  if (state.whichDay == lastDay) return to(Room::cut_day16_end00);
-  if (time == DayTime::waking) return to(Room::cut_day01_morn);
+  if (state.whichDay == lastDay) return to("cut_day16_end00"_room);
+  if (time == DayTime::waking) return to("cut_day01_morn"_room);
   if (state.whichDay == prologueDay) {
-    if (time == DayTime::night) return Destination{Room::missionSelect, {192, 190}};
-    if (time <= DayTime::back) return to(Room::cutAIaccess1);
+    if (time == DayTime::night) return Destination{"missionSelect"_room, {192, 190}};
+    if (time <= DayTime::back) return to("cutAIaccess1"_room);
   }
-  if (time == DayTime::morning) return to(Room::cut_day01_morn);
-  if (time == DayTime::back) return to(Room::cutSyncCheck);
+  if (time == DayTime::morning) return to("cut_day01_morn"_room);
+  if (time == DayTime::back) return to("cutSyncCheck"_room);
   return {};
 }
 

@@ -28,15 +28,15 @@ SoundGroup datesOf(Partner partner) {
   return static_cast<SoundGroup>(number(SoundGroup::radoveDates) + static_cast<int>(partner));
 }
 
-bool isPassage(Room room) { return room == Room::doorColB2in || room == Room::doorColB2out; }
+bool isPassage(Room room) { return room == "doorColB2in"_room || room == "doorColB2out"_room; }
 
 /// The flushes between the home base, the missions and the dates. Each mission lists its own.
 const Flush homeFlushes[] = {
-    {.room = Room::loadColAflush, .next = Room::unloadColA},
-    {.room = Room::loadMissFlush, .next = Room::loadMission},
-    {.room = Room::loadDateFlushPre, .next = Room::cutDateStart},
-    {.room = Room::loadDateFlushPost, .next = Room::cutDateEnd},
-    {.room = Room::cutColAflush, .next = Room::loadColA},
+    {.room = "loadColAflush"_room, .next = "unloadColA"_room},
+    {.room = "loadMissFlush"_room, .next = "loadMission"_room},
+    {.room = "loadDateFlushPre"_room, .next = "cutDateStart"_room},
+    {.room = "loadDateFlushPost"_room, .next = "cutDateEnd"_room},
+    {.room = "cutColAflush"_room, .next = "loadColA"_room},
 };
 
 void addFlushRoom(Rooms& rooms, const Flush& flush) {
@@ -52,22 +52,22 @@ void objAudMissCTRL::create() {
   state.beginScene();
   state.showLoadUI = true;
   game.host.picture.flushTextures = true;
-  const bool resumes = game.room() == Room::loadColA || game.room() == Room::loadMission;
+  const bool resumes = game.room() == "loadColA"_room || game.room() == "loadMission"_room;
   if (resumes && state.gameLoaded == GameLoaded::waiting && !game.player) game.spawnAt<objPlayer>({180, 90});
 
   const auto route = [this](Room room, std::optional<Vec> point = {}) {
     whichRoom_ = room;
     whereTo_ = point;
   };
-  switch (game.room()) {
-    case Room::loadStart: route(Room::saveWarn); break;
-    case Room::unloadColA: route(Room::loadColA); break;
-    case Room::loadColA: chooseHomeRoute(); break;
-    case Room::loadMission: chooseMissionRoute(); break;
-    case Room::loadIntro: route(Room::cutAIaccess1, Vec{144, 176}); break;
-    case Room::loadIntroAfter: route(Room::loadIntroAfter2, Vec{160, 176}); break;
-    case Room::loadIntroAfter2: route(Room::aiRoom, Vec{160, 176}); break;
-    case Room::endDump: route(Room::saveReset); break;
+  switch (game.room().number()) {
+    case "loadStart"_room.number(): route("saveWarn"_room); break;
+    case "unloadColA"_room.number(): route("loadColA"_room); break;
+    case "loadColA"_room.number(): chooseHomeRoute(); break;
+    case "loadMission"_room.number(): chooseMissionRoute(); break;
+    case "loadIntro"_room.number(): route("cutAIaccess1"_room, Vec{144, 176}); break;
+    case "loadIntroAfter"_room.number(): route("loadIntroAfter2"_room, Vec{160, 176}); break;
+    case "loadIntroAfter2"_room.number(): route("aiRoom"_room, Vec{160, 176}); break;
+    case "endDump"_room.number(): route("saveReset"_room); break;
     default: break;
   }
   after(17_ticks, [this] { startSwap(); });
@@ -88,9 +88,9 @@ void objAudMissCTRL::chooseHomeRoute() {
   else if (missionOver && state.dayTime == DayTime::back && state.whichAct < lastAct)
     route(shuttleBay, Way::left);
   else if (missionOver && state.dayTime == DayTime::evening && state.whichAct == lastAct)
-    route({Room::aiRoom_act4, {156, 200}}, Way::front);
+    route({"aiRoom_act4"_room, {156, 200}}, Way::front);
   else if (kind == Checkpoint::home && state.dayTime > DayTime::evening)
-    route({state.whichAct == 1 ? Room::colAHallF : Room::colAHallF_act2, {156, 156}}, Way::right);
+    route({state.whichAct == 1 ? "colAHallF"_room : "colAHallF_act2"_room, {156, 156}}, Way::right);
   else
     route(bedside, Way::frontLeft);
 }
@@ -115,25 +115,25 @@ void objAudMissCTRL::chooseMissionRoute() {
 objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
   if (flush_ && flush_->sounds) return *flush_->sounds;
   const auto medicalWing = [this] { return game.content.missions.at({Site::colonyB, 1}).missionAudio; };
-  switch (game.room()) {
-    case Room::loadStart:
-    case Room::saveReset: return {.load = {bootSounds, sharedSounds}};
-    case Room::loadColA:
-    case Room::unloadColA: return groupsOfHome();
-    case Room::loadMission:
+  switch (game.room().number()) {
+    case "loadStart"_room.number():
+    case "saveReset"_room.number(): return {.load = {bootSounds, sharedSounds}};
+    case "loadColA"_room.number():
+    case "unloadColA"_room.number(): return groupsOfHome();
+    case "loadMission"_room.number():
       if (state.whichDay == lastDay)
         return {{game.content.missions.at({Site::rift}).missionAudio, sharedSounds}, {homeSounds}};
       if (const auto mission = state.missionIn(MissionState::underWay))
         return {{game.content.missions.at(*mission).missionAudio}, {homeSounds}};
       return {.unload = {homeSounds}};
-    case Room::loadIntro: return {{prologueSounds}, {homeSounds}};
-    case Room::loadIntroAfter: return {.unload = {prologueSounds}};
-    case Room::loadIntroAfter2:
-    case Room::cutDateEnd: return {.load = {homeSounds}};
-    case Room::cutDateStart: return {{datesOf(state.whoDate)}, {homeSounds}};
-    case Room::doorColB2out: return {{sharedSounds}, {medicalWing()}};
-    case Room::doorColB2in: return {.unload = {sharedSounds}};
-    case Room::endDump: return {.unload = {homeSounds, lastActSounds}};
+    case "loadIntro"_room.number(): return {{prologueSounds}, {homeSounds}};
+    case "loadIntroAfter"_room.number(): return {.unload = {prologueSounds}};
+    case "loadIntroAfter2"_room.number():
+    case "cutDateEnd"_room.number(): return {.load = {homeSounds}};
+    case "cutDateStart"_room.number(): return {{datesOf(state.whoDate)}, {homeSounds}};
+    case "doorColB2out"_room.number(): return {{sharedSounds}, {medicalWing()}};
+    case "doorColB2in"_room.number(): return {.unload = {sharedSounds}};
+    case "endDump"_room.number(): return {.unload = {homeSounds, lastActSounds}};
     default: return {};
   }
 }
@@ -176,8 +176,8 @@ void objAudMissCTRL::handOn() {
   if (isPassage(game.room()) || world.exists<objFlushMe>()) return;
   after(4_ticks, [this] { state.showLoadUI = false; });
   // The end of a date keeps its own time.
-  if (game.room() == Room::cutDateEnd) return;
-  if (game.room() != Room::cutDateStart) return after(2_ticks, [this] { leave_.start(); });
+  if (game.room() == "cutDateEnd"_room) return;
+  if (game.room() != "cutDateStart"_room) return after(2_ticks, [this] { leave_.start(); });
   for (auto* chooser : world.all<objCTRLwhichDate>()) chooser->open.arm(2_ticks);
 }
 
@@ -189,12 +189,12 @@ void objAudMissCTRL::leave() {
 
 void objAudMissCTRL::resumeSounds() {
   constexpr int rampMilliseconds = 1000;
-  if (game.room() == Room::loadColA && state.checkPoint == Checkpoint::afterDate) {
+  if (game.room() == "loadColA"_room && state.checkPoint == Checkpoint::afterDate) {
     game.fadeInLoop(state.currentAmb[0], game.options.SFXvol, rampMilliseconds);
     if (state.whichDay == stormEve)
-      game.fadeInLoop(sndColB1gustingWind, game.options.SFXvol, rampMilliseconds);
+      game.fadeInLoop("sndColB1gustingWind"_snd, game.options.SFXvol, rampMilliseconds);
   }
-  if (game.room() == Room::loadMission) {
+  if (game.room() == "loadMission"_room) {
     if (state.checkPoint == Checkpoint::midMission)
       game.fadeInLoop(state.currentMusic[0], game.options.musicVol, rampMilliseconds);
     state.gameLoaded = GameLoaded::resuming;
@@ -209,14 +209,14 @@ void objAudMissCTRL::draw(Draw& draw) {
 
 void objAudMissCTRL::roomEnd() {
   const Room room = game.room();
-  if (room == Room::loadColA || room == Room::loadMission) {
+  if (room == "loadColA"_room || room == "loadMission"_room) {
     const bool keepHidden = state.whichDay >= lastDay && state.hideAI;
     state.endScene();
     state.hideAI = keepHidden;
     state.aiAlpha = 1;
     if (state.gameLoaded >= GameLoaded::waiting) state.gameLoaded = GameLoaded::nothing;
   }
-  if (room == Room::loadIntroAfter2) {
+  if (room == "loadIntroAfter2"_room) {
     state.titleScreen = state.hidePlayer = false;
     state.holds.handBackAll();
   }
@@ -242,9 +242,9 @@ void objFlushMe::fadeWhenLoaded() {
 }
 
 void addLoadingRooms(Rooms& rooms) {
-  for (const Room room : {Room::loadStart, Room::unloadColA, Room::loadColA, Room::loadMission,
-                          Room::loadIntro, Room::loadIntroAfter, Room::loadIntroAfter2, Room::endDump}) {
-    rooms.meet(Occasion{firstDay, room == Room::loadMission ? DayTime::mission : DayTime::morning});
+  for (const Room room : {"loadStart"_room, "unloadColA"_room, "loadColA"_room, "loadMission"_room,
+                          "loadIntro"_room, "loadIntroAfter"_room, "loadIntroAfter2"_room, "endDump"_room}) {
+    rooms.meet(Occasion{firstDay, room == "loadMission"_room ? DayTime::mission : DayTime::morning});
     rooms.add(room, [](RoomSetup& setup) { setup.add<objAudMissCTRL>(); });
   }
   rooms.meet(Occasion{firstDay, DayTime::morning});

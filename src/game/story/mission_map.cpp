@@ -205,7 +205,7 @@ bool objMissionCursor::steering() const {
 
 void objMissionCursor::close(bool fly) {
   flying_ = fly;
-  game.playEffect(fly ? sndTermYes : sndTermNo);
+  game.playEffect(fly ? "sndTermYes"_snd : "sndTermNo"_snd);
   leave_.start();
 }
 
@@ -213,7 +213,7 @@ void objMissionCursor::leave() {
   if (!flying_) return game.goTo(state.returnPoint);
   const bool fromHome = state.currentArea == Area::home;
   if (fromHome) state.missions[chosen_] = MissionState::underWay;
-  game.goTo({fromHome ? Room::cutShuttle1a : Room::cutShuttle1, {128, 90}});
+  game.goTo({fromHome ? "cutShuttle1a"_room : "cutShuttle1"_room, {128, 90}});
 }
 
 /// Nothing has yet been set out for: the first morning's map says how to choose.

@@ -8,7 +8,7 @@ Mission missionAt(Site site, int act) {
 }
 
 void objMissionStart::create() {
-  if (game.room() == Room::colAMission) {
+  if (game.room() == "colAMission"_room) {
     comeHome();
   } else if (const MissionDef* info = game.content.missions.startingIn(game.room()); info && info->doneKey) {
     state.currentArea = areaOf(info->mission.site);
@@ -29,7 +29,7 @@ void objMissionStart::handBack() {
       state.whichDay == prologueDay || (state.whichDay == lastDay && state.dayTime > DayTime::mission);
   if (!aiStaysAway)
     state.hideAI = false;
-  else if (game.room() == Room::colAMission &&
+  else if (game.room() == "colAMission"_room &&
            (state.whichDay == lastDay || state.dayTime == DayTime::mission))
     state.hideAI = true;
   state.titleScreen = state.hidePlayer = false;

@@ -9,7 +9,7 @@ namespace vq {
 void addStoryRooms(Rooms& rooms) {
   addLoadingRooms(rooms);
   rooms.meet(Occasion{firstDay, DayTime::morning});
-  rooms.add(Room::missionSelect, [](RoomSetup& room) {
+  rooms.add("missionSelect"_room, [](RoomSetup& room) {
     room.add<objMissionUI>();
     room.add<objMissionCursor>();
   });

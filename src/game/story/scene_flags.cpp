@@ -12,8 +12,8 @@ void objScene::step() {
 }
 
 void objShowHide::roomStart() {
-  if (game.room() == Room::introCredits) state.hidePlayer = state.hideAI = true;
-  if (game.room() != Room::colAPlayerRoom) return;
+  if (game.room() == "introCredits"_room) state.hidePlayer = state.hideAI = true;
+  if (game.room() != "colAPlayerRoom"_room) return;
   state.hidePlayer = false;
   if (state.whichDay != shipDay)
     state.hideAI = false;

@@ -75,7 +75,7 @@ void objTermKeyEntry::scrKeyInput(rt::Key code) {
            indexOf(state.termType), playerInput_, playerInput_.size(), inputMax());
   if (code == backKey && !playerInput_.empty()) {
     playerInput_.pop_back();
-    game.playEffect(sndTermNo);
+    game.playEffect("sndTermNo"_snd);
   } else if (code != backKey && playerInput_.size() < inputMax()) {
     playerInput_ += static_cast<char>(code);
     scr_keySound(game);
@@ -85,13 +85,13 @@ void objTermKeyEntry::scrKeyInput(rt::Key code) {
 void objTermKeyEntry::check() {
   if (!naming() && playerInput_ != state.currentPass) return refuse();
   if (naming()) state.playerName = capitalised(playerInput_);
-  game.playEffect(sndDoorLock_open);
+  game.playEffect("sndDoorLock_open"_snd);
   cursor_->show(Verdict::accepted);
   accept_.arm(7_ticks);
 }
 
 void objTermKeyEntry::refuse() {
-  game.playEffect(sndDoorLock_closed);
+  game.playEffect("sndDoorLock_closed"_snd);
   cursor_->show(Verdict::refused);
   playerInput_.clear();
   if (auto* box = world.find<objTextBox>()) box->interject(game.texts.line("txt_dr_wrong"_txt, {0, 0}));

@@ -45,7 +45,7 @@ void TerminalPiece::step() {
 
 void objTermKeyboard::create() {
   alpha = 0;
-  game.playEffect(sndTermBootUp);
+  game.playEffect("sndTermBootUp"_snd);
   after(7_ticks, [this] { game.ensure<objTermKeyEntry>(game.ensure<objTermKeyHilight>()); });
 }
 

@@ -50,7 +50,7 @@ obj_ui_pauseButton::obj_ui_pauseButton(Game& owner) : CornerButton(owner, Corner
 
 bool obj_ui_pauseButton::enableRule() {
   canBeDisplayed_ = CheckIfInputIsTouch(game);
-  return canBeDisplayed_ && game.room() != Room::titleNew && game.room() != Room::introCredits &&
+  return canBeDisplayed_ && game.room() != "titleNew"_room && game.room() != "introCredits"_room &&
          !state.cc_control();
 }
 

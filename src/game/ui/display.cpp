@@ -30,7 +30,7 @@ double aspectOf(rt::Size size) { return static_cast<double>(size.width) / size.h
 
 bool roomIsShort(Game& game) {
   const bool fogOrPlay = !game.state.hideFilter || !game.state.titleScreen;
-  return game.world.plan().size.height < tallView.height && fogOrPlay && game.room() != Room::logoTitle;
+  return game.world.plan().size.height < tallView.height && fogOrPlay && game.room() != "logoTitle"_room;
 }
 
 bool clientIsUp(const Game& game, std::string_view asker) {

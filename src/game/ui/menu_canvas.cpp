@@ -30,7 +30,7 @@ MenuContent confirmation(TextName heading, TextName question, TextName yes, Menu
 MenuContent contentOf(const Game& game, Menu menu) {
   using enum MenuAction;
   const bool saved = game.state.gameLoaded >= GameLoaded::waiting;
-  const bool onTitle = game.room() == Room::titleNew;
+  const bool onTitle = game.room() == "titleNew"_room;
   const bool handheld = CheckIfSteamDeck(game);
   const bool hasWindow = game.build.desktop() && !handheld;
   const MenuControl options{"Button_Options", "txt_ui_pauseOptions"_txt, ShowOptions};

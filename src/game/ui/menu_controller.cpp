@@ -60,7 +60,7 @@ void obj_ui_menuController::MenuUpdateArrowTextValues() {
 void obj_ui_menuController::roomStart() {
   if (canvas_) state.guiOn = false;
   hide();
-  if (game.room() == Room::titleNew) UI_ShowCanvasLayer(Menu::Canvas_MainMenu);
+  if (game.room() == "titleNew"_room) UI_ShowCanvasLayer(Menu::Canvas_MainMenu);
 }
 
 void obj_ui_menuController::drawOverlay(Draw& draw) {
@@ -154,7 +154,7 @@ void obj_ui_menuController::navigate(const Presses& presses) {
 }
 
 void obj_ui_menuController::focus(std::size_t index) {
-  if (std::exchange(selectedIndex_, index) != index) game.playEffect(sndGenericButton1, focusTickShare);
+  if (std::exchange(selectedIndex_, index) != index) game.playEffect("sndGenericButton1"_snd, focusTickShare);
 }
 
 // Actions
@@ -165,11 +165,11 @@ void obj_ui_menuController::changeOption(Arrow arrow) {
   // Leaving the full screen settles the window's preset as well.
   if (option == Option::displayMode) MenuUpdateArrowTextValues();
   canvas_->showValue(selected(), std::move(value));
-  game.playEffect(sndButtonX);
+  game.playEffect("sndButtonX"_snd);
 }
 
 void obj_ui_menuController::Activate(MenuAction action) {
-  game.playEffect(sndButtonX);
+  game.playEffect("sndButtonX"_snd);
   const auto leaveTitle = [this](void (objTitleMain::*way)()) {
     if (auto* title = world.find<objTitleMain>()) (title->*way)();
     hide();

@@ -65,7 +65,7 @@ void objGUIpause::TogglePause() {
   obj_ui_menuController& menu = menus(game);
   if (state.guiOn) {
     if (!menu.showing(Menu::Canvas_PauseMain)) return;
-    game.room() == Room::titleNew ? menu.UI_ShowCanvasLayer(Menu::Canvas_MainMenu) : menu.hide();
+    game.room() == "titleNew"_room ? menu.UI_ShowCanvasLayer(Menu::Canvas_MainMenu) : menu.hide();
     resume_.arm(1_frames);
     afterMenu_.arm(7_ticks);
   } else {
@@ -89,7 +89,7 @@ void objGUIpause::quitWhenIdle() {
   if (state.nowSaving != Saving::idle) return after(7_ticks, [this] { quitWhenIdle(); });
   game.mixer.stopAll();
   game.mixer.resumeAll();
-  game.goTo(Room::quitGame);
+  game.goTo("quitGame"_room);
 }
 
 // The pads of an earlier run are still there after a restart, and send no notice.
@@ -99,7 +99,7 @@ void objGUIpause::roomStart() {
   // A room change that was already on its way wakes the world and closes the menu.
   suspend_.cancel();
   if (menus(game).showing(Menu::Canvas_PauseMain)) game.mixer.resumeAll();
-  if (game.room() == Room::titleNew) game.ensure<obj_ui_pauseButton>();
+  if (game.room() == "titleNew"_room) game.ensure<obj_ui_pauseButton>();
 }
 
 void objGUIpause::padNotice(const rt::PadNotice& notice) {
@@ -130,7 +130,7 @@ void objGUIpause::step() {
 
 bool objGUIpause::pausePressed() const {
   // The pause key is the cancel key too, and where that leads back it does nothing else.
-  const bool cancellable = game.room() == Room::missionSelect || state.termType == TerminalKind::password ||
+  const bool cancellable = game.room() == "missionSelect"_room || state.termType == TerminalKind::password ||
                            state.debugMissionMenuOpen;
   const bool leadsBack = menus(game).inSubMenu() || (cancellable && !state.guiOn);
   const bool key = game.input[pauseKey].pressed && !leadsBack;

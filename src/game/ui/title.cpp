@@ -41,9 +41,9 @@ objTitleMain::objTitleMain(Game& owner) : Object(owner) {
 void objTitleMain::create() {
   state.titleScreen = true;
   state.hideFilter = state.fogTransitionActive = false;
-  state.currentMusic[1] = sndBGMtitleLoop;
-  game.mixer.loop(sndBGMtitleLoop);
-  game.mixer.setGain(sndBGMtitleLoop, game.options.musicVol);
+  state.currentMusic[1] = "sndBGMtitleLoop"_snd;
+  game.mixer.loop("sndBGMtitleLoop"_snd);
+  game.mixer.setGain("sndBGMtitleLoop"_snd, game.options.musicVol);
 }
 
 void objTitleMain::startNewGame() {
@@ -74,14 +74,14 @@ void objTitleMain::continueGame() {
 void objTitleMain::startOver() {
   leave(8_ticks);
   after(2_ticks, [this] { startFade(game); });
-  after(30_ticks, [this] { game.goTo(Room::saveReset); });
+  after(30_ticks, [this] { game.goTo("saveReset"_room); });
 }
 
 void objTitleMain::leave(Ticks musicStop) {
   leaving_ = true;
   for (objSoundBGM* sounds : world.all<objSoundBGM>()) sounds->fadeMe = SoundFade::fading;
-  game.mixer.setGain(sndBGMtitleLoop, 0, musicFadeMilliseconds);
-  after(musicStop, [this] { game.mixer.stop(sndBGMtitleLoop); });
+  game.mixer.setGain("sndBGMtitleLoop"_snd, 0, musicFadeMilliseconds);
+  after(musicStop, [this] { game.mixer.stop("sndBGMtitleLoop"_snd); });
 }
 
 void objTitleMain::fadeArt() {
@@ -92,7 +92,7 @@ void objTitleMain::fadeArt() {
 
 void objTitleMain::step() {
   // The volume row can be heard while it is being set.
-  if (!leaving_ && state.guiOn) game.mixer.setGain(sndBGMtitleLoop, game.options.musicVol);
+  if (!leaving_ && state.guiOn) game.mixer.setGain("sndBGMtitleLoop"_snd, game.options.musicVol);
   for (Dissolve* part : {&logo_, &art_, &cover_}) part->step();
   if (titlePanStart_) pan();
 }
@@ -104,7 +104,7 @@ void objTitleMain::pan() {
   if (rt::less(t, 1)) return;
   Fog_SaveTransitionPhase(game);
   state.cloudTransitionPhase = world.layer("bgClouds3up")->offset;
-  game.goTo(Room::introCredits);
+  game.goTo("introCredits"_room);
 }
 
 void objTitleMain::draw(Draw& draw) {
@@ -135,12 +135,12 @@ void objTitleMain::drawOverlayBegin(Draw& draw) {
 
 void objTitleMain::roomEnd() {
   state.hideFilter = false;
-  game.mixer.stop(sndBGMtitleLoop);
+  game.mixer.stop("sndBGMtitleLoop"_snd);
 }
 
 void addTitleRoom(Rooms& rooms) {
   rooms.meet(Occasion{prologueDay});
-  rooms.add(Room::titleNew, [](RoomSetup& room) {
+  rooms.add("titleNew"_room, [](RoomSetup& room) {
     room.add<objBGCTRL>();
     room.add<objAIInTitle>();
     room.add<objTitleMain>();

@@ -35,9 +35,9 @@ objSoundBGM& startRain(RoomSetup& room) {
   room.add<objBGweather>();
   room.add<objPlayerSFX>(Splashes{.rainSplash = true});
   room.add<objGUIshadow>(outdoorShadow);
-  room.state.currentAmb[0] = sndAmbRain1;
+  room.state.currentAmb[0] = "sndAmbRain1"_snd;
   objSoundBGM& sound = room.add<objSoundBGM>();
-  return sound.loop({.useSound = sndAmbRain1, .channel = Channel::music, .thisRoomSFX = true});
+  return sound.loop({.useSound = "sndAmbRain1"_snd, .channel = Channel::music, .thisRoomSFX = true});
 }
 
 }  // namespace

@@ -27,11 +27,9 @@ constexpr Frames scanTime = 40_ticks;
 constexpr double furthestFromCell = 2.0 * objCTRL::grid_cell_size;
 
 std::vector<Key> storyKeys() {
-  std::vector<Key> keys;
-  for (int number = 0; number < countOf<ItemKey>(); ++number) keys.push_back(static_cast<ItemKey>(number));
-  for (int number = 0; number < countOf<TriggerKey>(); ++number)
-    keys.push_back(static_cast<TriggerKey>(number));
-  std::erase_if(keys, [](Key key) { return key == sys_permLock || key == sys_permUnlock; });
+  std::vector<Key> keys(itemKeys().begin(), itemKeys().end());
+  keys.insert(keys.end(), triggerKeys().begin(), triggerKeys().end());
+  std::erase_if(keys, [](Key key) { return key == "sys_permLock"_key || key == "sys_permUnlock"_key; });
   return keys;
 }
 
@@ -99,7 +97,7 @@ Inspection::Inspection(const Trial& trial, Faults& faults)
       faults_(faults),
       visit_(bakedCatalog(), contentWithStandIns(), trial.room,
              {.day = trial.moment.day, .time = trial.moment.time, .at = trial.at}) {
-  if (!game().player && trial.room != Room::setup) game().spawnAt<objPlayer>(firstReturnPoint_);
+  if (!game().player && trial.room != "setup"_room) game().spawnAt<objPlayer>(firstReturnPoint_);
   game().state.playerName = longestName;
   buildTexts(game());
   setKeys(game(), trial.pattern);
@@ -250,7 +248,7 @@ void Inspection::follow(Choice answer, bool oneRoom) {
     if (std::exchange(room, game().room()) == game().room()) continue;
     inRoom = 0;
     left_ = true;
-    if (stillToCome(room) || room == Room::missionSelect) return;
+    if (stillToCome(room) || room == "missionSelect"_room) return;
     // A scene that was started by itself has nowhere to send the player back to.
     if (!oneRoom || game().here().point != firstReturnPoint_) checkArrival(game().here());
     if (oneRoom) return;

@@ -31,8 +31,7 @@ constexpr Frames settlingTime = 9_frames;
 
 /// Every room that should be built. Passages are tried by way of the exits that use them.
 std::vector<Room> builtRooms() {
-  std::vector<Room> rooms;
-  for (int number = 0; number < countOf<Room>(); ++number) rooms.push_back(static_cast<Room>(number));
+  std::vector<Room> rooms(allRooms().begin(), allRooms().end());
   std::erase_if(rooms, [](Room room) { return stillToCome(room) || nameOf(room).starts_with("door"); });
   return rooms;
 }
@@ -78,7 +77,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
       Inspection scene(trial, faults);
       scene.run();
       // No other room leads into the opening, so it is followed from the first.
-      scene.follow(answer, trial.room != Room::setup);
+      scene.follow(answer, trial.room != "setup"_room);
       if (!scene.wasAsked()) break;
     }
   }

@@ -8,54 +8,52 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
-
 // clang-format off
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
-    cutAgroMach2_2, cutAgroMach2_3, cutAgroMach3_0,
+    "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
     // The second comms mission
-    comms2OutA1, comms2OutC3, comms2OutStart, comms2start, commsB1F, commsB2F, commsB3F, commsB4F, commsB5F,
-    commsB6F, cutComms2expl1, cutComms2expl2, cutComms2expl3, cutComms2expl4,
+    "comms2OutA1"_room, "comms2OutC3"_room, "comms2OutStart"_room, "comms2start"_room, "commsB1F"_room, "commsB2F"_room, "commsB3F"_room, "commsB4F"_room, "commsB5F"_room,
+    "commsB6F"_room, "cutComms2expl1"_room, "cutComms2expl2"_room, "cutComms2expl3"_room, "cutComms2expl4"_room,
     // The second mines mission
-    caves21F02, caves21F03, caves22F00, caves22F01, caves22F02, caves23F00, caves23F01, caves23Ftube,
-    caves24F01, caves24F02, caves2conRoom, caves2entrance, caves2maint, caves2sepRoom, caves2start,
-    caves2treatRoom, cutCav2drone01, cutCav2drone02, cutCav2drone03, cutCav2drone04, cutCav2drone05,
-    cutCav2drone06,
+    "caves21F02"_room, "caves21F03"_room, "caves22F00"_room, "caves22F01"_room, "caves22F02"_room, "caves23F00"_room, "caves23F01"_room, "caves23Ftube"_room,
+    "caves24F01"_room, "caves24F02"_room, "caves2conRoom"_room, "caves2entrance"_room, "caves2maint"_room, "caves2sepRoom"_room, "caves2start"_room,
+    "caves2treatRoom"_room, "cutCav2drone01"_room, "cutCav2drone02"_room, "cutCav2drone03"_room, "cutCav2drone04"_room, "cutCav2drone05"_room,
+    "cutCav2drone06"_room,
     // The second Colony B mission
-    colB2ICUR2, colB2OR, colB2exam, colB2hallL, colB2hallR, colB2hallTop, colB2rec, colB2start, colB2xray,
-    cutColB2recepSwitch,
+    "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
+    "cutColB2recepSwitch"_room,
     // The second domes mission
-    agro201, agro202, agro203, agro2decon, agro2garden, agro2lobby, agro2start, cutAgroAnalyzer1,
-    cutAgroAnalyzer2, cutAgroAnalyzer2_0, cutAgroAnalyzer2_1, cutAgroAnalyzer2_2, cutAgroAnalyzer2_3,
+    "agro201"_room, "agro202"_room, "agro203"_room, "agro2decon"_room, "agro2garden"_room, "agro2lobby"_room, "agro2start"_room, "cutAgroAnalyzer1"_room,
+    "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
     // The terraforming fields
-    terraHall01, terraRoom01, terraRoom02, terraStart, terraTube,
+    "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
     // The third comms mission
-    comms3D1, comms3D1right, comms3D2, comms3D3right, comms3D4, comms3D4right, comms3D5, comms3D5right,
-    comms3Dbase01, comms3start, cutComms3end1,
+    "comms3D1"_room, "comms3D1right"_room, "comms3D2"_room, "comms3D3right"_room, "comms3D4"_room, "comms3D4right"_room, "comms3D5"_room, "comms3D5right"_room,
+    "comms3Dbase01"_room, "comms3start"_room, "cutComms3end1"_room,
     // The third mines mission
-    caves3blueLeft, caves3blueRight01, caves3blueStn, caves3core, caves3entrance, caves3greenLeft,
-    caves3greenStn, caves3redRight, caves3redStn, caves3start, caves3yellowRight, caves3yellowStn,
-    cutCav3AbraTerm, cutCav3BinhTerm, cutCav3FreyaTerm, cutCav3MauriceTerm, cutCav3MauriceTermInit,
-    cutCav3end2, cutCav3energySource, cutCav3ent, cutCav3holo, cutCav3lights, cutCav3voziBody,
+    "caves3blueLeft"_room, "caves3blueRight01"_room, "caves3blueStn"_room, "caves3core"_room, "caves3entrance"_room, "caves3greenLeft"_room,
+    "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,
+    "cutCav3AbraTerm"_room, "cutCav3BinhTerm"_room, "cutCav3FreyaTerm"_room, "cutCav3MauriceTerm"_room, "cutCav3MauriceTermInit"_room,
+    "cutCav3end2"_room, "cutCav3energySource"_room, "cutCav3ent"_room, "cutCav3holo"_room, "cutCav3lights"_room, "cutCav3voziBody"_room,
     // The third Colony B mission
-    colB3hallA, colB3hallAsouth, colB3hallB, colB3hallC, colB3hallD, colB3mess, colB3passage, colB3room01,
-    colB3room02, colB3room05, colB3ship, colB3start, cutColB3foodProc, cutColB3terminal02,
-    cutColB3terminal02_menu01, cutColB3terminal02_menu02, cutColB3terminal02_menu03, cutColB3terminal02a,
-    cutColB3terminal02b, cutColB3terminal02c, cutColB3voveraBody, cutColB3voveraBody2, cutColB3voveraBody3,
+    "colB3hallA"_room, "colB3hallAsouth"_room, "colB3hallB"_room, "colB3hallC"_room, "colB3hallD"_room, "colB3mess"_room, "colB3passage"_room, "colB3room01"_room,
+    "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,
+    "cutColB3terminal02_menu01"_room, "cutColB3terminal02_menu02"_room, "cutColB3terminal02_menu03"_room, "cutColB3terminal02a"_room,
+    "cutColB3terminal02b"_room, "cutColB3terminal02c"_room, "cutColB3voveraBody"_room, "cutColB3voveraBody2"_room, "cutColB3voveraBody3"_room,
     // The third domes mission
-    agro301, agro302, agro303, agro304, agro305, agro306, agro307, agro3hub, agro3left, agro3right,
-    agro3start, cutAgro3rizoduBody,
+    "agro301"_room, "agro302"_room, "agro303"_room, "agro304"_room, "agro305"_room, "agro306"_room, "agro307"_room, "agro3hub"_room, "agro3left"_room, "agro3right"_room,
+    "agro3start"_room, "cutAgro3rizoduBody"_room,
     // The rift
-    riftMain, cutRiftLookout01, cutRiftLookout02, cutRiftLookout03,
+    "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
-    cutEndQuibri01, cutEndQuibri02, cutEndQuibri03, cutEndQuibri04, cutEndVornal01, cutEndVornal02,
-    cutEndVornal03, cutEndVornal04, cutEndVornal05, cutEndVornal06, cutEndVornal07, cutEndVornal08,
-    cutEndVornal09, cutEndVornal10, cut_day16_end00, cut_day16_end01, cut_day16_end01a, cut_day16_end01b,
-    cut_day16_end02, cut_day16_end03a, cut_day16_end03b, cut_day16_end04, cut_day16_end05, cut_day16_final01,
-    dateEnd1, dateEnd2, dateEnd2a, dateEnd3, titleEndCredits, titleTheEnd,
+    "cutEndQuibri01"_room, "cutEndQuibri02"_room, "cutEndQuibri03"_room, "cutEndQuibri04"_room, "cutEndVornal01"_room, "cutEndVornal02"_room,
+    "cutEndVornal03"_room, "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room, "cutEndVornal07"_room, "cutEndVornal08"_room,
+    "cutEndVornal09"_room, "cutEndVornal10"_room, "cut_day16_end00"_room, "cut_day16_end01"_room, "cut_day16_end01a"_room, "cut_day16_end01b"_room,
+    "cut_day16_end02"_room, "cut_day16_end03a"_room, "cut_day16_end03b"_room, "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
+    "dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room, "titleEndCredits"_room, "titleTheEnd"_room,
     // The demonstration and the developer rooms
-    demo1, demoEnd, titleDemo, titleSkip2,
+    "demo1"_room, "demoEnd"_room, "titleDemo"_room, "titleSkip2"_room,
 };
 // clang-format on
 

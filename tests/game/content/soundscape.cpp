@@ -12,8 +12,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
-
 constexpr Frames loadingTime = 20_ticks;
 
 bool isDate(Room room) {
@@ -22,30 +20,29 @@ bool isDate(Room room) {
 }
 
 Soundscape find(Room room, rehearsal::Moment moment) {
-  if (room == setup) return {};
-  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), loadStart,
+  if (room == "setup"_room) return {};
+  rehearsal::Visit visit(bakedCatalog(), contentWithStandIns(), "loadStart"_room,
                          {.day = moment.day, .time = moment.time});
   Game& game = visit.game();
   const auto passThrough = [&](Room next, Frames stay) {
     game.goTo(next);
     visit.run(stay);
   };
-  passThrough(loadStart, loadingTime);
-  passThrough(loadColA, loadingTime);
+  passThrough("loadStart"_room, loadingTime);
+  passThrough("loadColA"_room, loadingTime);
   const std::optional<Mission> mission = game.state.missionIn(MissionState::underWay);
-  if (mission) passThrough(loadMission, loadingTime);
-  if (isDate(room)) passThrough(cutDateStart, loadingTime);
+  if (mission) passThrough("loadMission"_room, loadingTime);
+  if (isDate(room)) passThrough("cutDateStart"_room, loadingTime);
 
   if (!game.planOf(room).floor.empty() && !game.content.missions.startingIn(room)) {
     const Room arrivesHome = moment.day < 0 || moment.time == DayTime::back ? shuttleBay.room : bedside.room;
     passThrough(mission ? game.content.missions.at(*mission).missionCP2 : arrivesHome, 1_frames);
   }
   // Any silent room will do, to end what belongs to the last one alone.
-  passThrough(logoTitle, 1_frames);
+  passThrough("logoTitle"_room, 1_frames);
 
   Soundscape found;
-  for (int index = 0; index < countOf<Sound>(); ++index) {
-    const auto sound = static_cast<Sound>(index);
+  for (const Sound sound : allSounds()) {
     if (const int group = number(soundGroupOf(sound)); game.mixer.groupLoaded(group))
       found.groups.insert(group);
     if (game.mixer.playing(sound)) found.loops.insert(sound);

@@ -12,24 +12,24 @@ TEST(Boot, ShowsTheLogoOnTheWayToTheTitleAndAgainAfterARestart) {
   Stage stage;
   for (const char* run : {"first", "restarted"}) {
     SCOPED_TRACE(run);
-    ASSERT_GE(stage.runUntilIn(Room::logoTitle, 4_frames), 0);
-    EXPECT_NEAR(stage.runUntilIn(Room::loadStart), Frames(60_ticks).count + 50, 1);
+    ASSERT_GE(stage.runUntilIn("logoTitle"_room, 4_frames), 0);
+    EXPECT_NEAR(stage.runUntilIn("loadStart"_room), Frames(60_ticks).count + 50, 1);
     EXPECT_FALSE(stage.state().pauseReady);
-    ASSERT_GT(stage.runUntilIn(Room::titleNew), 0);
+    ASSERT_GT(stage.runUntilIn("titleNew"_room), 0);
     EXPECT_TRUE(stage.state().pauseReady);
     EXPECT_EQ(stage.state().whichDay, prologueDay);
     EXPECT_EQ(stage.game().world.all<objCTRL>().size(), 1);
 
     stage.state().whichDay = 7;
-    stage.game().goTo(Room::quitGame);
-    ASSERT_GE(stage.runUntilIn(Room::setup), Frames(30_ticks).count);
+    stage.game().goTo("quitGame"_room);
+    ASSERT_GE(stage.runUntilIn("setup"_room), Frames(30_ticks).count);
   }
 }
 
 TEST(Boot, QuittingEndsTheProgram) {
   Stage stage;
-  stage.runUntilIn(Room::titleNew);
-  stage.game().goTo(Room::quitToDesktop);
+  stage.runUntilIn("titleNew"_room);
+  stage.game().goTo("quitToDesktop"_room);
   int frames = 0;
   while (frames < 600 && stage.program.runFrame()) ++frames;
   EXPECT_LT(frames, 600);
@@ -41,15 +41,15 @@ TEST(Boot, StartingOverForgetsTheStoryAndKeepsTheOptionsAndTheConsolesButtons) {
   game.options.musicVol = 0.25;
   game.state.playerName = "Rosa";
   game.state.missionItems[{Site::comms}] = 1;
-  game.progress.set(cav3_holoTableB, 0);
-  game.progress.set(com_tr1);
+  game.progress.set("cav3_holoTableB"_key, 0);
+  game.progress.set("com_tr1"_key);
 
   resetStory(game);
   EXPECT_EQ(game.options.musicVol, 0.25);
   EXPECT_THAT(game.texts["txt_nameConf"_txt], testing::HasSubstr("Player"));
   EXPECT_EQ(game.state.missionItems[{Site::comms}], 5);
-  EXPECT_EQ(game.progress[cav3_holoTableB], 3);
-  EXPECT_FALSE(game.progress.touched(com_tr1));
+  EXPECT_EQ(game.progress["cav3_holoTableB"_key], 3);
+  EXPECT_FALSE(game.progress.touched("com_tr1"_key));
   EXPECT_EQ(game.state.xButton, rt::PadButton::face2);
 }
 

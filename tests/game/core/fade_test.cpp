@@ -21,10 +21,10 @@ class Waiter : public Object {
 
 class Fades : public testing::Test, public Stage {
  protected:
-  static constexpr Room nextRoom = Room::colAhub;
+  static constexpr Room nextRoom = "colAhub"_room;
 
   Fades() {
-    for (const Room room : {testRoom, nextRoom, Room::cutDayCount, Room::cutEndVornal10}) blank(room);
+    for (const Room room : {testRoom, nextRoom, "cutDayCount"_room, "cutEndVornal10"_room}) blank(room);
     enter(testRoom);
   }
 
@@ -50,8 +50,8 @@ TEST_F(Fades, SignalOnceAndClearByThemselves) {
     int signal, black, gone;
   } cases[] = {{testRoom, FadeColour::black, 19, 21, 68},
                {testRoom, FadeColour::white, 19, 21, 68},
-               {Room::cutEndVornal10, FadeColour::black, 37, 41, 86},
-               {Room::cutEndVornal10, FadeColour::white, 19, 21, 98}};
+               {"cutEndVornal10"_room, FadeColour::black, 37, 41, 86},
+               {"cutEndVornal10"_room, FadeColour::white, 19, 21, 98}};
   for (const auto& [room, colour, signal, black, gone] : cases) {
     SCOPED_TRACE(gone);
     enter(room);
@@ -78,8 +78,8 @@ TEST_F(Fades, ArriveBlackAndGiveControlBackExceptAtTheDayCardAndTheLastFlash) {
     int freedAfter;
   } cases[] = {{nextRoom, FadeColour::black, 14},
                {nextRoom, FadeColour::white, 14},
-               {Room::cutDayCount, FadeColour::black, -1},
-               {Room::cutEndVornal10, FadeColour::white, -1}};
+               {"cutDayCount"_room, FadeColour::black, -1},
+               {"cutEndVornal10"_room, FadeColour::white, -1}};
   for (const auto& [room, colour, freedAfter] : cases) {
     SCOPED_TRACE(nameOf(room));
     enter(testRoom);
@@ -91,8 +91,8 @@ TEST_F(Fades, ArriveBlackAndGiveControlBackExceptAtTheDayCardAndTheLastFlash) {
 }
 
 TEST_F(Fades, WaitClearInAPassageAndCoverItsEnd) {
-  content.rooms.replace(Room::doorColAanim, [](RoomSetup& room) { room.add<objDoorPar>(); });
-  leaveFor(Room::doorColAanim);
+  content.rooms.replace("doorColAanim"_room, [](RoomSetup& room) { room.add<objDoorPar>(); });
+  leaveFor("doorColAanim"_room);
   run(100_frames);
   ASSERT_TRUE(findFade(game()));
   EXPECT_TRUE(rt::equal(findFade(game())->alpha, 0));

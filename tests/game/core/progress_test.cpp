@@ -19,12 +19,12 @@ TEST(ProgressMaps, AnUnsetKeyEqualsNoNumberAndRecordsNothing) {
 TEST(ProgressMaps, ASaveIsLaidOverTheStartValuesAndItsUnknownKeysAreKept) {
   Progress progress;
   progress.overlay({{"com_laptop", 2}, {"qtyMeds", 1e300}, {"com_tr1", 1}}, {{"com_tr3", 1}});
-  EXPECT_TRUE(progress.touched(com_laptop) && !progress.done(com_laptop));
-  EXPECT_TRUE(progress.allDone({com_tr3, sys_permUnlock}));
-  EXPECT_FALSE(progress.touched(com_tr1)) << "a trigger's name means nothing among the items";
+  EXPECT_TRUE(progress.touched("com_laptop"_key) && !progress.done("com_laptop"_key));
+  EXPECT_TRUE(progress.allDone({"com_tr3"_key, "sys_permUnlock"_key}));
+  EXPECT_FALSE(progress.touched("com_tr1"_key)) << "a trigger's name means nothing among the items";
   EXPECT_THAT(progress.itemCheck(), Contains(Pair("com_tr1", 1)));
-  progress.add(qtyMeds);
-  EXPECT_GT(progress[qtyMeds], 0);
+  progress.add("qtyMeds"_key);
+  EXPECT_GT(progress["qtyMeds"_key], 0);
 }
 
 }  // namespace

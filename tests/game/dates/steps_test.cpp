@@ -34,19 +34,19 @@ TEST_F(DateSteps, PagesFollowFindsAndEarlierEvenings) {
     std::vector<int> columns;
   };
   const Case cases[] = {
-      {Room::dateWin02_04b, {{dat_win01_05a, 1}}, {0, 2}},
-      {Room::dateWin02_04b, {{dat_win01_05a, 2}}, {1, 2}},
-      {Room::dateWin02_04b, {{dat_win01_05a, 3}}, {2}},
-      {Room::dateWin02_06, {{dat_win02_04c, 1}}, {0, 1, 3, 4}},
-      {Room::dateWin03_01, {{dat_win01_04, 3}}, {0, 1, 2}},
-      {Room::dateVovera01_06, {{qtySchematics, 1}}, {0, 1, 2}},
-      {Room::dateVovera02_02c, {{qtySchematics, 3}}, {1, 2, 3, 4}},
-      {Room::dateVovera03_05c, {{dat_vovera01_05c, 1}}, {0, 1, 2, 3, 4, 5}},
-      {Room::dateRizodu02_05, {{dat_rizodu02_02c, 1}}, {0, 1, 2, 3, 4, 5}},
-      {Room::dateRizodu03_05c, {{dat_rizodu02_02c, 1}}, {1, 2, 3, 4}},
-      {Room::megadate02_03, {}, {1, 2}},
-      {Room::megadate03_12, {}, {0}},
-      {Room::megadate03_12, {{megadate02_05, 3}}, {2}},
+      {"dateWin02_04b"_room, {{"dat_win01_05a"_key, 1}}, {0, 2}},
+      {"dateWin02_04b"_room, {{"dat_win01_05a"_key, 2}}, {1, 2}},
+      {"dateWin02_04b"_room, {{"dat_win01_05a"_key, 3}}, {2}},
+      {"dateWin02_06"_room, {{"dat_win02_04c"_key, 1}}, {0, 1, 3, 4}},
+      {"dateWin03_01"_room, {{"dat_win01_04"_key, 3}}, {0, 1, 2}},
+      {"dateVovera01_06"_room, {{"qtySchematics"_key, 1}}, {0, 1, 2}},
+      {"dateVovera02_02c"_room, {{"qtySchematics"_key, 3}}, {1, 2, 3, 4}},
+      {"dateVovera03_05c"_room, {{"dat_vovera01_05c"_key, 1}}, {0, 1, 2, 3, 4, 5}},
+      {"dateRizodu02_05"_room, {{"dat_rizodu02_02c"_key, 1}}, {0, 1, 2, 3, 4, 5}},
+      {"dateRizodu03_05c"_room, {{"dat_rizodu02_02c"_key, 1}}, {1, 2, 3, 4}},
+      {"megadate02_03"_room, {}, {1, 2}},
+      {"megadate03_12"_room, {}, {0}},
+      {"megadate03_12"_room, {{"megadate02_05"_key, 3}}, {2}},
   };
   for (const auto& [room, keys, columns] : cases) {
     Pages said, wanted;
@@ -65,16 +65,20 @@ TEST_F(DateSteps, RepliesFollowFindsAndEarlierEvenings) {
     bool chimes = false;
   };
   const Case cases[] = {
-      {Room::dateWin01_02c, {{com_books1, 1}, {com_books2, 1}}, square, 1},
-      {Room::dateWin01_02c, {}, circle, 3},
-      {Room::dateWin02_03, {{com2_pages4, 1}}, circle, 3, true},
-      {Room::dateWin03_03, {{com3_pages5, 1}, {com3_pages6, 1}}, circle, 3, true},
-      {Room::dateWin03_03, {{com3_pages5, 1}, {com3_pages6, 1}, {dat_win03_03, 1}}, circle, 2, true},
-      {Room::dateVozi02_05b, {{clb2_medRec02, 1}}, circle, 2},
-      {Room::dateVovera02_01, {{clb2_schematics, 1}}, circle, 1, true},
-      {Room::dateVovera02_04, {}, square, 0},
-      {Room::dateVovera02_04, {{dat_vovera01_03, 3}}, triangle, 5},
-      {Room::megadate01_03d, {}, triangle, 1, true},
+      {"dateWin01_02c"_room, {{"com_books1"_key, 1}, {"com_books2"_key, 1}}, square, 1},
+      {"dateWin01_02c"_room, {}, circle, 3},
+      {"dateWin02_03"_room, {{"com2_pages4"_key, 1}}, circle, 3, true},
+      {"dateWin03_03"_room, {{"com3_pages5"_key, 1}, {"com3_pages6"_key, 1}}, circle, 3, true},
+      {"dateWin03_03"_room,
+       {{"com3_pages5"_key, 1}, {"com3_pages6"_key, 1}, {"dat_win03_03"_key, 1}},
+       circle,
+       2,
+       true},
+      {"dateVozi02_05b"_room, {{"clb2_medRec02"_key, 1}}, circle, 2},
+      {"dateVovera02_01"_room, {{"clb2_schematics"_key, 1}}, circle, 1, true},
+      {"dateVovera02_04"_room, {}, square, 0},
+      {"dateVovera02_04"_room, {{"dat_vovera01_03"_key, 3}}, triangle, 5},
+      {"megadate01_03d"_room, {}, triangle, 1, true},
   };
   for (const auto& [room, keys, choice, column, chimes] : cases) {
     const Answer answer = firstBlock(room, keys).answers[slotOf(choice)];
@@ -88,42 +92,43 @@ TEST_F(DateSteps, RadoveTakesTwoTopicsBetterWhenTheyDoNotComeFirst) {
     firstBlock(room, keys);
     return game().world.find<objDateStory>()->talk().answer(topic).reply.emotion;
   };
-  EXPECT_EQ(mood(Room::dateWin01_01, {}, triangle), Emotion::embarrassed);
-  EXPECT_EQ(mood(Room::dateWin01_01, {{dat_win01_01, 1}}, triangle), Emotion::normal);
-  EXPECT_EQ(mood(Room::dateWin02_03, {{com2_pages4, 1}}, circle), Emotion::embarrassed);
-  EXPECT_EQ(mood(Room::dateWin02_03, {{com2_pages4, 1}, {dat_win02_03, 2}}, circle), Emotion::determined);
+  EXPECT_EQ(mood("dateWin01_01"_room, {}, triangle), Emotion::embarrassed);
+  EXPECT_EQ(mood("dateWin01_01"_room, {{"dat_win01_01"_key, 1}}, triangle), Emotion::normal);
+  EXPECT_EQ(mood("dateWin02_03"_room, {{"com2_pages4"_key, 1}}, circle), Emotion::embarrassed);
+  EXPECT_EQ(mood("dateWin02_03"_room, {{"com2_pages4"_key, 1}, {"dat_win02_03"_key, 2}}, circle),
+            Emotion::determined);
 }
 
 TEST_F(DateSteps, AHubAsksAgainAndMovesOnUnseenWhenItsTopicsAreSpent) {
-  const Block again =
-      firstBlock(Room::dateWin01_04, {{dat_win01_04, 1}, {dat_win01_05a, 3}, {com_pages1, 1}});
+  const Block again = firstBlock("dateWin01_04"_room,
+                                 {{"dat_win01_04"_key, 1}, {"dat_win01_05a"_key, 3}, {"com_pages1"_key, 1}});
   ASSERT_EQ(again.pages.size(), 1u);
   EXPECT_EQ(again.pages[0].text, cell({pageRow(1), 1}));
   EXPECT_TRUE(again.answers[0].heard);
   EXPECT_TRUE(again.answers[1].offered());
   EXPECT_FALSE(again.answers[2].offered() || again.answers[2].heard) << "one page of three opens no topic";
 
-  progress().set(dat_win01_05b);
-  enter(Room::dateWin01_04);
-  EXPECT_LE(runUntil([&] { return game().room() == Room::dateWin01_06; }), Frames(4_ticks).count);
+  progress().set("dat_win01_05b"_key);
+  enter("dateWin01_04"_room);
+  EXPECT_LE(runUntil([&] { return game().room() == "dateWin01_06"_room; }), Frames(4_ticks).count);
   EXPECT_FALSE(anyFade(game()));
-  EXPECT_EQ(progress()[dat_win01_04], 1);
+  EXPECT_EQ(progress()["dat_win01_04"_key], 1);
 }
 
 TEST_F(DateSteps, OnlyTheQuestionThatCountsIsRecorded) {
-  enter(Room::dateWin01_01);
+  enter("dateWin01_01"_room);
   readOn(*this, {circle});
-  EXPECT_EQ(progress()[dat_win01_01], 0);
+  EXPECT_EQ(progress()["dat_win01_01"_key], 0);
   readOn(*this, {triangle});
-  EXPECT_EQ(progress()[dat_win01_01], 2);
+  EXPECT_EQ(progress()["dat_win01_01"_key], 2);
   EXPECT_TRUE(state().cc_control());
-  EXPECT_GT(runUntilIn(Room::dateWin01_02b), 0);
+  EXPECT_GT(runUntilIn("dateWin01_02b"_room), 0);
 
-  enter(Room::dateWin01_00);
+  enter("dateWin01_00"_room);
   readOn(*this, {circle});
-  EXPECT_EQ(progress()[dat_win01_00], 1);
-  EXPECT_GT(runUntilIn(Room::dateTrans_sit), 0);
-  EXPECT_GT(runUntilIn(Room::dateWin01_01), 0);
+  EXPECT_EQ(progress()["dat_win01_00"_key], 1);
+  EXPECT_GT(runUntilIn("dateTrans_sit"_room), 0);
+  EXPECT_GT(runUntilIn("dateWin01_01"_room), 0);
 }
 
 TEST_F(DateSteps, ThePortraitTakesEachPagesMoodAndThenTheReplys) {
@@ -136,7 +141,7 @@ TEST_F(DateSteps, ThePortraitTakesEachPagesMoodAndThenTheReplys) {
       pages2 = ["[surprised] A second block?"]
       answers2 = ["Yes"])",
                       "fixture");
-  enter(Room::dateVozi01_05a);
+  enter("dateVozi01_05a"_room);
   EXPECT_EQ(portrait(), "sprDateVoziClose01_sad");
   readOn(*this, {});
   EXPECT_EQ(portrait(), "sprDateVoziClose01_happy");
@@ -158,34 +163,34 @@ TEST_F(DateSteps, EveryPartnerHasEveryMoodInEveryShot) {
 
 TEST_F(DateSteps, TheMessageIsRadovesAndIsPlayedInFullOnce) {
   state().whoDate = vozi;
-  blank(Room::msgEnd);
+  blank("msgEnd"_room);
   for (const std::size_t pages : {7u, 1u}) {
-    enter(Room::msgRadove01);
+    enter("msgRadove01"_room);
     EXPECT_EQ(portrait(), "sprDateRadoveMed01_normal");
     EXPECT_EQ(state().termType, TerminalKind::message);
     EXPECT_EQ(readOn(*this, {}).size(), pages);
-    EXPECT_GT(runUntilIn(Room::msgEnd), 0);
+    EXPECT_GT(runUntilIn("msgEnd"_room), 0);
   }
   EXPECT_EQ(state().whoDate, vozi);
 }
 
 TEST_F(DateSteps, TheEndOfADateSettlesTheDayWithOneFade) {
   constexpr Mission relay{Site::comms}, rift{Site::rift};
-  blank(Room::cutHoloExit);
+  blank("cutHoloExit"_room);
   for (const auto& [day, time] : {std::pair{1, DayTime::afterDate}, {lastDay, DayTime::morning}}) {
     state().whichDay = day;
     state().missions[relay] = state().missions[rift] = MissionState::synced;
-    enter(Room::goodbye_01);
-    EXPECT_TRUE(host.mixer.playing(sndBGMgoodbye));
+    enter("goodbye_01"_room);
+    EXPECT_TRUE(host.mixer.playing("sndBGMgoodbye"_snd));
     runUntil([&] { return !anyFade(game()); });
 
-    enter(Room::cutDateEnd);
+    enter("cutDateEnd"_room);
     EXPECT_NEAR(runUntil([&] { return anyFade(game()); }), Frames(90_ticks).count, 2);
-    EXPECT_GT(runUntilIn(Room::cutHoloExit), 0);
+    EXPECT_GT(runUntilIn("cutHoloExit"_room), 0);
     EXPECT_EQ(state().dayTime, time);
     EXPECT_EQ(state().missions[relay], MissionState::dated);
     EXPECT_EQ(state().missions[rift], MissionState::synced);
-    EXPECT_FALSE(host.mixer.playing(sndBGMgoodbye) || state().showLoadUI || state().hideFilter);
+    EXPECT_FALSE(host.mixer.playing("sndBGMgoodbye"_snd) || state().showLoadUI || state().hideFilter);
   }
 }
 

@@ -36,70 +36,77 @@ std::vector<Date> allDates() {
        "dat_win01",
        radove,
        1,
-       Room::cutDateWinLast,
-       {com_books1, com_books2, com_books3, com_pages1, com_pages2, com_pages3}},
+       "cutDateWinLast"_room,
+       {"com_books1"_key, "com_books2"_key, "com_books3"_key, "com_pages1"_key, "com_pages2"_key,
+        "com_pages3"_key}},
       {"radove2",
        "dat_win02",
        radove,
        6,
-       Room::cutDateWinLast,
-       {com2_pages4},
-       {dat_win01_05a, dat_win01_05c}},
+       "cutDateWinLast"_room,
+       {"com2_pages4"_key},
+       {"dat_win01_05a"_key, "dat_win01_05c"_key}},
       {"radove3",
        "dat_win03",
        radove,
        11,
-       Room::cutDateWinLast,
-       {com3_pages5, com3_pages6},
-       {dat_win01_04, dat_win02_04c}},
-      {"vozi1", "dat_vozi01", vozi, 2, Room::dateVozi01_exit, {cav_voziKnife}},
-      {"vozi2", "dat_vozi02", vozi, 7, Room::dateVozi01_exit, {cav2_renBody, clb2_medRec02}},
+       "cutDateWinLast"_room,
+       {"com3_pages5"_key, "com3_pages6"_key},
+       {"dat_win01_04"_key, "dat_win02_04c"_key}},
+      {"vozi1", "dat_vozi01", vozi, 2, "dateVozi01_exit"_room, {"cav_voziKnife"_key}},
+      {"vozi2", "dat_vozi02", vozi, 7, "dateVozi01_exit"_room, {"cav2_renBody"_key, "clb2_medRec02"_key}},
       {"vozi3",
        "dat_vozi03",
        vozi,
        12,
-       Room::dateVozi01_exit,
-       {cav3_freyaDesk01, cav3_binhBody},
-       {dat_vozi02_03}},
-      {"vovera1", "dat_vovera01", vovera, 3, Room::cutDateVoveraLast, {}, {qtySchematics}},
+       "dateVozi01_exit"_room,
+       {"cav3_freyaDesk01"_key, "cav3_binhBody"_key},
+       {"dat_vozi02_03"_key}},
+      {"vovera1", "dat_vovera01", vovera, 3, "cutDateVoveraLast"_room, {}, {"qtySchematics"_key}},
       {"vovera2",
        "dat_vovera02",
        vovera,
        8,
-       Room::dateVovera02_exit,
-       {clb2_schematics},
-       {qtySchematics, dat_vovera01_03}},
+       "dateVovera02_exit"_room,
+       {"clb2_schematics"_key},
+       {"qtySchematics"_key, "dat_vovera01_03"_key}},
       {"vovera3",
        "dat_vovera03",
        vovera,
        14,
-       Room::dateVovera03_exit,
-       {clb3_schem04},
-       {dat_vovera01_05c, dat_vovera02_02c}},
-      {"rizodu1", "dat_rizodu01", rizodu, 4, Room::dateRizodu01_exit, {agr_dogPhoto}},
-      {"rizodu2", "dat_rizodu02", rizodu, 9, Room::dateRizodu01_exit, {agr2_dataCard01, agr2_labCoat01}},
+       "dateVovera03_exit"_room,
+       {"clb3_schem04"_key},
+       {"dat_vovera01_05c"_key, "dat_vovera02_02c"_key}},
+      {"rizodu1", "dat_rizodu01", rizodu, 4, "dateRizodu01_exit"_room, {"agr_dogPhoto"_key}},
+      {"rizodu2",
+       "dat_rizodu02",
+       rizodu,
+       9,
+       "dateRizodu01_exit"_room,
+       {"agr2_dataCard01"_key, "agr2_labCoat01"_key}},
       {"rizodu3",
        "dat_rizodu03",
        rizodu,
        13,
-       Room::dateRizodu01_exit,
-       {agr3_rizoduNotes, agr3_davaDodudozBody},
-       {dat_rizodu02_02c}},
-      {"goodbye", "dat_goodbye", vovera, lastDay, Room::goodbye_end},
+       "dateRizodu01_exit"_room,
+       {"agr3_rizoduNotes"_key, "agr3_davaDodudozBody"_key},
+       {"dat_rizodu02_02c"_key}},
+      {"goodbye", "dat_goodbye", vovera, lastDay, "goodbye_end"_room},
   };
   const std::pair<std::string, Partner> partners[] = {
       {"radove", radove}, {"vozi", vozi}, {"vovera", vovera}, {"rizodu", rizodu}};
   for (const auto& [name, partner] : partners) {
     dates.push_back({name + "Mega1", "dat_" + (partner == radove ? "win" : name) + "MD01", partner, stormDay,
-                     Room::megadate01_exit});
-    dates.push_back({name + "Mega2", "dat_" + name + "MD02", partner, terraformingDay, Room::megadate02_end});
+                     "megadate01_exit"_room});
+    dates.push_back(
+        {name + "Mega2", "dat_" + name + "MD02", partner, terraformingDay, "megadate02_end"_room});
     dates.push_back({name + "Mega3",
                      "dat_" + name + "MD03",
                      partner,
                      shipDay,
-                     Room::megadate03_end,
+                     "megadate03_end"_room,
                      {},
-                     {megadate02_05}});
+                     {"megadate02_05"_key}});
   }
   return dates;
 }
@@ -123,14 +130,14 @@ class DateWalk : public testing::TestWithParam<Date> {
                                  past.thorough ? "All found, always this partner" : "Nothing found",
                                  past.answers));
 
-    stage.enter(Room::cutDateStart);
-    Room last = Room::cutDateStart;
-    for (int frame = 0; frame < longestDate && stage.game().room() != Room::cutDateEnd; ++frame) {
+    stage.enter("cutDateStart"_room);
+    Room last = "cutDateStart"_room;
+    for (int frame = 0; frame < longestDate && stage.game().room() != "cutDateEnd"_room; ++frame) {
       last = stage.game().room();
       act(stage);
     }
     EXPECT_EQ(nameOf(last), nameOf(GetParam().exit));
-    EXPECT_EQ(stage.game().room(), Room::cutDateEnd);
+    EXPECT_EQ(stage.game().room(), "cutDateEnd"_room);
   }
 
   bool answersLeft() const {
@@ -151,7 +158,7 @@ class DateWalk : public testing::TestWithParam<Date> {
     state.whichMega1 = state.whichMega2 = past.thorough ? date.partner : none;
     state.whichMega3 = date.partner;
     constexpr int menuValueOf[] = {1, 2, 5, 4};
-    for (const Key menu : {Key(cla_tr14), Key(cut_day10_sync), Key(cla_ship03)})
+    for (const Key menu : {Key("cla_tr14"_key), Key("cut_day10_sync"_key), Key("cla_ship03"_key)})
       stage.progress().set(menu, menuValueOf[indexOf(date.partner)]);
     for (const Key key : date.finds) stage.progress().set(key, past.thorough);
     for (const Key key : date.earlier) stage.progress().set(key, past.answers);

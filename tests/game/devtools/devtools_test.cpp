@@ -19,7 +19,7 @@ class Developer : public Stage {
  public:
   explicit Developer(bool developer = true) : Stage({.developer = developer}) {
     host.input.feed(rt::PadNotice{0, true});
-    enter(Room::titleNew);
+    enter("titleNew"_room);
     state().pauseTimeout = PauseTimeout::done;
     run();
   }
@@ -59,7 +59,7 @@ TEST(Launcher, EveryRowPutsThePlayerOnTheFloorOfItsRoom) {
   for (int row = 0; row < std::ssize(days); ++row) {
     SCOPED_TRACE(row);
     const bool flight = row < std::ssize(missions);
-    const Room room = flight ? missions[row].start.room : row == 14 ? Room::colAMission : Room::colAHallF;
+    const Room room = flight ? missions[row].start.room : row == 14 ? "colAMission"_room : "colAHallF"_room;
     Developer stage;
     // A saved game that waits to be resumed must not divert it.
     stage.state().gameLoaded = GameLoaded::waiting;
@@ -95,7 +95,7 @@ TEST(Launcher, RefusesARoomThatIsNotThere) {
   stage.content.rooms = {};
   stage.launch(0);
   stage.run(10_ticks);
-  EXPECT_EQ(stage.game().room(), Room::titleNew);
+  EXPECT_EQ(stage.game().room(), "titleNew"_room);
   EXPECT_EQ(stage.state().whichDay, prologueDay);
   EXPECT_FALSE(stage.state().missionIn(MissionState::underWay));
 }
@@ -135,21 +135,21 @@ TEST(Overlay, ShowsWhileHeldWithEveryLineOnTheScreen) {
 TEST(Overlay, HotkeysStepTheCalendarWithinItsBounds) {
   Developer stage;
   State& state = stage.state();
-  stage.blank(Room::colAhub_act2);
-  stage.enterEmpty(Room::colAhub);
+  stage.blank("colAhub_act2"_room);
+  stage.enterEmpty("colAhub"_room);
   stage.hold(debugKey);
   stage.pressTimes(6, PadButton::right);
-  EXPECT_EQ(stage.game().room(), Room::colAhub_act2);
+  EXPECT_EQ(stage.game().room(), "colAhub_act2"_room);
   EXPECT_EQ(state.whichAct, 2);
   stage.pressTimes(30, PadButton::right);
   stage.pressTimes(9, PadButton::down);
   EXPECT_EQ(std::tuple(state.whichDay, state.whichAct, state.dayTime), std::tuple(21, 3, DayTime::waking));
 
-  stage.enterEmpty(Room::colAhub);
+  stage.enterEmpty("colAhub"_room);
   stage.pressTimes(30, PadButton::left);
   stage.pressTimes(9, PadButton::up);
   stage.pressTimes(3, PadButton::rightShoulder);
-  EXPECT_EQ(stage.game().room(), Room::colAhub);
+  EXPECT_EQ(stage.game().room(), "colAhub"_room);
   EXPECT_EQ(std::tuple(state.whichDay, state.whichAct, state.dayTime), std::tuple(-1, 0, DayTime::afterDate));
 
   state.terminal = Terminal::open;
@@ -164,12 +164,12 @@ TEST(Overlay, BothResetKeysTogetherGoBackToTheFirstMorning) {
   stage.hold(keyOf('U'));
   stage.run();
   stage.press(keyOf('I'));
-  EXPECT_EQ(stage.runUntilIn(Room::colAMission, 10_ticks), -1);
+  EXPECT_EQ(stage.runUntilIn("colAMission"_room, 10_ticks), -1);
 
   stage.hold(keyOf('U'), false);
   stage.hold(keyOf('U'));
   stage.press(keyOf('I'));
-  ASSERT_GE(stage.runUntilIn(Room::colAMission, 10_ticks), 0);
+  ASSERT_GE(stage.runUntilIn("colAMission"_room, 10_ticks), 0);
   stage.run(10_ticks);
   EXPECT_EQ(stage.state().whichDay, 1);
   EXPECT_EQ(stage.state().missions[{Site::rift}], MissionState::notStarted);
@@ -227,11 +227,11 @@ TEST(Placeholders, TheUnwrittenTextSpeaksOnceAndTheCardSkipsToTheMorning) {
   EXPECT_EQ(readOn(stage), (Pages{"Need text", "still need text"}));
   EXPECT_FALSE(stage.game().world.exists<objFreeTrigger>());
 
-  stage.blank(Room::cutMorning);
+  stage.blank("cutMorning"_room);
   stage.enter([](RoomSetup& room) { room.add<objIntro01>(); });
   EXPECT_TRUE(stage.shows("Now entering debug mode"));
   stage.press(xKey);
-  EXPECT_GE(stage.runUntilIn(Room::cutMorning), 0);
+  EXPECT_GE(stage.runUntilIn("cutMorning"_room), 0);
   EXPECT_TRUE(stage.state().debugSkip);
 }
 

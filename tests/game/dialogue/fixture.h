@@ -46,7 +46,7 @@ class Dialogue : public testing::Test, public Stage {
       TextName table, const std::function<void(Talker&)>& prepare = [](Talker&) {}) {
     if (game().room() != testRoom) visit([](RoomSetup&) {});
     Talker& talker = game().spawn<Talker>();
-    talker.globSet = com_tarp1;
+    talker.globSet = "com_tarp1"_key;
     talker.table = table;
     prepare(talker);
     talker.diag_textbox();

@@ -26,12 +26,12 @@ class Things : public Dialogue {
 TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
   visit([](RoomSetup& room) {
     item(room, here,
-         {.key = com_tarp1,
+         {.key = "com_tarp1"_key,
           .table = plain,
-          .allowItem = com_lamp1,
-          .useSound = sndColB1termYes,
-          .refusalSound = sndColB1termNo,
-          .againSound = sndColBtermDone});
+          .allowItem = "com_lamp1"_key,
+          .useSound = "sndColB1termYes"_snd,
+          .refusalSound = "sndColB1termNo"_snd,
+          .againSound = "sndColBtermDone"_snd});
   });
   const auto read = [this](Sound expected) {
     use();
@@ -40,13 +40,13 @@ TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
   };
   run();
   EXPECT_TRUE(shows("Crate"));
-  EXPECT_EQ(read(sndColB1termNo), 2);
-  EXPECT_EQ(progress()[com_tarp1], 2);
-  progress().set(com_lamp1);
+  EXPECT_EQ(read("sndColB1termNo"_snd), 2);
+  EXPECT_EQ(progress()["com_tarp1"_key], 2);
+  progress().set("com_lamp1"_key);
   EXPECT_EQ(game().world.find<objIntItem>()->name(), "Open crate");
-  EXPECT_EQ(read(sndColB1termYes), 2);
+  EXPECT_EQ(read("sndColB1termYes"_snd), 2);
   EXPECT_EQ(state().labelMe, "Crate");
-  EXPECT_EQ(read(sndColBtermDone), 1);
+  EXPECT_EQ(read("sndColBtermDone"_snd), 1);
 
   press(xKey);
   EXPECT_FALSE(box()) << "a press just after a text opens nothing";
@@ -54,15 +54,15 @@ TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
 
 TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
   const auto room = [](RoomSetup& setup) {
-    item(setup, here, {.key = com_tarp1, .table = plain, .takeMe = true, .trackCount = qtyMeds});
+    item(setup, here, {.key = "com_tarp1"_key, .table = plain, .takeMe = true, .trackCount = "qtyMeds"_key});
   };
-  blank(Room::cutTakeItem);
+  blank("cutTakeItem"_room);
   visit(room);
   use();
   readOn(*this);
   EXPECT_TRUE(state().cc_control());
-  ASSERT_GT(runUntilIn(Room::cutTakeItem, 60_ticks), 0);
-  EXPECT_EQ(progress()[qtyMeds], 1);
+  ASSERT_GT(runUntilIn("cutTakeItem"_room, 60_ticks), 0);
+  EXPECT_EQ(progress()["qtyMeds"_key], 1);
   EXPECT_EQ(state().returnPoint.room, testRoom);
   EXPECT_EQ(state().returnPoint.point, here.centre());
 
@@ -72,8 +72,9 @@ TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
 
 TEST_F(Things, GatesRemoveOrSilenceAThing) {
   visit([](RoomSetup& room) {
-    item(room, here, {.key = com_tarp1, .table = plain, .killIf = com_lamp1});
-    scanItem(room, here, {.key = com_book1, .table = plain, .disableIf = com_lamp1, .hideMe = true});
+    item(room, here, {.key = "com_tarp1"_key, .table = plain, .killIf = "com_lamp1"_key});
+    scanItem(room, here,
+             {.key = "com_book1"_key, .table = plain, .disableIf = "com_lamp1"_key, .hideMe = true});
   });
   use();
   EXPECT_FALSE(game().world.exists<objIntItem>());
@@ -95,12 +96,12 @@ TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
     run();
     EXPECT_TRUE(shows("???"));
     EXPECT_EQ(scan(), Frames(25_ticks).count);
-    EXPECT_TRUE(playing(sndScanSecondItem));
+    EXPECT_TRUE(playing("sndScanSecondItem"_snd));
     EXPECT_EQ(runUntil([this] { return box(); }), Frames(8_ticks).count);
     return readOn(*this).size();
   };
-  EXPECT_EQ(partsPages(com_conduit), 3);
-  EXPECT_EQ(partsPages(com_laptop), 2) << "the last part has no count to give";
+  EXPECT_EQ(partsPages("com_conduit"_key), 3);
+  EXPECT_EQ(partsPages("com_laptop"_key), 2) << "the last part has no count to give";
   EXPECT_EQ(state().missionItems[mission], 0);
 }
 
@@ -110,13 +111,13 @@ TEST_F(Things, UntilTheFirstScanAThingsLabelSaysHowInTheWordsOfTheControls) {
     run();
     return state().labelMe;
   };
-  EXPECT_THAT(label(com_tarp1), testing::StartsWith("??? Hold Space, or click and hold"));
+  EXPECT_THAT(label("com_tarp1"_key), testing::StartsWith("??? Hold Space, or click and hold"));
 
-  label(com_tarp1);
+  label("com_tarp1"_key);
   scan();
   EXPECT_GE(runUntil([this] { return box(); }), 0);
   readOn(*this);
-  EXPECT_EQ(label(com_book1), "??? ") << "once is enough";
+  EXPECT_EQ(label("com_book1"_key), "??? ") << "once is enough";
 }
 
 TEST_F(Things, AScanCutShortLeavesNothingBehind) {
@@ -125,7 +126,7 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
       [this] { visit([](RoomSetup&) {}); }, [this] { press(pauseKey); }};
   state().pauseReady = true;
   for (const auto& interrupt : interruptions) {
-    visit([](RoomSetup& room) { scanItem(room, here, {.key = com_tarp1, .table = plain}); });
+    visit([](RoomSetup& room) { scanItem(room, here, {.key = "com_tarp1"_key, .table = plain}); });
     hold(scanKey);
     run(23_ticks);
     ASSERT_EQ(state().scanning, Scan::running);
@@ -133,8 +134,8 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
     run(2_frames);
     EXPECT_EQ(state().scanning, Scan::none);
     EXPECT_EQ(state().scanVal, 100);
-    EXPECT_FALSE(playing(sndScan));
-    EXPECT_FALSE(progress().touched(com_tarp1));
+    EXPECT_FALSE(playing("sndScan"_snd));
+    EXPECT_FALSE(progress().touched("com_tarp1"_key));
     hold(scanKey, false);
     run(5_ticks);
   }
@@ -142,22 +143,22 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
 
 TEST_F(Things, OfTwoItemsInReachOneOwnsTheScan) {
   visit([](RoomSetup& room) {
-    for (const Key key : {com_tarp1, com_book1})
+    for (const Key key : {"com_tarp1"_key, "com_book1"_key})
       scanItem(room, here, {.key = key, .find = Find::bodyItem, .table = plain});
   });
   for (const int bodies : {1, 2}) {
     EXPECT_EQ(scan(), Frames(25_ticks).count);
     readOn(*this);
     EXPECT_EQ(state().bodyCount, bodies);
-    EXPECT_EQ(progress()[com_tarp1] + progress()[com_book1], bodies);
+    EXPECT_EQ(progress()["com_tarp1"_key] + progress()["com_book1"_key], bodies);
   }
 }
 
 TEST_F(Things, AScannedItemIsReadAgainOnlyIfItAllows) {
-  progress().set(com_tarp1, 2);
+  progress().set("com_tarp1"_key, 2);
   for (const bool lookAgain : {false, true}) {
     visit([=](RoomSetup& room) {
-      scanItem(room, here, {.key = com_tarp1, .table = plain, .lookAgain = lookAgain});
+      scanItem(room, here, {.key = "com_tarp1"_key, .table = plain, .lookAgain = lookAgain});
     });
     use();
     EXPECT_TRUE(shows("Crate"));
@@ -169,9 +170,9 @@ TEST_F(Things, AScannedItemMayGoByAnotherNameOnceRead) {
   const std::pair<Renamed, const char*> cases[] = {
       {Renamed::never, "Crate"}, {Renamed::otherLabel, "Open crate"}, {Renamed::lookAt, "Look at Crate"}};
   for (const auto& each : cases) {
-    progress().set(com_tarp1, 0);
+    progress().set("com_tarp1"_key, 0);
     visit([&](RoomSetup& room) {
-      scanItem(room, here, {.key = com_tarp1, .table = plain, .renamed = each.first});
+      scanItem(room, here, {.key = "com_tarp1"_key, .table = plain, .renamed = each.first});
     });
     scan();
     EXPECT_EQ(state().labelMe, "Crate");
@@ -192,19 +193,19 @@ TEST_F(Things, AThingThatGoesLetsGoOfTheLabel) {
 }
 
 TEST_F(Things, AHotspotLeavesOnlyOnItsOwnPress) {
-  blank(Room::cutTakeItem);
+  blank("cutTakeItem"_room);
   visit([](RoomSetup& room) {
-    hotspot(room, here, {.label = plain, .whichRoom = Room::cutTakeItem, .bringMeBack = true});
+    hotspot(room, here, {.label = plain, .whichRoom = "cutTakeItem"_room, .bringMeBack = true});
   });
   speak(plain);
   readOn(*this);
   startFade(game());
   press(xKey);
-  EXPECT_EQ(runUntilIn(Room::cutTakeItem, 60_ticks), -1);
+  EXPECT_EQ(runUntilIn("cutTakeItem"_room, 60_ticks), -1);
 
   use();
   EXPECT_TRUE(state().cc_control());
-  EXPECT_NEAR(runUntilIn(Room::cutTakeItem), Frames(25_ticks).count, 1);
+  EXPECT_NEAR(runUntilIn("cutTakeItem"_room), Frames(25_ticks).count, 1);
   EXPECT_EQ(state().returnPoint.room, testRoom);
 }
 

@@ -11,7 +11,7 @@ TEST_F(TextBoxTest, ReadsItsTableRecordsTheKeyAndThenGivesTheReminder) {
   Talker& talker = speak(plain);
   EXPECT_TRUE(state().cc_control());
   EXPECT_THAT(readOn(*this), ElementsAre("The first page.", "The second page."));
-  EXPECT_TRUE(progress().done(com_tarp1));
+  EXPECT_TRUE(progress().done("com_tarp1"_key));
   EXPECT_FALSE(state().cc_control());
 
   talker.diag_textbox();
@@ -31,7 +31,7 @@ TEST_F(TextBoxTest, KeepsTheTimesThatOthersRelyOn) {
 
   press(xKey);
   EXPECT_EQ(state().textBox, TextBox::closing);
-  EXPECT_TRUE(progress().done(com_tarp1));
+  EXPECT_TRUE(progress().done("com_tarp1"_key));
   EXPECT_EQ(runUntil([this] { return state().textBox == TextBox::none; }), 8);
   EXPECT_TRUE(state().xPressed);
   EXPECT_EQ(runUntil([this] { return state().canText; }), Frames(15_ticks).count);
@@ -74,7 +74,7 @@ TEST_F(TextBoxTest, GivesBackOnlyItsOwnHoldWhenItEndsOrItsRoomDoes) {
 
 TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {
   speak(plain);
-  speak(asking, [](Talker& talker) { talker.globSet = com_lamp1; });
+  speak(asking, [](Talker& talker) { talker.globSet = "com_lamp1"_key; });
   EXPECT_EQ(game().world.all<objTextBox>().size(), 1);
   EXPECT_EQ(readOn(*this).size(), 2);
   EXPECT_THAT(readOn(*this, {square}), ElementsAre("Which one is it?", "You said one.", "And afterwards."));
@@ -83,7 +83,7 @@ TEST_F(TextBoxTest, ASecondTextWaitsForTheFirst) {
 TEST_F(TextBoxTest, AMissingTextStillEnds) {
   speak(TextName{"no such table"});
   EXPECT_THAT(readOn(*this), ElementsAre(""));
-  EXPECT_TRUE(progress().done(com_tarp1));
+  EXPECT_TRUE(progress().done("com_tarp1"_key));
 }
 
 TEST_F(TextBoxTest, RecordsWhatItsOwnerAsksFor) {
@@ -94,14 +94,14 @@ TEST_F(TextBoxTest, RecordsWhatItsOwnerAsksFor) {
   };
   for (const Case& c : {Case{asking, false, false, 1}, Case{asking, true, false, 3},
                         Case{asking, true, true, 0}, Case{plain, true, false, 1}}) {
-    progress().set(com_tarp1, 0);
+    progress().set("com_tarp1"_key, 0);
     speak(c.table, [&](Talker& talker) {
       talker.trackAns = c.trackAns;
       talker.dontSet = c.dontSet;
     });
     // An answer recorded on the way leaves the rest of the talk as it was.
     EXPECT_EQ(readOn(*this, {circle}).size(), c.table == asking ? 3 : 2);
-    EXPECT_EQ(progress()[com_tarp1], c.value);
+    EXPECT_EQ(progress()["com_tarp1"_key], c.value);
   }
 }
 
@@ -134,7 +134,7 @@ TEST_F(TextBoxTest, TheFirstQuestionSaysHowToAnswerUntilItIsAnswered) {
   readOn(*this, {square});
   EXPECT_FALSE(box());
 
-  speak(asking, [](Talker& talker) { talker.globSet = com_book1; });
+  speak(asking, [](Talker& talker) { talker.globSet = "com_book1"_key; });
   readOn(*this);
   ASSERT_TRUE(answers());
   run(5_ticks);
@@ -155,8 +155,8 @@ TEST_F(TextBoxTest, AHeardTopicKeepsItsPlaceAndAFindSoundsLikeOne) {
   EXPECT_TRUE(shows("---------"));
 
   press(crKey.second);
-  EXPECT_TRUE(playing(sndScanDone));
-  EXPECT_EQ(runUntil([this] { return playing(sndAIemote_ohno); }), Frames(10_ticks).count);
+  EXPECT_TRUE(playing("sndScanDone"_snd));
+  EXPECT_EQ(runUntil([this] { return playing("sndAIemote_ohno"_snd); }), Frames(10_ticks).count);
 }
 
 TEST_F(TextBoxTest, AnAnswerBoxThatOutlivesItsTextLeavesTheNextQuestionAlone) {

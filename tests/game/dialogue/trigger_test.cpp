@@ -23,12 +23,12 @@ class Triggers : public Dialogue {
 TEST_F(Triggers, FireOnceAndOnlyThroughTheirGates) {
   at(3, DayTime::evening);
   const std::pair<TriggerSettings, bool> cases[] = {
-      {{.key = com_tr1, .table = plain, .myDay = 4}, false},
-      {{.key = com_tr1, .table = plain, .myDayTime = DayTime::night}, false},
-      {{.key = com_tr1, .table = plain, .killIf = com_lamp1}, false},
-      {{.key = com_tr1, .table = plain, .dontSet = true}, true},
-      {{.key = com_tr1, .table = plain, .myDay = 3, .myDayTime = DayTime::evening}, true},
-      {{.key = com_tr1, .table = plain}, false}};
+      {{.key = "com_tr1"_key, .table = plain, .myDay = 4}, false},
+      {{.key = "com_tr1"_key, .table = plain, .myDayTime = DayTime::night}, false},
+      {{.key = "com_tr1"_key, .table = plain, .killIf = "com_lamp1"_key}, false},
+      {{.key = "com_tr1"_key, .table = plain, .dontSet = true}, true},
+      {{.key = "com_tr1"_key, .table = plain, .myDay = 3, .myDayTime = DayTime::evening}, true},
+      {{.key = "com_tr1"_key, .table = plain}, false}};
   for (const auto& [settings, fires] : cases) {
     EXPECT_EQ(walkInto(settings).size(), fires ? 2 : 0);
     EXPECT_FALSE(game().world.exists<objTriggerVert1>());
@@ -42,9 +42,9 @@ TEST_F(Triggers, ASpawnedOneFollowsThePlayerUntilItCanSpeak) {
   game().player->position = elsewhere;
   readOn(*this);
   run(3_ticks);
-  EXPECT_TRUE(playing(sndScanDone));
+  EXPECT_TRUE(playing("sndScanDone"_snd));
   EXPECT_THAT(readOn(*this), ElementsAre(game().texts["txt_com_foundall"_txt]));
-  EXPECT_TRUE(progress().done(com_trDone));
+  EXPECT_TRUE(progress().done("com_trDone"_key));
   EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
 }
 
@@ -61,11 +61,11 @@ TEST_F(Triggers, TheHologramChoiceTurnsItsPagesUntilSomeoneIsChosen) {
       {{square}, 1}, {{circle, square}, 4}, {{circle, triangle}, 5}, {{circle, circle, triangle}, 2}};
   at(5, DayTime::night);
   for (auto [choices, value] : cases) {
-    progress().set(cla_tr14, 0);
+    progress().set("cla_tr14"_key, 0);
     choices.insert(choices.begin(), {triangle, square});
     walkInto(objTrigColAPlayerRoom, choices);
     EXPECT_EQ(state().textBox, TextBox::none);
-    EXPECT_EQ(progress()[cla_tr14], value);
+    EXPECT_EQ(progress()["cla_tr14"_key], value);
   }
 }
 
@@ -77,15 +77,15 @@ TEST_F(Triggers, TheHomeScheduleFollowsTheClock) {
     std::size_t pages;
     Key recorded;
   };
-  const Case cases[] = {{objTrigColAPlayerRoom, 1, DayTime::waking, 4, cla_tr1},
+  const Case cases[] = {{objTrigColAPlayerRoom, 1, DayTime::waking, 4, "cla_tr1"_key},
                         {objTrigColAPlayerRoom, 1, DayTime::evening, 0, {}},
                         {objTrigColAPlayerRoom, 4, DayTime::night, 4, {}},
                         {objTrigColAPlayerRoom, 4, DayTime::night, 4, {}},
-                        {objTrigColAMission, 1, DayTime::back, 1, cla_trMR01},
+                        {objTrigColAMission, 1, DayTime::back, 1, "cla_trMR01"_key},
                         {objTrigColAMission, 5, DayTime::back, 0, {}},
-                        {objTrigColAtrMess, 2, DayTime::morning, 5, cla_trMess01},
-                        {objTrigColAhallF, 16, DayTime::waking, 4, cla_tr29},
-                        {objTrigColAhallF, 16, DayTime::morning, 11, cla_tr30},
+                        {objTrigColAtrMess, 2, DayTime::morning, 5, "cla_trMess01"_key},
+                        {objTrigColAhallF, 16, DayTime::waking, 4, "cla_tr29"_key},
+                        {objTrigColAhallF, 16, DayTime::morning, 11, "cla_tr30"_key},
                         {objTrigColAtr30, 16, DayTime::morning, 0, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "day " << c.day << ", " << c.recorded.name());
@@ -139,11 +139,11 @@ TEST_F(Triggers, HintsFollowTheMission) {
   };
   constexpr TextName table = "obj_help_trComms2"_txt;
   EXPECT_EQ(hint({}), cells(*this, table, {{1, 0}}));
-  EXPECT_EQ(hint(com2_tr3), cells(*this, table, {{1, 1}}));
-  EXPECT_EQ(hint(com2_tr4), cells(*this, table, {{1, 5}}));
-  EXPECT_THAT(hint(com2_tr7), ElementsAre(testing::HasSubstr("four"), testing::_));
-  EXPECT_THAT(hint(com2_trDone), ElementsAre(game().texts["obj_help_done2"_txt], testing::_));
-  EXPECT_EQ(hint(com2_tr12).size(), 1);
+  EXPECT_EQ(hint("com2_tr3"_key), cells(*this, table, {{1, 1}}));
+  EXPECT_EQ(hint("com2_tr4"_key), cells(*this, table, {{1, 5}}));
+  EXPECT_THAT(hint("com2_tr7"_key), ElementsAre(testing::HasSubstr("four"), testing::_));
+  EXPECT_THAT(hint("com2_trDone"_key), ElementsAre(game().texts["obj_help_done2"_txt], testing::_));
+  EXPECT_EQ(hint("com2_tr12"_key).size(), 1);
   EXPECT_FALSE(state().cc_control());
 }
 
@@ -160,7 +160,7 @@ TEST_F(Triggers, AHintThatTheRoomsEndCutsOffFreesThePlayer) {
 }
 
 TEST_F(Triggers, OnlyASaveFromMidMissionBringsAReminder) {
-  content.rooms.replace(Room::agroA7, [](RoomSetup& room) {
+  content.rooms.replace("agroA7"_room, [](RoomSetup& room) {
     room.game.ensure<objPlayer>().placeAt(here.centre());
     trigger(room, here, objTrigLoadRemind);
   });
@@ -169,7 +169,7 @@ TEST_F(Triggers, OnlyASaveFromMidMissionBringsAReminder) {
       {Checkpoint::missionStart, 0}, {Checkpoint::midMission, 2}, {Checkpoint::midMission, 0}};
   for (const auto& [checkpoint, pageCount] : cases) {
     state().checkSave = checkpoint;
-    enter(Room::agroA7);
+    enter("agroA7"_room);
     EXPECT_EQ(readOn(*this).size(), pageCount);
   }
 }

@@ -66,7 +66,7 @@ class OneDevice : public Play, public testing::WithParamInterface<Hands> {
 };
 
 TEST_P(OneDevice, TurnsALiftDownAndThenRidesIt) {
-  begin([](RoomSetup& room) { lift(room, zone, {.up = Room::colAHallE, .down = {{nextRoom, landing}}}); });
+  begin([](RoomSetup& room) { lift(room, zone, {.up = "colAHallE"_room, .down = {{nextRoom, landing}}}); });
   use();
   choose(Choice::circle);
   EXPECT_GE(runUntil([this] { return !state().cc_control(); }, 30_frames), 0);
@@ -80,7 +80,7 @@ TEST_P(OneDevice, TurnsALiftDownAndThenRidesIt) {
 TEST_P(OneDevice, LeavesAPasswordDoorAndThenOpensIt) {
   begin([](RoomSetup& room) {
     passwordExit(room, zone, {Way::back, {nextRoom, landing}, "txt_elv_01"_txt},
-                 {.globSet = com3_dr4F, .pwLock = "2W"});
+                 {.globSet = "com3_dr4F"_key, .pwLock = "2W"});
   });
   openKeyboard();
   const bool pointing = device() == Device::mouse || device() == Device::finger;
@@ -93,7 +93,7 @@ TEST_P(OneDevice, LeavesAPasswordDoorAndThenOpensIt) {
   type('W', {PadButton::down});
   act(menuKey, scanButton, keyCapOf(menuKey)->area.centre());
   ASSERT_GT(runUntilIn(nextRoom, 400_frames), 0);
-  EXPECT_TRUE(progress().done(com3_dr4F));
+  EXPECT_TRUE(progress().done("com3_dr4F"_key));
   EXPECT_FALSE(state().cc_control());
 }
 

@@ -40,7 +40,7 @@ TEST_F(Exits, ADoorLeavesFifteenTicksAfterTheSignal) {
   EXPECT_TRUE(state().cc_control());
   runUntil([&] { return findFade(game())->signalling(); });
   run();
-  EXPECT_EQ(runUntilIn(Room::doorColAanim), 30);
+  EXPECT_EQ(runUntilIn("doorColAanim"_room), 30);
   runUntilIn(nextRoom);
   EXPECT_EQ(state().playerDir, Facing::upRight);
   EXPECT_EQ(state().returnPoint.room, testRoom);
@@ -56,13 +56,13 @@ TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButton) {
   run(10_frames);
   EXPECT_FALSE(theExit().leaving());
   tap(zone.centre());
-  expectArrival(Room::doorColAanim);
+  expectArrival("doorColAanim"_room);
 }
 
 TEST_F(Exits, AnotherFadeOperatesNoExitAndSwallowsThePress) {
   begin([&](RoomSetup& room) {
     openExit(room, zone, doorway);
-    lockExit(room, zone, doorway, {.toUnlockMe = sys_permLock});
+    lockExit(room, zone, doorway, {.toUnlockMe = "sys_permLock"_key});
     lift(room, zone, {.up = doorway.to});
   });
   startFade(game());
@@ -75,7 +75,7 @@ TEST_F(Exits, AHeldPlayerIsNeverLeftBehind) {
   begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
   confirm();
   player().placeAt({200, 100});
-  expectArrival(Room::doorColAanim);
+  expectArrival("doorColAanim"_room);
 }
 
 TEST_F(Exits, GatesShutOrRemoveAnOpenExit) {
@@ -93,7 +93,7 @@ TEST_F(Exits, GatesShutOrRemoveAnOpenExit) {
   confirm();
   expectToStay();
 
-  begin([&](RoomSetup& room) { openExit(room, zone, doorway, {.killIf = com_laptop}); });
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway, {.killIf = "com_laptop"_key}); });
   EXPECT_FALSE(game().world.exists<Exit>());
 }
 
@@ -102,9 +102,9 @@ TEST_F(Exits, ALockRefusesUntilItsKeyTurnsWithinTheVisit) {
     Lock lock;
     Key key;
     int shutAt;
-  } cases[] = {{{.toUnlockMe = com_laptop, .myCheckDS = com_panel}, com_laptop, 0},
-               {{.triggerLock = com_tr1}, com_tr1, 0},
-               {{.reverseLock = com_server}, com_server, 1}};
+  } cases[] = {{{.toUnlockMe = "com_laptop"_key, .myCheckDS = "com_panel"_key}, "com_laptop"_key, 0},
+               {{.triggerLock = "com_tr1"_key}, "com_tr1"_key, 0},
+               {{.reverseLock = "com_server"_key}, "com_server"_key, 1}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.key.name());
     progress().set(each.key, each.shutAt);
@@ -112,36 +112,37 @@ TEST_F(Exits, ALockRefusesUntilItsKeyTurnsWithinTheVisit) {
     EXPECT_THAT(state().labelMe, EndsWith(" - " + text("txt_locked"_txt)));
     confirm();
     EXPECT_EQ(state().stringMe, text("txt_wts_lck1"_txt));
-    EXPECT_TRUE(playing(sndDoorLock_closed));
+    EXPECT_TRUE(playing("sndDoorLock_closed"_snd));
     read();
     expectToStay();
 
     progress().set(each.key, 1 - each.shutAt);
     confirm();
-    EXPECT_TRUE(playing(sndDoorLock_open));
-    expectArrival(Room::doorColAanim);
+    EXPECT_TRUE(playing("sndDoorLock_open"_snd));
+    expectArrival("doorColAanim"_room);
     run(20_frames);
   }
-  EXPECT_TRUE(progress().done(com_panel));
+  EXPECT_TRUE(progress().done("com_panel"_key));
 }
 
 TEST_F(Exits, APadOpensALevelExitOnceItsKeyIsSet) {
   host.input.feed(rt::PadNotice{0, true});
-  begin([&](RoomSetup& room) { levelExit(room, zone, doorway, com_laptop); });
+  begin([&](RoomSetup& room) { levelExit(room, zone, doorway, "com_laptop"_key); });
   press(rt::PadButton::face1);
   EXPECT_EQ(state().textBox, TextBox::open);
   read();
   expectToStay();
-  progress().set(com_laptop);
+  progress().set("com_laptop"_key);
   press(rt::PadButton::face1);
-  expectArrival(Room::doorColAanim);
+  expectArrival("doorColAanim"_room);
 }
 
 TEST_F(Exits, ASilentLockOnlySounds) {
-  begin(
-      [&](RoomSetup& room) { lockExit(room, zone, doorway, {.toUnlockMe = sys_permLock, .noText = true}); });
+  begin([&](RoomSetup& room) {
+    lockExit(room, zone, doorway, {.toUnlockMe = "sys_permLock"_key, .noText = true});
+  });
   confirm();
-  EXPECT_TRUE(playing(sndTermNo));
+  EXPECT_TRUE(playing("sndTermNo"_snd));
   EXPECT_EQ(state().textBox, TextBox::none);
   EXPECT_FALSE(state().cc_control());
 }
@@ -149,7 +150,7 @@ TEST_F(Exits, ASilentLockOnlySounds) {
 TEST_F(Exits, APasswordDoorHoldsThePlayerFromTheRightEntryOn) {
   const auto door = [&](bool notReady) {
     begin([&, notReady](RoomSetup& room) {
-      passwordExit(room, zone, doorway, {.globSet = com3_dr4F, .pwLock = "7", .notReady = notReady});
+      passwordExit(room, zone, doorway, {.globSet = "com3_dr4F"_key, .pwLock = "7", .notReady = notReady});
     });
     confirm();
   };
@@ -171,35 +172,35 @@ TEST_F(Exits, APasswordDoorHoldsThePlayerFromTheRightEntryOn) {
   hold(rt::Key::left);
   runUntil([&] { return game().room() != testRoom || player().position != start; });
   hold(rt::Key::left, false);
-  EXPECT_EQ(game().room(), Room::doorColAanim);
-  EXPECT_TRUE(progress().done(com3_dr4F));
+  EXPECT_EQ(game().room(), "doorColAanim"_room);
+  EXPECT_TRUE(progress().done("com3_dr4F"_key));
 }
 
 TEST_F(Exits, VinesRecedeSendThePlayerBackAndThenLetThemThrough) {
   begin([&](RoomSetup& room) {
     obstacleExit(room, zone, doorway,
-                 {.toUnlockMe = com_laptop,
-                  .myDS = com_panel,
+                 {.toUnlockMe = "com_laptop"_key,
+                  .myDS = "com_panel"_key,
                   .toolPage = "txt_dr_right"_txt,
-                  .animToUse = Room::doorVine,
+                  .animToUse = "doorVine"_room,
                   .animWay = Way::frontLeft});
   });
   confirm();
   read();
   expectToStay();
 
-  progress().set(com_laptop);
+  progress().set("com_laptop"_key);
   confirm();
   EXPECT_EQ(state().stringMe, text("txt_dr_right"_txt));
   read();
-  ASSERT_GT(runUntilIn(Room::doorVine), 0);
+  ASSERT_GT(runUntilIn("doorVine"_room), 0);
   ASSERT_GT(runUntilIn(testRoom), 0);
   EXPECT_EQ(player().position, start);
   EXPECT_EQ(state().playerDir, Facing::downLeft);
-  EXPECT_TRUE(progress().done(agr_machine02));
+  EXPECT_TRUE(progress().done("agr_machine02"_key));
   read();
   EXPECT_EQ(state().stringMe, text("txt_trigText"_txt));
-  EXPECT_EQ(progress()[com_panel], 2);
+  EXPECT_EQ(progress()["com_panel"_key], 2);
 
   // A cleared obstacle does not hold the player, who may think better of it.
   confirm();
@@ -207,33 +208,33 @@ TEST_F(Exits, VinesRecedeSendThePlayerBackAndThenLetThemThrough) {
   expectToStay();
   player().placeAt(start);
   confirm();
-  expectArrival(Room::doorColAanim);
+  expectArrival("doorColAanim"_room);
 }
 
 TEST_F(Exits, AForcedDoorIsPassedAtOnce) {
-  progress().set(com_laptop);
+  progress().set("com_laptop"_key);
   begin([&](RoomSetup& room) {
-    obstacleExit(room, zone, doorway, {.toUnlockMe = com_laptop, .myDS = com_panel});
+    obstacleExit(room, zone, doorway, {.toUnlockMe = "com_laptop"_key, .myDS = "com_panel"_key});
   });
   EXPECT_THAT(state().labelMe, EndsWith(" - " + text("txt_usable"_txt)));
   confirm();
   read();
-  expectArrival(Room::doorColAanim);
-  EXPECT_EQ(progress()[com_panel], 2);
+  expectArrival("doorColAanim"_room);
+  EXPECT_EQ(progress()["com_panel"_key], 2);
 }
 
 TEST_F(Exits, ALiftRidesWhereTheAnswerSays) {
-  const Arrival there = doorway.to, elsewhere = Room::colAHallE;
+  const Arrival there = doorway.to, elsewhere = "colAHallE"_room;
   const struct {
     Lift settings;
     char digit;
     std::optional<Room> ride;
   } cases[] = {
-      {{.up = there, .down = elsewhere}, '1', Room::doorElevUp},
+      {{.up = there, .down = elsewhere}, '1', "doorElevUp"_room},
       {{.up = there, .down = there}, '3', {}},
       {{.up = there}, '2', {}},
-      {{.elevType = LiftType::monorail, .up = elsewhere, .down = there}, '2', Room::doorElevDown},
-      {{.elevType = LiftType::ladder, .exitDir = Way::backRight, .down = there}, '1', Room::doorElevDown}};
+      {{.elevType = LiftType::monorail, .up = elsewhere, .down = there}, '2', "doorElevDown"_room},
+      {{.elevType = LiftType::ladder, .exitDir = Way::backRight, .down = there}, '1', "doorElevDown"_room}};
   for (const auto& each : cases) {
     begin([&](RoomSetup& room) { lift(room, zone, each.settings); });
     run(10_frames);
@@ -242,37 +243,36 @@ TEST_F(Exits, ALiftRidesWhereTheAnswerSays) {
     each.ride ? expectArrival(*each.ride) : expectToStay();
   }
   EXPECT_EQ(state().playerDir, Facing::downLeft);
-  EXPECT_FALSE(playing(sndDoorLadder1));
+  EXPECT_FALSE(playing("sndDoorLadder1"_snd));
 }
 
 TEST_F(Exits, ALiftUnlockedDuringTheVisitRides) {
-  begin([&](RoomSetup& room) { lift(room, zone, {.up = doorway.to, .toUnlockMe = com_laptop}); });
+  begin([&](RoomSetup& room) { lift(room, zone, {.up = doorway.to, .toUnlockMe = "com_laptop"_key}); });
   confirm();
   EXPECT_EQ(state().stringMe, text("txt_wts_lck1"_txt));
   read();
   expectToStay();
-  progress().set(com_laptop);
+  progress().set("com_laptop"_key);
   confirm();
   answer('1');
-  expectArrival(Room::doorElevUp);
+  expectArrival("doorElevUp"_room);
 }
 
 TEST_F(Exits, ThePassageFollowsTheMissionUnderWay) {
   state().currentArea = Area::comms;
   state().missions[{Site::mines, 2}] = MissionState::underWay;
-  EXPECT_EQ(scr_areaCheck(state()), Room::doorColAanim);
+  EXPECT_EQ(scr_areaCheck(state()), "doorColAanim"_room);
   state().missions[{Site::comms, 1}] = MissionState::underWay;
-  EXPECT_EQ(scr_areaCheck(state()), Room::doorOutside1);
+  EXPECT_EQ(scr_areaCheck(state()), "doorOutside1"_room);
   state().currentArea = Area::mines;
-  EXPECT_EQ(scr_areaCheck(state()), Room::doorCaves3);
+  EXPECT_EQ(scr_areaCheck(state()), "doorCaves3"_room);
 }
 
 TEST_F(Exits, EveryPassageDeliversAndHandsBackControl) {
   state().whichDay = 1;
   state().returnPoint = state().doorSlot(state().whichWay) = {nextRoom, landing};
   begin();
-  for (int number = 0; number < countOf<Room>(); ++number) {
-    const auto passage = static_cast<Room>(number);
+  for (const Room passage : allRooms()) {
     if (!nameOf(passage).starts_with("door")) continue;
     SCOPED_TRACE(nameOf(passage));
     player().placeAt(start);
@@ -286,11 +286,11 @@ TEST_F(Exits, EveryPassageDeliversAndHandsBackControl) {
 
 TEST_F(Exits, InThePrologueTheAIStaysHiddenUntilTheTower) {
   state().doorSlot(state().whichWay) = {nextRoom, landing};
-  for (const Room front : {Room::colAhub, Room::commsA1F}) {
+  for (const Room front : {"colAhub"_room, "commsA1F"_room}) {
     state().doorSlot(Way::front).room = front;
-    enter(Room::doorCommsAnim);
+    enter("doorCommsAnim"_room);
     runUntilIn(nextRoom);
-    EXPECT_EQ(state().hideAI, front != Room::commsA1F);
+    EXPECT_EQ(state().hideAI, front != "commsA1F"_room);
   }
 }
 

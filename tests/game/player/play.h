@@ -12,7 +12,7 @@ class Play : public testing::Test, protected Stage {
  protected:
   static constexpr Vec start{100, 100};
   static constexpr Rect zone{90, 90, 20, 20};
-  static constexpr Room nextRoom = Room::colAhub;
+  static constexpr Room nextRoom = "colAhub"_room;
 
   explicit Play(BuildTarget build = {}) : Stage(build) {
     run(8_frames);

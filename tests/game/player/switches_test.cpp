@@ -10,7 +10,7 @@ constexpr Sprite off = "sprPointerInt"_spr, on = "sprHotspotGlow"_spr;
 class Switches : public Play {
  protected:
   void install(Switch settings) {
-    settings.globSet = com_secPanel1;
+    settings.globSet = "com_secPanel1"_key;
     begin([settings](RoomSetup& room) { switchAt(room, zone, settings); });
   }
 
@@ -21,12 +21,12 @@ class Switches : public Play {
     EXPECT_FALSE(state().cc_control());
   }
 
-  int key() { return progress()[com_secPanel1]; }
+  int key() { return progress()["com_secPanel1"_key]; }
   Sprite look() { return game().world.find<objParSwitch>()->sprite; }
 };
 
 TEST_F(Switches, AOneShotHoldsThePlayerUntilItActsAndThenOnlyReminds) {
-  install({.sprOrig = off, .sprOK = on, .useSound = sndDoorLock_open});
+  install({.sprOrig = off, .sprOK = on, .useSound = "sndDoorLock_open"_snd});
   operate('2');
   EXPECT_EQ(key(), 0);
 
@@ -35,7 +35,7 @@ TEST_F(Switches, AOneShotHoldsThePlayerUntilItActsAndThenOnlyReminds) {
   EXPECT_EQ(key(), 1);
   EXPECT_EQ(runUntil([&] { return !state().cc_control(); }), 30);
   EXPECT_EQ(look(), on);
-  EXPECT_TRUE(playing(sndDoorLock_open));
+  EXPECT_TRUE(playing("sndDoorLock_open"_snd));
 
   run(45_ticks);
   confirm();
@@ -45,7 +45,7 @@ TEST_F(Switches, AOneShotHoldsThePlayerUntilItActsAndThenOnlyReminds) {
 }
 
 TEST_F(Switches, AnOnOffSwitchStartsAsItWasLeftAndFlipsAtYes) {
-  progress().set(com_secPanel1);
+  progress().set("com_secPanel1"_key);
   install({.toggle = Switch::onOff, .sprOrig = off, .sprOK = on});
   EXPECT_EQ(look(), on);
   operate('2');
@@ -56,7 +56,7 @@ TEST_F(Switches, AnOnOffSwitchStartsAsItWasLeftAndFlipsAtYes) {
 }
 
 TEST_F(Switches, ACycledSwitchWrapsRound) {
-  progress().set(com_secPanel1, 3);
+  progress().set("com_secPanel1"_key, 3);
   install({.toggle = 3, .sprStates = {off, on, on}, .first = [](Talk& talk) { talk.block(1); }});
   for (const int expected : {0, 1, 2, 0}) {
     operate('1');
@@ -78,14 +78,15 @@ TEST_F(Switches, AHazardWarnsOnceForEachEntryWhileItIsLive) {
     return warned;
   };
   begin([](RoomSetup& room) {
-    hazard(room, zone, {.whichSwitch = com_secPanel1, .pg1 = "txt_wts_lck1"_txt, .soundOn = sndShipHum});
+    hazard(room, zone,
+           {.whichSwitch = "com_secPanel1"_key, .pg1 = "txt_wts_lck1"_txt, .soundOn = "sndShipHum"_snd});
   });
   read();
   EXPECT_TRUE(warnsOnEntry());
-  EXPECT_TRUE(playing(sndShipHum));
-  progress().set(com_secPanel1);
+  EXPECT_TRUE(playing("sndShipHum"_snd));
+  progress().set("com_secPanel1"_key);
   EXPECT_FALSE(warnsOnEntry());
-  EXPECT_FALSE(playing(sndShipHum));
+  EXPECT_FALSE(playing("sndShipHum"_snd));
 }
 
 }  // namespace

@@ -39,43 +39,43 @@ class Lighting : public Scene {
 using Boot = Scene;
 
 TEST_F(Boot, TheLogoRoomMakesTheFog) {
-  ASSERT_GE(runUntilIn(Room::logoTitle), 0);
+  ASSERT_GE(runUntilIn("logoTitle"_room), 0);
   run(7_ticks);
   EXPECT_EQ(count<Fog>(), 2);
 }
 
 TEST_F(Lighting, NightFallsOnTheHomeBaseButNotOnItsScenesOrDates) {
   state().dayTime = DayTime::night;
-  visit(Room::colAhub);
+  visit("colAhub"_room);
   EXPECT_EQ(burnFog().paint.alpha, 0.75);
   EXPECT_EQ(casts(), 1);
-  visitWith<DateMarker>(Room::dateWin01_00);
+  visitWith<DateMarker>("dateWin01_00"_room);
   EXPECT_EQ(burnFog().paint.alpha, 0.85);
   EXPECT_EQ(casts(), 0);
-  visitWith<objCutParent>(Room::cutHoloSim);
+  visitWith<objCutParent>("cutHoloSim"_room);
   EXPECT_EQ(burnFog().paint.alpha, 1);
   EXPECT_EQ(casts(), 0);
 
-  visitWith<objGUInoFilter>(Room::colAhub);
+  visitWith<objGUInoFilter>("colAhub"_room);
   run();
   EXPECT_TRUE(copiesOf("sprFogBurn_v2"_spr).empty());
-  visit(Room::colAHallE);
+  visit("colAHallE"_room);
   run();
   EXPECT_EQ(casts(), 1);
 }
 
 TEST_F(Lighting, TheFogDoesNotJumpBetweenTheTitleAndTheFirstCard) {
-  visit(Room::titleNew);
+  visit("titleNew"_room);
   game().world.camera.position = {1000, 830};
   run();
   const Vec onScreen = burnFog().position - game().world.camera.position;
   Fog_SaveTransitionPhase(game());
-  visit(Room::introCredits);
+  visit("introCredits"_room);
   EXPECT_EQ(burnFog().position - game().world.camera.position, onScreen);
 }
 
 TEST_F(Lighting, ThePowerStuttersBackWhenTheConnectorIsMended) {
-  visit(Room::colB1serv1, [](RoomSetup& room) {
+  visit("colB1serv1"_room, [](RoomSetup& room) {
     room.game.world.layers = {rt::Layer{}};
     room.game.world.layers.front().depth = depths::litLayer;
     room.add<objFXdark>();
@@ -89,23 +89,23 @@ TEST_F(Lighting, ThePowerStuttersBackWhenTheConnectorIsMended) {
   EXPECT_EQ(glows(), 1u);
   EXPECT_FALSE(lit.visible);
 
-  progress().set(clb_looseCon01);
-  EXPECT_EQ(runUntil([&] { return mixer.playing(sndColB1lightsOn1); }), 5);
+  progress().set("clb_looseCon01"_key);
+  EXPECT_EQ(runUntil([&] { return mixer.playing("sndColB1lightsOn1"_snd); }), 5);
   EXPECT_EQ(runUntil([&] { return casts() == 0; }), 30);
   EXPECT_GE(runUntil([&] { return casts() == 1; }, 7_frames), 2);
   ASSERT_GE(runUntil([&] { return lit.visible; }, 62_ticks), 0);
   EXPECT_EQ(casts(), 0);
   EXPECT_EQ(glows(), 2u);
 
-  visitWith<objFXdark>(Room::colB1entrance);
+  visitWith<objFXdark>("colB1entrance"_room);
   EXPECT_EQ(casts(), 0);
-  visitWith<objFXdark>(Room::colB1SCR);
+  visitWith<objFXdark>("colB1SCR"_room);
   EXPECT_EQ(casts(), 1);
 }
 
 TEST_F(Lighting, AGlowComesThroughTheFlickerAndGoesBackToItsOwnDepth) {
   state().currentArea = Area::terraforming;
-  visit(Room::terraRoom01, [](RoomSetup& room) {
+  visit("terraRoom01"_room, [](RoomSetup& room) {
     room.add<objFXflicker>();
     room.add<objLightSm>().depth = 40;
   });

@@ -52,19 +52,19 @@ TEST_F(Sorting, PathsGoRoundSolidSceneryOnly) {
 }
 
 TEST_F(Outdoors, RainFadesInAndSnowIsThereAtOnce) {
-  for (const auto& [room, frames] : {std::pair{Room::commsStart, 20}, {Room::mainIntro, 400}}) {
+  for (const auto& [room, frames] : {std::pair{"commsStart"_room, 20}, {"mainIntro"_room, 400}}) {
     visitWith<objBGweather>(room);
     EXPECT_NEAR(runUntil([&] { return rt::equal(copiesOf("sprBGRain1"_spr).at(0).paint.alpha, 1); }), frames,
                 1);
   }
-  visitWith<objBGweather>(Room::megadate01_00);
+  visitWith<objBGweather>("megadate01_00"_room);
   EXPECT_EQ(copiesOf("sprBGsnow"_spr).at(0).paint.alpha, 1);
-  visitWith<objBGweather>(Room::colAhub);
+  visitWith<objBGweather>("colAhub"_room);
   EXPECT_TRUE(copiesOf("sprBGRain1"_spr).empty());
 }
 
 TEST_F(Outdoors, TheGroundCoversTheViewHoweverFarTheShuttleFlies) {
-  for (const Room room : {Room::cutMission1, Room::cutMission1b}) {
+  for (const Room room : {"cutMission1"_room, "cutMission1b"_room}) {
     visitWith<objBGCTRL>(room);
     for (int leg = 0; leg < 10; ++leg, run(47_frames)) {
       const std::vector row = copiesOf("bgOutsideFore2"_spr);
@@ -76,15 +76,15 @@ TEST_F(Outdoors, TheGroundCoversTheViewHoweverFarTheShuttleFlies) {
 
 TEST_F(Outdoors, RocksRiseFromTheRiftOnlyOnceItHasBlown) {
   state().whichDay = 16;
-  visitWith<objBGCTRL>(Room::riftMain);
+  visitWith<objBGCTRL>("riftMain"_room);
   EXPECT_TRUE(copiesOf("bgDay16Rocks"_spr).empty());
-  progress().set(rft_tr0);
+  progress().set("rft_tr0"_key);
   run();
   EXPECT_EQ(copiesOf("bgDay16Rocks"_spr).at(0).position.y, 365);
 }
 
 TEST_F(Outdoors, TheSplashStaysOnThePlayer) {
-  visit(Room::commsStart);
+  visit("commsStart"_room);
   rt::Instance& player = standIn({100, 120});
   game().spawn<objPlayerSFX>(Splashes{.rainSplash = true});
   run(3_ticks);
@@ -95,7 +95,7 @@ TEST_F(Outdoors, TheSplashStaysOnThePlayer) {
 
 TEST_F(Ambient, ParticlesNeverPileUp) {
   state().whichDay = 16;
-  visit(Room::cutMission1, [](RoomSetup& room) {
+  visit("cutMission1"_room, [](RoomSetup& room) {
     room.add<objCTRLbirds>();
     room.add<objCTRLsmoke>();
     room.add<objEndRocksCTRL>();
@@ -110,27 +110,31 @@ TEST_F(Ambient, ParticlesNeverPileUp) {
 
 TEST_F(Ambient, TheSteamMovesWhenItsCableIsMended) {
   state().currentArea = Area::mines;
-  const auto hissing = [&] { return mixer.playing(sndSteamPipe1) || mixer.playing(sndSteamPipe2); };
-  visitWith<objCTRLSteam>(Room::caves21F02);
+  const auto hissing = [&] {
+    return mixer.playing("sndSteamPipe1"_snd) || mixer.playing("sndSteamPipe2"_snd);
+  };
+  visitWith<objCTRLSteam>("caves21F02"_room);
   run(5_ticks);
   EXPECT_TRUE(hissing());
 
-  visitWith<objCTRLSteam>(Room::caves2maint);
+  visitWith<objCTRLSteam>("caves2maint"_room);
   run(60_ticks);
   EXPECT_FALSE(hissing());
-  progress().set(cav2_steamCable);
+  progress().set("cav2_steamCable"_key);
   EXPECT_EQ(runUntil([&] { return count<objCav2Steam03>() > 0; }), 61);
-  EXPECT_FALSE(visitWith<objCTRLSteam>(Room::caves21F02));
+  EXPECT_FALSE(visitWith<objCTRLSteam>("caves21F02"_room));
 }
 
 TEST_F(Ambient, TricklingRubbleRestsAndSoundsAgain) {
-  const objRubbleFall01* rubble = visitWith<objRubbleFall01>(Room::cav1mine01);
+  const objRubbleFall01* rubble = visitWith<objRubbleFall01>("cav1mine01"_room);
   ASSERT_GE(runUntil([&] { return rubble->frameRate == 0; }), 0);
   mixer.stopAll();
   EXPECT_GE(runUntil([&] { return rubble->frameRate > 0; }, 90_ticks), 60);
-  EXPECT_GE(runUntil([&] { return mixer.playing(sndGenericRubble2w) || mixer.playing(sndGenericRubble7w); },
-                     15_ticks),
-            0);
+  EXPECT_GE(
+      runUntil(
+          [&] { return mixer.playing("sndGenericRubble2w"_snd) || mixer.playing("sndGenericRubble7w"_snd); },
+          15_ticks),
+      0);
 }
 
 }  // namespace

@@ -6,15 +6,16 @@
 namespace vq::test {
 namespace {
 
-constexpr Sound theme = sndBGMcomms1;
-constexpr Sound rain = sndAmbRain1;
+constexpr Sound theme = "sndBGMcomms1"_snd;
+constexpr Sound rain = "sndAmbRain1"_snd;
 
 class RoomSound : public Scene {
  protected:
   int starts = 0;
 
   void enterWithTheme(double vol = 1) {
-    visit(Room::commsA1F, [=](RoomSetup& room) { room.add<objSoundBGM>().theme(theme, vol).ambience(rain); });
+    visit("commsA1F"_room,
+          [=](RoomSetup& room) { room.add<objSoundBGM>().theme(theme, vol).ambience(rain); });
     starts += static_cast<int>(
         std::ranges::count(mixer.commands(), rt::MixerCommand::Kind::start, &rt::MixerCommand::kind));
   }
@@ -22,7 +23,7 @@ class RoomSound : public Scene {
   objSoundVol& enterTurnedDown(bool keep = false) {
     enterWithTheme();
     run(45_ticks);
-    visit(Room::commsA2F, [=](RoomSetup& room) {
+    visit("commsA2F"_room, [=](RoomSetup& room) {
       room.add<objSoundVol>()
           .hold({.useSound = theme, .vol = 0.2, .channel = Channel::music, .keep = keep})
           .hold({.useSound = rain, .vol = 0.5});
@@ -52,18 +53,19 @@ TEST_F(RoomSound, FadesInOnceAndPlaysOnAtTheNextRoomsLevel) {
 }
 
 TEST_F(RoomSound, AGateOpensAtTheNextPollAndARoomsOwnSoundEndsWithIt) {
-  visit(Room::colB1WP1, [](RoomSetup& room) {
-    room.add<objSoundBGM>().loop({.useSound = sndShipHum, .thisRoomSFX = true, .checkIf = clb_looseCon01});
+  visit("colB1WP1"_room, [](RoomSetup& room) {
+    room.add<objSoundBGM>().loop(
+        {.useSound = "sndShipHum"_snd, .thisRoomSFX = true, .checkIf = "clb_looseCon01"_key});
   });
   run(40_ticks);
-  EXPECT_FALSE(mixer.playing(sndShipHum));
-  progress().set(clb_looseCon01);
-  EXPECT_EQ(runUntil([&] { return mixer.playing(sndShipHum); }), 10);
-  progress().set(clb_looseCon01, 0);
+  EXPECT_FALSE(mixer.playing("sndShipHum"_snd));
+  progress().set("clb_looseCon01"_key);
+  EXPECT_EQ(runUntil([&] { return mixer.playing("sndShipHum"_snd); }), 10);
+  progress().set("clb_looseCon01"_key, 0);
   run(30_ticks);
-  EXPECT_TRUE(mixer.playing(sndShipHum));
-  visit(Room::colB1WP2);
-  EXPECT_FALSE(mixer.playing(sndShipHum));
+  EXPECT_TRUE(mixer.playing("sndShipHum"_snd));
+  visit("colB1WP2"_room);
+  EXPECT_FALSE(mixer.playing("sndShipHum"_snd));
 }
 
 TEST_F(RoomSound, AFadeRequestStopsOnlyTheFirstSlot) {
@@ -76,7 +78,7 @@ TEST_F(RoomSound, AFadeRequestStopsOnlyTheFirstSlot) {
 }
 
 TEST_F(RoomSound, OutranksLesserSoundsWhenTheVoicesRunOut) {
-  visit(Room::commsA1F, [](RoomSetup& room) {
+  visit("commsA1F"_room, [](RoomSetup& room) {
     room.add<objSoundBGM>().theme(theme).loop({.useSound = rain, .priority = 0});
   });
   for (std::size_t i = 1; i < rt::Mixer::voiceLimit; ++i) scr_keySound(game());
@@ -86,20 +88,20 @@ TEST_F(RoomSound, OutranksLesserSoundsWhenTheVoicesRunOut) {
 
 TEST_F(RoomSound, TheStopperFadesEachSlotInItsOwnWay) {
   enterWithTheme();
-  mixer.loop(sndShipHum);
+  mixer.loop("sndShipHum"_snd);
   run(45_ticks);
-  visit(Room::commsStart, [](RoomSetup& room) {
+  visit("commsStart"_room, [](RoomSetup& room) {
     room.add<objSoundStop>()
         .stop(theme, StopFade::twoSeconds)
         .stop(rain, StopFade::fourSeconds)
-        .stop(sndShipHum);
+        .stop("sndShipHum"_snd);
   });
-  EXPECT_FALSE(mixer.playing(sndShipHum));
+  EXPECT_FALSE(mixer.playing("sndShipHum"_snd));
   EXPECT_NEAR(runUntil([&] { return !mixer.playing(theme); }), 120, 1);
   EXPECT_NEAR(mixer.gain(rain), 0.5, 0.02);
   run(90_ticks);
   EXPECT_TRUE(mixer.playing(rain));
-  visit(Room::commsA2F);
+  visit("commsA2F"_room);
   EXPECT_FALSE(mixer.playing(rain));
 }
 
@@ -122,19 +124,19 @@ TEST_F(RoomSound, AnOverrideGivesTheVolumeBackUnlessKeptOrAnItemIsTaken) {
   for (const auto [keep, taking, gain] :
        {Case{false, false, 0.75}, {true, false, 0.15}, {false, true, 0.15}}) {
     enterTurnedDown(keep).taking = taking;
-    visit(Room::commsA3F);
+    visit("commsA3F"_room);
     run(30_ticks);
     EXPECT_NEAR(mixer.gain(theme), gain, 0.001) << keep << taking;
-    EXPECT_EQ(state().currentFaded[0], sndNothing);
+    EXPECT_EQ(state().currentFaded[0], "sndNothing"_snd);
   }
 }
 
 TEST_F(RoomSound, HomeHasItsThemeOnlyUntilNight) {
   for (const DayTime time : {DayTime::night, DayTime::evening}) {
     state().dayTime = time;
-    visit(Room::aiRoom, [](RoomSetup& room) { scr_colABGM(room.add<objSoundBGM>()); });
-    EXPECT_TRUE(mixer.playing(sndAmbColA1));
-    EXPECT_EQ(mixer.playing(sndBGMColA), time == DayTime::evening);
+    visit("aiRoom"_room, [](RoomSetup& room) { scr_colABGM(room.add<objSoundBGM>()); });
+    EXPECT_TRUE(mixer.playing("sndAmbColA1"_snd));
+    EXPECT_EQ(mixer.playing("sndBGMColA"_snd), time == DayTime::evening);
   }
 }
 

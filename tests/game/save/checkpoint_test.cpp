@@ -15,23 +15,23 @@ TEST(Checkpoint, EachKindContinuesWhereItWasSaved) {
     Key done = {};
   };
   const Case cases[] = {
-      {Checkpoint::morning, Room::colAPlayerRoom, DayTime::waking, {Room::colAPlayerRoom, {192, 136}}},
-      {Checkpoint::missionStart, Room::cavesStart, DayTime::mission, {Room::cavesStart, {160, 320}}},
+      {Checkpoint::morning, "colAPlayerRoom"_room, DayTime::waking, {"colAPlayerRoom"_room, {192, 136}}},
+      {Checkpoint::missionStart, "cavesStart"_room, DayTime::mission, {"cavesStart"_room, {160, 320}}},
       {Checkpoint::midMission,
-       Room::cav1voziOffice,
+       "cav1voziOffice"_room,
        DayTime::mission,
-       {Room::cav1admin, {160, 173}},
+       {"cav1admin"_room, {160, 173}},
        2,
-       cav_cutBigScreen02},
+       "cav_cutBigScreen02"_key},
       {Checkpoint::missionDone,
-       Room::cavesStart,
+       "cavesStart"_room,
        DayTime::mission,
-       {Room::cavesStart, {195, 164}},
+       {"cavesStart"_room, {195, 164}},
        2,
-       cav_trDone1},
-      {Checkpoint::home, Room::colAMission, DayTime::back, {Room::colAMission, {224, 101}}},
-      {Checkpoint::home, Room::aiRoom_act4, DayTime::evening, {Room::aiRoom_act4, {156, 200}}, lastDay},
-      {Checkpoint::afterDate, Room::colAHallF, DayTime::afterDate, {Room::colAHallF, {177, 154}}}};
+       "cav_trDone1"_key},
+      {Checkpoint::home, "colAMission"_room, DayTime::back, {"colAMission"_room, {224, 101}}},
+      {Checkpoint::home, "aiRoom_act4"_room, DayTime::evening, {"aiRoom_act4"_room, {156, 200}}, lastDay},
+      {Checkpoint::afterDate, "colAHallF"_room, DayTime::afterDate, {"colAHallF"_room, {177, 154}}}};
   for (const Case& saved : cases) {
     SCOPED_TRACE(nameOf(saved.savedIn));
     Launch first;
@@ -60,18 +60,18 @@ TEST(Checkpoint, EachKindContinuesWhereItWasSaved) {
 TEST(Checkpoint, SavesOnlyWhatIsNew) {
   Launch launch;
   launch.setOut({Site::comms, 1});
-  launch.visit(Room::commsA3F);
+  launch.visit("commsA3F"_room);
   EXPECT_TRUE(launch.store.files.empty()) << "its parts have not been found";
 
-  launch.arriveIn(Room::comms2OutC3);
+  launch.arriveIn("comms2OutC3"_room);
   EXPECT_EQ(launch.runUntil([&] { return launch.shows("Saving"); }), Frames(6_ticks).count);
   EXPECT_EQ(launch.runUntil([&] { return !launch.store.files.empty(); }), Frames(15_ticks).count);
   launch.run(40_ticks);
   EXPECT_FALSE(launch.shows("Saving"));
 
   launch.store.files.clear();
-  launch.visit(Room::comms2OutC3);
-  launch.visit(Room::comms2start);
+  launch.visit("comms2OutC3"_room);
+  launch.visit("comms2start"_room);
   EXPECT_TRUE(launch.store.files.empty());
 }
 
@@ -79,7 +79,7 @@ TEST(Checkpoint, ThatCouldNotBeResumedLeavesTheOldSaveAlone) {
   Launch launch;
   launch.saveMorningOf(3);
   launch.state().dayTime = DayTime::mission;
-  launch.visit(Room::commsStart);
+  launch.visit("commsStart"_room);
   EXPECT_EQ(launch.stored().state.checkSave, Checkpoint::morning);
   EXPECT_TRUE(launch.shows("Saving failed"));
 }

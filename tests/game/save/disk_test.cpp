@@ -45,9 +45,8 @@ class FolderStore : public rt::SaveStore {
 const Content& contentWithBareRooms() {
   static const Content content = [] {
     Content bare = loadContent(support::bakedFolder());
-    for (int number = 0; number < countOf<Room>(); ++number)
-      bare.rooms.replace(static_cast<Room>(number), [](RoomSetup&) {});
-    bare.rooms.replace(Room::colAPlayerRoom, [](RoomSetup& setup) { setup.add<objCTRLcheckpoint>(); });
+    for (const Room room : allRooms()) bare.rooms.replace(room, [](RoomSetup&) {});
+    bare.rooms.replace("colAPlayerRoom"_room, [](RoomSetup& setup) { setup.add<objCTRLcheckpoint>(); });
     return bare;
   }();
   return content;
@@ -61,7 +60,7 @@ class Session {
       : store_(root, std::move(disk)), program_(host_, contentWithBareRooms(), {}) {
     game().ensure<objPSSaver>();
     run(6_ticks);
-    game().goTo(Room::titleNew);
+    game().goTo("titleNew"_room);
     run(1_ticks);
   }
 
@@ -89,7 +88,7 @@ class Session {
     state.whichAct = day < stormDay ? 1 : 2;
     state.dayTime = DayTime::waking;
     state.checkSave = Checkpoint::home;
-    game().goTo(Room::colAPlayerRoom);
+    game().goTo("colAPlayerRoom"_room);
     run(60_ticks);
   }
 
@@ -118,7 +117,7 @@ TEST(SaveFolder, AGameSavedByAnOlderVersionLoadsWholeAndGainsAManifest) {
   std::string lastMain;
   for (const int day : {2, 3}) {
     older.saveMorningOf(day);
-    older.progress().set(com_conduit, day);
+    older.progress().set("com_conduit"_key, day);
     rt::SaveFiles files = writeSaveSet(older.game(), Checkpoint::morning);
     files.erase(manifestFile);
     lastMain = files.at(mainFile);
@@ -128,7 +127,7 @@ TEST(SaveFolder, AGameSavedByAnOlderVersionLoadsWholeAndGainsAManifest) {
 
   Session session(root.path());
   ASSERT_EQ(session.boot(), 3);
-  EXPECT_EQ(session.game().progress[com_conduit], 3);
+  EXPECT_EQ(session.game().progress["com_conduit"_key], 3);
   EXPECT_EQ(session.game().progress.triggerCheck(), older.progress().triggerCheck());
   session.saveMorningOf(4);
   EXPECT_THAT(root.read("kdxsave/kdx_save_manifest.ini"), testing::HasSubstr("kdx_save_main.sav="));

@@ -20,14 +20,14 @@ TEST(SaveFiles, ReadBackExactlyWhatWasWritten) {
   Launch launch;
   State& state = launch.state();
   state.playerName = " \"A\\b\"=[ü]\n; ";
-  state.whichCheck = {Room::colAHallF_act2, {0.1 + 0.2, -1e-7}};
-  state.doorSlot(Way::liftDown) = {Room::riftMain, {3, 4}};
+  state.whichCheck = {"colAHallF_act2"_room, {0.1 + 0.2, -1e-7}};
+  state.doorSlot(Way::liftDown) = {"riftMain"_room, {3, 4}};
   state.currentItem = "sprIcon"_spr;
-  state.currentAmb[5] = sndButtonX;
+  state.currentAmb[5] = "sndButtonX"_snd;
   state.missions[{Site::rift}] = MissionState::dated;
   state.dateTrack = {1, 0, 2};
   state.hasMsg = true;
-  launch.progress().set(com_trDone, 3);
+  launch.progress().set("com_trDone"_key, 3);
   const rt::SaveFiles files = writeSaveSet(launch.game(), Checkpoint::afterDate);
 
   Launch next;
@@ -92,7 +92,7 @@ TEST(SaveFiles, MissingKeysTakeTheirDefaults) {
   ASSERT_TRUE(saved.resumable()) << saved.damage;
   EXPECT_EQ(saved.state.missionItems[first], 5);
   EXPECT_EQ(saved.state.whichElev, 0);
-  EXPECT_TRUE(saved.progress.allDone({com_conduit, sys_permUnlock}));
+  EXPECT_TRUE(saved.progress.allDone({"com_conduit"_key, "sys_permUnlock"_key}));
   EXPECT_EQ(saved.progress.triggerCheck().at("from a later version"), 7);
 }
 
@@ -108,7 +108,7 @@ TEST(SaveFiles, DamageIsFoundWithOrWithoutTheManifest) {
   Launch launch;
   launch.saveMorningOf(2);
   const rt::SaveFiles good = writeSaveSet(launch.game(), Checkpoint::morning);
-  launch.progress().set(com_trDone);
+  launch.progress().set("com_trDone"_key);
   const rt::SaveFiles otherGame = writeSaveSet(launch.game(), Checkpoint::morning);
 
   using Damage = std::function<void(rt::SaveFiles&)>;

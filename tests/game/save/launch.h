@@ -49,10 +49,10 @@ class Launch : public Stage {
     setDay(day);
     state().dayTime = DayTime::waking;
     state().checkSave = Checkpoint::home;
-    visit(Room::colAPlayerRoom);
+    visit("colAPlayerRoom"_room);
   }
 
-  bool bootToTitle() { return runUntilIn(Room::titleNew) >= 0; }
+  bool bootToTitle() { return runUntilIn("titleNew"_room) >= 0; }
 
   SavedGame stored() { return readSaveSet(game(), store.files); }
 };

@@ -23,7 +23,7 @@ TEST(SaveManager, SaysWhenASaveFailedAndTriesAgain) {
   EXPECT_EQ(launch.state().checkSave, Checkpoint::home);
 
   launch.store.failWrites = false;
-  launch.visit(Room::colAPlayerRoom);
+  launch.visit("colAPlayerRoom"_room);
   EXPECT_TRUE(launch.stored().resumable());
 }
 
@@ -34,7 +34,7 @@ TEST(SaveManager, TheLandingMakesUpForAFailedMorningSave) {
   launch.store.failWrites = false;
   launch.state().dayTime = DayTime::mission;
   launch.state().missions[{Site::comms, 0}] = MissionState::underWay;
-  launch.visit(Room::commsStart);
+  launch.visit("commsStart"_room);
   EXPECT_EQ(launch.stored().state.checkSave, Checkpoint::missionStart);
 }
 
@@ -45,7 +45,7 @@ TEST(SaveManager, AnOptionsRequestAtAnyMomentLosesNeitherSave) {
     launch.store.delay = 10;
     launch.state().pauseReady = true;
     launch.state().dayTime = DayTime::waking;
-    launch.arriveIn(Room::colAPlayerRoom);
+    launch.arriveIn("colAPlayerRoom"_room);
     launch.run(Frames{frame});
     launch.press(rt::Key::f4);
     launch.run(70_ticks);
@@ -59,7 +59,7 @@ TEST(SaveManager, CancelsUnderTheNoSaveMarker) {
   Launch launch;
   launch.state().pauseReady = true;
   launch.state().dayTime = DayTime::waking;
-  launch.arriveIn(Room::colAPlayerRoom);
+  launch.arriveIn("colAPlayerRoom"_room);
   launch.game().spawn<objDontSave>();
   launch.press(rt::Key::f4);
   launch.run(50_ticks);
@@ -71,7 +71,7 @@ TEST(SaveManager, ClosingTheWindowWaitsForAnAnnouncedSave) {
   Launch launch;
   launch.store.delay = 10;
   launch.state().dayTime = DayTime::waking;
-  launch.arriveIn(Room::colAPlayerRoom);
+  launch.arriveIn("colAPlayerRoom"_room);
   launch.run(8_ticks);
   launch.host.window.closeRequested = true;
   ASSERT_GT(launch.runUntil([&] { return launch.game().exit == Game::Exit::quit; }, 15_frames), 10);
@@ -135,12 +135,11 @@ void mutate(std::string& file, rt::Random& random) {
 
 TEST(BootLoad, AMutatedSaveIsPlayableOrSetAside) {
   Launch launch;
-  for (int number = 0; number < countOf<Room>(); ++number)
-    if (const auto room = static_cast<Room>(number); room != Room::loadColA && room != Room::loadMission)
-      launch.blank(room);
-  launch.enter(Room::titleNew);
+  for (const Room room : allRooms())
+    if (room != "loadColA"_room && room != "loadMission"_room) launch.blank(room);
+  launch.enter("titleNew"_room);
   launch.setOut({Site::comms});
-  launch.state().whichCheck.room = Room::commsStart;
+  launch.state().whichCheck.room = "commsStart"_room;
   std::vector<rt::SaveFiles> originals;
   for (const Checkpoint kind :
        {Checkpoint::morning, Checkpoint::missionStart, Checkpoint::midMission, Checkpoint::missionDone})
@@ -180,8 +179,8 @@ TEST(StartOver, WipesTheSaveAndRestartsHoweverTheLoadersFadeFalls) {
     launch.game().options.musicVol = 0.5;
     launch.store.delay = storeDelay;
     requestOptionsSave(launch.game());
-    launch.game().goTo(Room::saveReset);
-    ASSERT_GE(launch.runUntilIn(Room::setup), 0);
+    launch.game().goTo("saveReset"_room);
+    ASSERT_GE(launch.runUntilIn("setup"_room), 0);
     ASSERT_TRUE(launch.bootToTitle());
     EXPECT_EQ(launch.state().gameLoaded, GameLoaded::nothing);
     EXPECT_EQ(launch.state().whichDay, prologueDay);
@@ -193,7 +192,7 @@ TEST(StartOver, WipesTheSaveAndRestartsHoweverTheLoadersFadeFalls) {
 TEST(StartOver, SaysSoWhenTheSaveIsStillThere) {
   Launch launch(morningOf(3));
   launch.store.failWrites = true;
-  launch.game().goTo(Room::saveReset);
+  launch.game().goTo("saveReset"_room);
   ASSERT_GE(launch.runUntil([&] { return launch.shows("Could not start over"); }), 0);
   ASSERT_TRUE(launch.bootToTitle());
   EXPECT_EQ(launch.state().whichDay, 3);
@@ -201,18 +200,18 @@ TEST(StartOver, SaysSoWhenTheSaveIsStillThere) {
 
 TEST(SaveWarning, WaitsForAButtonOnAConsoleOnly) {
   Launch desktop;
-  desktop.enter(Room::saveWarn);
-  EXPECT_EQ(desktop.game().room(), Room::saveCheck);
+  desktop.enter("saveWarn"_room);
+  EXPECT_EQ(desktop.game().room(), "saveCheck"_room);
 
   Launch console({}, {.target = Target::xbox});
   console.host.input.feed(rt::PadNotice{0, true});
-  console.enter(Room::saveWarn);
+  console.enter("saveWarn"_room);
   console.press(rt::PadButton::face1);
   console.run(30_ticks);
   console.press(pauseButton);
-  EXPECT_EQ(console.runUntilIn(Room::saveCheck, 60_ticks), -1);
+  EXPECT_EQ(console.runUntilIn("saveCheck"_room, 60_ticks), -1);
   console.press(rt::PadButton::face3);
-  EXPECT_GT(console.runUntilIn(Room::saveCheck, 60_ticks), 0);
+  EXPECT_GT(console.runUntilIn("saveCheck"_room, 60_ticks), 0);
 }
 
 }  // namespace

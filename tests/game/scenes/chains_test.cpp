@@ -10,7 +10,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using enum DayTime;
 using enum Choice;
 using testing::ElementsAre;
@@ -23,16 +22,16 @@ class Scenes : public Cinema {
     EXPECT_GE(runUntil([this] { return game().world.exists<objTermKeyEntry>(); }), 0);
     for (const char key : name) press(rt::keyOf(key));
     press(rt::Key::enter);
-    EXPECT_GT(runUntilIn(cutNameConfirm), 0);
+    EXPECT_GT(runUntilIn("cutNameConfirm"_room), 0);
     return readOn(*this, {answer});
   }
 };
 
 TEST_F(Scenes, ThePrologueLeadsFromTheFirstCardToTheFirstMorning) {
-  enter(introCredits);
+  enter("introCredits"_room);
   run(30_ticks);
   EXPECT_TRUE(shows("sixteen days"));
-  ASSERT_GT(runUntilIn(mainIntro), 0);
+  ASSERT_GT(runUntilIn("mainIntro"_room), 0);
   ASSERT_GT(runUntil([this] { return state().textBox == TextBox::open; }), 0);
   EXPECT_EQ(game().world.camera.target.get(), game().player.get());
   EXPECT_EQ(readOn(*this).size(), 3u);
@@ -45,31 +44,34 @@ TEST_F(Scenes, ThePrologueLeadsFromTheFirstCardToTheFirstMorning) {
   }
   EXPECT_TRUE(credited);
   press(xKey);
-  EXPECT_THAT(watchUntil(colAMission),
-              ElementsAre(mainIntro, cutShuttle1, cutShuttle2, cutShuttle3, cutShuttle4, cutIntroDrive,
-                          cutShuttleHome, cutPowerDown, loadColA));
+  EXPECT_THAT(watchUntil("colAMission"_room),
+              ElementsAre("mainIntro"_room, "cutShuttle1"_room, "cutShuttle2"_room, "cutShuttle3"_room,
+                          "cutShuttle4"_room, "cutIntroDrive"_room, "cutShuttleHome"_room,
+                          "cutPowerDown"_room, "loadColA"_room));
   expectPlay(shuttleBay.point);
   EXPECT_EQ(state().aiStatus, AiStatus::available);
-  for (const Sound over : {sndBGMintro, sndCutHovership1, sndAmbRain1})
+  for (const Sound over : {"sndBGMintro"_snd, "sndCutHovership1"_snd, "sndAmbRain1"_snd})
     EXPECT_FALSE(playing(over)) << nameOf(over);
 
-  enter(cutAIaccess1);
-  EXPECT_THAT(watchUntil(cutVign01), ElementsAre(cutAIaccess1, cutAIaccess2, cutAIaccess3, cutAIintro1));
-  EXPECT_EQ(watchUntil(cutNameEntry).size(), 11u);
-  EXPECT_TRUE(progress().allDone({int_vign01, int_vign06, int_vign11}));
+  enter("cutAIaccess1"_room);
+  EXPECT_THAT(watchUntil("cutVign01"_room),
+              ElementsAre("cutAIaccess1"_room, "cutAIaccess2"_room, "cutAIaccess3"_room, "cutAIintro1"_room));
+  EXPECT_EQ(watchUntil("cutNameEntry"_room).size(), 11u);
+  EXPECT_TRUE(progress().allDone({"int_vign01"_key, "int_vign06"_key, "int_vign11"_key}));
   EXPECT_THAT(giveName("ADA", triangle), ElementsAre(HasSubstr("Ada"), game().texts["txt_nameConfNo"_txt]));
-  ASSERT_GT(runUntilIn(cutNameEntry), 0);
+  ASSERT_GT(runUntilIn("cutNameEntry"_room), 0);
   EXPECT_THAT(giveName("KIT", square),
               ElementsAre(HasSubstr("as Kit."), game().texts["txt_nameConfYes"_txt]));
-  watchUntil(aiRoom);
+  watchUntil("aiRoom"_room);
   expectPlay({160, 190});
   EXPECT_EQ(state().whichDay, 0);
   EXPECT_EQ(state().dayTime, evening);
-  EXPECT_FALSE(playing(sndCutAFABintro));
+  EXPECT_FALSE(playing("sndCutAFABintro"_snd));
 
-  enter(cutBedtime1);
-  EXPECT_THAT(watchUntil(colAPlayerRoom),
-              ElementsAre(cutBedtime1, cutBedtime2, cutBedtime3, cutGoodnight, cutDayCount, cutMorning));
+  enter("cutBedtime1"_room);
+  EXPECT_THAT(watchUntil("colAPlayerRoom"_room),
+              ElementsAre("cutBedtime1"_room, "cutBedtime2"_room, "cutBedtime3"_room, "cutGoodnight"_room,
+                          "cutDayCount"_room, "cutMorning"_room));
   expectPlay(bedside.point);
   EXPECT_EQ(state().whichDay, 1);
   EXPECT_EQ(state().dayTime, waking);
@@ -77,9 +79,9 @@ TEST_F(Scenes, ThePrologueLeadsFromTheFirstCardToTheFirstMorning) {
 
 TEST_F(Scenes, ABlankNameBecomesTheOneThatTallyAnnounced) {
   setClock(prologueDay, mission);
-  enter(cutNameEntry);
+  enter("cutNameEntry"_room);
   EXPECT_EQ(giveName("", square).at(0), game().texts["txt_nameConfBlank"_txt]);
-  watchUntil(aiRoom);
+  watchUntil("aiRoom"_room);
   EXPECT_THAT(game().texts["txt_nameConf"_txt], HasSubstr("Player"));
 }
 
@@ -91,33 +93,46 @@ TEST_F(Scenes, EachChainTakesItsWayAndLeavesTheClockRight) {
     Room last;
     DayTime after;
   } chains[] = {
-      {1, waking, {cut_day01_morn}, aiRoom, morning},
+      {1, waking, {"cut_day01_morn"_room}, "aiRoom"_room, morning},
       {1,
        morning,
-       {cutShuttle1a, cutShuttle2a, cutShuttle3a, cutShuttle4a, cutMission1},
-       loadMission,
+       {"cutShuttle1a"_room, "cutShuttle2a"_room, "cutShuttle3a"_room, "cutShuttle4a"_room,
+        "cutMission1"_room},
+       "loadMission"_room,
        mission},
-      {15, morning, {cutShuttle4a, cutMissionRift}, loadMission, mission},
-      {1, mission, {cutShuttle4, cutMission1b, cutShuttleHome, cutPowerDown, loadColA}, colAMission, back},
-      {1, back, {cutSyncCheck, cut_day01_sync}, aiRoom, evening},
-      {1, evening, {cutBedtime3, cutGoodnight, cut_day01_night}, colAPlayerRoom, night},
-      {10, evening, {cutGoodnight, cut_day10_night}, colAPlayerRoom, night},
-      {1, night, {cutHoloSim}, cutDateStart, night},
-      {16, evening, {cutHoloSim}, cutEndQuibri00, evening},
-      {1, afterDate, {cutHoloExit}, holoSim, afterDate},
-      {1, afterDate, {cutBedAfterDate, cutGoodnight, cutDayCount, cutMorning}, colAPlayerRoom, waking},
+      {15, morning, {"cutShuttle4a"_room, "cutMissionRift"_room}, "loadMission"_room, mission},
+      {1,
+       mission,
+       {"cutShuttle4"_room, "cutMission1b"_room, "cutShuttleHome"_room, "cutPowerDown"_room, "loadColA"_room},
+       "colAMission"_room,
+       back},
+      {1, back, {"cutSyncCheck"_room, "cut_day01_sync"_room}, "aiRoom"_room, evening},
+      {1,
+       evening,
+       {"cutBedtime3"_room, "cutGoodnight"_room, "cut_day01_night"_room},
+       "colAPlayerRoom"_room,
+       night},
+      {10, evening, {"cutGoodnight"_room, "cut_day10_night"_room}, "colAPlayerRoom"_room, night},
+      {1, night, {"cutHoloSim"_room}, "cutDateStart"_room, night},
+      {16, evening, {"cutHoloSim"_room}, "cutEndQuibri00"_room, evening},
+      {1, afterDate, {"cutHoloExit"_room}, "holoSim"_room, afterDate},
+      {1,
+       afterDate,
+       {"cutBedAfterDate"_room, "cutGoodnight"_room, "cutDayCount"_room, "cutMorning"_room},
+       "colAPlayerRoom"_room,
+       waking},
       {4,
        afterDate,
-       {cutGoodnight, cutDayCount, cut_day05_storm01, cut_day05_storm02},
-       colAPlayerRoom,
+       {"cutGoodnight"_room, "cutDayCount"_room, "cut_day05_storm01"_room, "cut_day05_storm02"_room},
+       "colAPlayerRoom"_room,
        waking},
-      {5, evening, {cut_day05_afterCheck02, cut_day05_night}, colAPlayerRoom, night},
+      {5, evening, {"cut_day05_afterCheck02"_room, "cut_day05_night"_room}, "colAPlayerRoom"_room, night},
   };
-  for (const Room end : {cutDateStart, cutEndQuibri00, loadMission}) blank(end);
+  for (const Room end : {"cutDateStart"_room, "cutEndQuibri00"_room, "loadMission"_room}) blank(end);
   for (const auto& chain : chains) {
     SCOPED_TRACE(fmt::format("{} on day {}", nameOf(chain.way.front()), chain.day));
     setClock(chain.day, chain.before);
-    state().returnPoint = {aiRoom, {160, 180}};
+    state().returnPoint = {"aiRoom"_room, {160, 180}};
     enter(chain.way.front());
     EXPECT_EQ(watchUntil(chain.last), chain.way);
     EXPECT_EQ(state().dayTime, chain.after);
@@ -133,8 +148,8 @@ TEST_F(Scenes, BothWaysOfGoingToBedReachTheLamp) {
   setClock(2, evening);
   std::set<int> variants;
   for (int night = 0; night < 8; ++night) {
-    enter(cutBedtime1);
-    EXPECT_THAT(watchUntil(cutBedtime3), ElementsAre(cutBedtime1, cutBedtime2));
+    enter("cutBedtime1"_room);
+    EXPECT_THAT(watchUntil("cutBedtime3"_room), ElementsAre("cutBedtime1"_room, "cutBedtime2"_room));
     variants.insert(state().curBedtime);
   }
   EXPECT_THAT(variants, ElementsAre(0, 1));
@@ -142,31 +157,31 @@ TEST_F(Scenes, BothWaysOfGoingToBedReachTheLamp) {
 
 TEST_F(Scenes, TakingAnItemComesBackToTheSpotAndTheMusic) {
   setClock(1, mission);
-  blank(commsA2F);
-  state().returnPoint = {commsA2F, {70, 120}};
-  state().currentMusic[0] = sndBGMcomms1;
-  game().mixer.loop(sndBGMcomms1);
-  game().mixer.setGain(sndBGMcomms1, 0.2);
-  enter(cutTakeItem);
-  watchUntil(commsA2F);
+  blank("commsA2F"_room);
+  state().returnPoint = {"commsA2F"_room, {70, 120}};
+  state().currentMusic[0] = "sndBGMcomms1"_snd;
+  game().mixer.loop("sndBGMcomms1"_snd);
+  game().mixer.setGain("sndBGMcomms1"_snd, 0.2);
+  enter("cutTakeItem"_room);
+  watchUntil("commsA2F"_room);
   expectPlay({70, 120});
-  EXPECT_DOUBLE_EQ(game().mixer.gain(sndBGMcomms1), game().options.musicVol);
+  EXPECT_DOUBLE_EQ(game().mixer.gain("sndBGMcomms1"_snd), game().options.musicVol);
 }
 
 TEST_F(Scenes, AMessageLeftUnreadGivesTheRoomBack) {
   setClock(messageDay, waking);
   state().returnPoint = bedside;
-  enter(msgStart);
+  enter("msgStart"_room);
   readOn(*this, {triangle});
-  EXPECT_THAT(watchUntil(colAPlayerRoom), ElementsAre(msgStart, msgEnd));
+  EXPECT_THAT(watchUntil("colAPlayerRoom"_room), ElementsAre("msgStart"_room, "msgEnd"_room));
   expectPlay(bedside.point);
-  EXPECT_FALSE(progress().touched(msg_radove_01));
+  EXPECT_FALSE(progress().touched("msg_radove_01"_key));
   EXPECT_EQ(state().terminal, Terminal::closed);
 }
 
 TEST_F(Scenes, TheShuttleSlidesAlongTheEdgeOfItsSky) {
   setClock(1, mission);
-  enter(cutMission1);
+  enter("cutMission1"_room);
   const auto& shuttle = *game().world.find<objIntroShuttle>();
   const Vec start = shuttle.position;
   hold(rt::Key::down);

@@ -6,23 +6,22 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using Directing = Cinema;
 
 TEST_F(Directing, TheFirstEndingHoldsAndClosesTheScene) {
   setClock(1, DayTime::mission);
-  blank(commsA1F);
+  blank("commsA1F"_room);
   enter([](RoomSetup& room) {
     scene(room)
-        .fadeAt(30_ticks, {commsA1F, {40, 50}}, FadeColour::white)
-        .cutAt(40_ticks, commsA2F)
+        .fadeAt(30_ticks, {"commsA1F"_room, {40, 50}}, FadeColour::white)
+        .cutAt(40_ticks, "commsA2F"_room)
         .backToPlay(Way::backLeft)
-        .records(agr_machine02);
+        .records("agr_machine02"_key);
   });
-  EXPECT_FALSE(progress().done(agr_machine02));
-  EXPECT_NEAR(runUntilIn(commsA1F), Frames(55_ticks).count, 2);
+  EXPECT_FALSE(progress().done("agr_machine02"_key));
+  EXPECT_NEAR(runUntilIn("commsA1F"_room), Frames(55_ticks).count, 2);
   EXPECT_TRUE(game().world.exists<objFadeOutW>());
-  EXPECT_TRUE(progress().done(agr_machine02));
+  EXPECT_TRUE(progress().done("agr_machine02"_key));
   EXPECT_EQ(state().whichWay, Way::backLeft);
   expectPlay({40, 50});
 }
@@ -53,10 +52,30 @@ TEST_F(Directing, TheWatcherStartsEachSceneOnceAndKeepsTheWayBack) {
     Ticks takes;
     Vec arrival;
   } cases[] = {
-      {caves3core, cav3_voziBody, cav3_cutVoziBody, cutCav3voziBody, 25_ticks, {90, 70}},
-      {caves3greenLeft, cav3_holoDone, cav3_cutHolo, cutCav3holo, 40_ticks, {90, 70}},
-      {caves24F01, cav2_brokenDrone, cav2_droneCutscene, cutCav2drone01, 25_ticks, {10, 20}},
-      {comms3D5right, com3_radoveBody, com3_cutRadoveBody, cutComms3end1, 25_ticks, {152, 152}},
+      {"caves3core"_room,
+       "cav3_voziBody"_key,
+       "cav3_cutVoziBody"_key,
+       "cutCav3voziBody"_room,
+       25_ticks,
+       {90, 70}},
+      {"caves3greenLeft"_room,
+       "cav3_holoDone"_key,
+       "cav3_cutHolo"_key,
+       "cutCav3holo"_room,
+       40_ticks,
+       {90, 70}},
+      {"caves24F01"_room,
+       "cav2_brokenDrone"_key,
+       "cav2_droneCutscene"_key,
+       "cutCav2drone01"_room,
+       25_ticks,
+       {10, 20}},
+      {"comms3D5right"_room,
+       "com3_radoveBody"_key,
+       "com3_cutRadoveBody"_key,
+       "cutComms3end1"_room,
+       25_ticks,
+       {152, 152}},
   };
   setClock(1, DayTime::mission);
   for (const auto& each : cases) {

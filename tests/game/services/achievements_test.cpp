@@ -5,7 +5,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using enum DayTime;
 using enum Partner;
 using testing::ElementsAre;
@@ -40,7 +39,7 @@ Conditions found(std::initializer_list<Key> keys, Conditions others = {}) {
 Conditions faithfulTo(Partner partner, Conditions others) {
   for (const auto field : {&State::whichMega1, &State::whichMega2, &State::whichMega3})
     others.push_back(is(field, partner, none));
-  for (const Key each : {ItemKey::megadate01_07, ItemKey::megadate02_07, ItemKey::megadate03_13a})
+  for (const Key each : {"megadate01_07"_key, "megadate02_07"_key, "megadate03_13a"_key})
     others.push_back(key(each, 1, 2));
   return others;
 }
@@ -58,10 +57,12 @@ Conditions endedWith(Partner partner) {
 
 /// By partner.
 const Conditions stories[] = {
-    found({com_pages1, com_pages2, com_pages3, com2_pages4, com3_pages5, com3_cutRadoveBody}),
-    found({cav_voziKnife, cav2_renBody, cav2_voziNotes01, cav3_cutVoziBody}),
-    found({clb_schem01, clb_schem02, clb2_schematics, clb3_schem04, clb3_cutVoveraBody3}),
-    found({agr_dogPhoto, agr2_labCoat01, agr3_davaDodudozBody, agr3_cutRizoduBody})};
+    found({"com_pages1"_key, "com_pages2"_key, "com_pages3"_key, "com2_pages4"_key, "com3_pages5"_key,
+           "com3_cutRadoveBody"_key}),
+    found({"cav_voziKnife"_key, "cav2_renBody"_key, "cav2_voziNotes01"_key, "cav3_cutVoziBody"_key}),
+    found({"clb_schem01"_key, "clb_schem02"_key, "clb2_schematics"_key, "clb3_schem04"_key,
+           "clb3_cutVoveraBody3"_key}),
+    found({"agr_dogPhoto"_key, "agr2_labCoat01"_key, "agr3_davaDodudozBody"_key, "agr3_cutRizoduBody"_key})};
 
 const Condition relayBroughtHome{
     [](Game& game) { game.state.missions[{Site::comms}] = MissionState::broughtHome; },
@@ -75,40 +76,44 @@ struct Rule {
 
 /// From index 1.
 const Rule rules[] = {
-    {"ach_what_a_week", {colAPlayerRoom}, {day(6), time(waking)}},
-    {"ach_double_rotation", {colAPlayerRoom}, {day(11), time(waking)}},
-    {"ach_are_we_there_yet", {colAPlayerRoom}, {day(16), time(waking)}},
-    {"ach_voracious_reader", {comms3D5right}, stories[0]},
-    {"ach_grease_monkey", {colB3ship}, stories[2]},
-    {"ach_its_complicated", {caves3core}, stories[1]},
-    {"ach_green_thumb", {agro302, agro3hub}, stories[3]},
+    {"ach_what_a_week", {"colAPlayerRoom"_room}, {day(6), time(waking)}},
+    {"ach_double_rotation", {"colAPlayerRoom"_room}, {day(11), time(waking)}},
+    {"ach_are_we_there_yet", {"colAPlayerRoom"_room}, {day(16), time(waking)}},
+    {"ach_voracious_reader", {"comms3D5right"_room}, stories[0]},
+    {"ach_grease_monkey", {"colB3ship"_room}, stories[2]},
+    {"ach_its_complicated", {"caves3core"_room}, stories[1]},
+    {"ach_green_thumb", {"agro302"_room, "agro3hub"_room}, stories[3]},
     {"ach_unlikely_couple",
-     {agro304, agro307, agro3left, agro3right},
-     found({agr2_labCoat01, agr2_dataCard01, agr2_terminal02, agr3_dodudozDatapad, agr3_davaDodudozBody})},
-    {"ach_science_nerd", {}, {day(10), time(night), key(ItemKey::megadate02_01, 2, 3)}},
+     {"agro304"_room, "agro307"_room, "agro3left"_room, "agro3right"_room},
+     found({"agr2_labCoat01"_key, "agr2_dataCard01"_key, "agr2_terminal02"_key, "agr3_dodudozDatapad"_key,
+            "agr3_davaDodudozBody"_key})},
+    {"ach_science_nerd", {}, {day(10), time(night), key("megadate02_01"_key, 2, 3)}},
     {"ach_a_shoulder_to_cry_on",
-     {holoSim},
-     {day(5), is(&State::whoDate, radove, vozi), key(ItemKey::megadate01_03d, 2, 1)}},
+     {"holoSim"_room},
+     {day(5), is(&State::whoDate, radove, vozi), key("megadate01_03d"_key, 2, 1)}},
     {"ach_back_in_one_piece", {}, {day(1), time(back), relayBroughtHome}},
     {"ach_check_the_or",
-     {colB2OR},
-     found({clb2_meds04, clb2_medRec02, clb2_xuBody, clb2_ORequip, clb2_dataCard01})},
+     {"colB2OR"_room},
+     found({"clb2_meds04"_key, "clb2_medRec02"_key, "clb2_xuBody"_key, "clb2_ORequip"_key,
+            "clb2_dataCard01"_key})},
     {"ach_i_didnt_mean_it",
-     {dateVozi03_01, dateVozi03_02c},
-     {time(night), key(dat_vozi02_03, 3, 2), key(dat_vozi03_01, 3, 2)}},
+     {"dateVozi03_01"_room, "dateVozi03_02c"_room},
+     {time(night), key("dat_vozi02_03"_key, 3, 2), key("dat_vozi03_01"_key, 3, 2)}},
     {"ach_happy_birthday_brannoc",
-     {terraRoom02, terraHall01},
-     found({ter_table, ter_tarvelBody, ter_ossekBody})},
-    {"ach_sweet_talker", {holoSim, holoSim_act4}, faithfulTo(rizodu, {day(15), time(afterDate)})},
-    {"ach_the_communicator", {titleTheEnd}, endedWith(radove)},
-    {"ach_the_director", {titleTheEnd}, endedWith(vovera)},
-    {"ach_the_botanist", {titleTheEnd}, endedWith(rizodu)},
-    {"ach_the_explorer", {titleTheEnd}, endedWith(vozi)},
-    {"ach_playing_the_field", {aiRoom_act4}, fickle({day(16), time(evening)})},
-    {"ach_it_was_you_all_along", {titleTheEnd}, fickle({ending(Ending::quibri)})},
-    {"ach_vornal", {titleEndCredits}, {ending(Ending::vornal)}},
-    {"ach_quibri", {titleEndCredits}, {ending(Ending::quibri)}},
-    {"ach_roll_call", {cut_day01_sync}, {is(&State::bodyCount, 28, 27)}},
+     {"terraRoom02"_room, "terraHall01"_room},
+     found({"ter_table"_key, "ter_tarvelBody"_key, "ter_ossekBody"_key})},
+    {"ach_sweet_talker",
+     {"holoSim"_room, "holoSim_act4"_room},
+     faithfulTo(rizodu, {day(15), time(afterDate)})},
+    {"ach_the_communicator", {"titleTheEnd"_room}, endedWith(radove)},
+    {"ach_the_director", {"titleTheEnd"_room}, endedWith(vovera)},
+    {"ach_the_botanist", {"titleTheEnd"_room}, endedWith(rizodu)},
+    {"ach_the_explorer", {"titleTheEnd"_room}, endedWith(vozi)},
+    {"ach_playing_the_field", {"aiRoom_act4"_room}, fickle({day(16), time(evening)})},
+    {"ach_it_was_you_all_along", {"titleTheEnd"_room}, fickle({ending(Ending::quibri)})},
+    {"ach_vornal", {"titleEndCredits"_room}, {ending(Ending::vornal)}},
+    {"ach_quibri", {"titleEndCredits"_room}, {ending(Ending::quibri)}},
+    {"ach_roll_call", {"cut_day01_sync"_room}, {is(&State::bodyCount, 28, 27)}},
 };
 
 /// The store is there to be granted to, but the build has no controller, so the test does the judging.
@@ -139,7 +144,7 @@ TEST_F(Achievements, EachRuleGrantsItsOwnAndWithholdsForAnyOneMiss) {
     SCOPED_TRACE(name);
     ++index;
     const bool swept = (index >= 4 && index <= 14) || index == 24;
-    for (const Room room : rooms.empty() ? std::vector{colAhub} : rooms) {
+    for (const Room room : rooms.empty() ? std::vector{"colAhub"_room} : rooms) {
       arrange(room, conditions);
       judgeSweepRules(stage.game());
       EXPECT_EQ(store.granted.contains(index), swept);
@@ -159,11 +164,11 @@ TEST_F(Achievements, APartnersPathIsCompleteOnlyWithEveryDateAndTheWholeStory) {
   for (const Partner partner : {radove, vozi, vovera, rizodu}) {
     Conditions path = faithfulTo(partner, stories[indexOf(partner)]);
     path.insert(path.end(), {day(16), time(evening)});
-    arrange(aiRoom_act4, path);
+    arrange("aiRoom_act4"_room, path);
     judged();
     EXPECT_EQ(stage.state().whichComplete, partner);
     for (const Condition& missed : path) {
-      arrange(aiRoom_act4, path, &missed);
+      arrange("aiRoom_act4"_room, path, &missed);
       judged();
       EXPECT_EQ(stage.state().whichComplete, none);
     }

@@ -55,7 +55,7 @@ TEST(PadLightByDefault, RemovesItselfAndLightsNothing) {
 TEST_F(PadLight, TheBarReturnsToTheColourOfTheMissionOrThePartner) {
   constexpr Colour mines{96, 64, 32};
   stage.state().missions[{Site::mines, 1}] = MissionState::underWay;
-  stage.visit(Room::loadMission);
+  stage.visit("loadMission"_room);
   EXPECT_EQ(colourAfter(4_ticks), mines);
 
   auto& talker = stage.game().spawn<Talker>();
@@ -69,7 +69,7 @@ TEST_F(PadLight, TheBarReturnsToTheColourOfTheMissionOrThePartner) {
   EXPECT_EQ(colourAfter(1_ticks), mines);
 
   stage.state().missions[{Site::domes}] = MissionState::synced;
-  stage.visit(Room::cutDateStart);
+  stage.visit("cutDateStart"_room);
   stage.visit(Stage::testRoom);
   EXPECT_EQ(colourAfter(4_ticks), (Colour{128, 160, 96}));
 }
@@ -77,17 +77,17 @@ TEST_F(PadLight, TheBarReturnsToTheColourOfTheMissionOrThePartner) {
 TEST_F(PadLight, ReactionsPlayOnEverySpeakerExceptOnADate) {
   stage.state().textBox = TextBox::open;
   pads().answerTaken(Choice::square, AiEmote::happy);
-  EXPECT_THAT(heard(sndAIemote_happy, 10_ticks), ElementsAre(0, 0.5));
+  EXPECT_THAT(heard("sndAIemote_happy"_snd, 10_ticks), ElementsAre(0, 0.5));
   stage.game().spawn<DateMarker>();
   pads().answerTaken(Choice::square, AiEmote::happy);
-  EXPECT_THAT(heard(sndAIemote_happy, 10_ticks), IsEmpty());
+  EXPECT_THAT(heard("sndAIemote_happy"_snd, 10_ticks), IsEmpty());
 }
 
 TEST_F(PadLight, AScanSoundsOnTheFirstPadAndFailsOnTheOneThatLetGo) {
   stage.state().scanning = Scan::running;
-  EXPECT_THAT(heard(sndScan, 10_ticks), ElementsAre(0));
+  EXPECT_THAT(heard("sndScan"_snd, 10_ticks), ElementsAre(0));
   for (const bool down : {true, false}) stage.host.input.feed(rt::PadEvent{1, scanButton, down});
-  EXPECT_THAT(heard(sndScanNo, 2_ticks), ElementsAre(0.5));
+  EXPECT_THAT(heard("sndScanNo"_snd, 2_ticks), ElementsAre(0.5));
 }
 
 }  // namespace

@@ -121,11 +121,11 @@ class Linked : public Stage {
   void earnScienceNerd() {
     state().whichDay = terraformingDay;
     state().dayTime = DayTime::night;
-    progress().set(ItemKey::megadate02_01, 2);
+    progress().set("megadate02_01"_key, 2);
   }
 
   /// Earns one that is judged only as a room starts.
-  void earnVornal() { visit(Room::titleEndCredits); }
+  void earnVornal() { visit("titleEndCredits"_room); }
 };
 
 }  // namespace vq::test

@@ -44,30 +44,30 @@ TEST_F(GoalsTest, CountsThePartsDownToTheDoneTrigger) {
     EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
   }
   state().missionItems[comms] = 0;
-  readUntil(com_trDone);
+  readUntil("com_trDone"_key);
   run(30_ticks);
-  EXPECT_TRUE(progress().done(com_trDone));
+  EXPECT_TRUE(progress().done("com_trDone"_key));
   EXPECT_FALSE(triggerExists(game(), objTrigDoneCom));
 }
 
 TEST_F(GoalsTest, TheMinesAreDoneAfterBothTheLogsAndTheBodies) {
   begin({Site::mines});
-  find({cav_voziLog01, cav_voziLog02, cav_voziLog03});
-  readUntil(cav_trDone1);
-  EXPECT_TRUE(progress().done(cav_tr13));
-  EXPECT_FALSE(progress().done(cav_trDone1));
-  find({cav_mayaBody, cav_carlottaBody});
-  readUntil(cav_trDone1);
-  EXPECT_TRUE(progress().done(cav_trDone1));
+  find({"cav_voziLog01"_key, "cav_voziLog02"_key, "cav_voziLog03"_key});
+  readUntil("cav_trDone1"_key);
+  EXPECT_TRUE(progress().done("cav_tr13"_key));
+  EXPECT_FALSE(progress().done("cav_trDone1"_key));
+  find({"cav_mayaBody"_key, "cav_carlottaBody"_key});
+  readUntil("cav_trDone1"_key);
+  EXPECT_TRUE(progress().done("cav_trDone1"_key));
 }
 
 TEST_F(GoalsTest, TheServersWantExactlyTheirPattern) {
-  begin({Site::colonyB}, Room::colB1serv3);
-  find({clb_server01, clb_server02, clb_server03, clb_server06});
-  EXPECT_FALSE(progress().done(clb_serv3Done));
-  progress().set(clb_server01, 0);
+  begin({Site::colonyB}, "colB1serv3"_room);
+  find({"clb_server01"_key, "clb_server02"_key, "clb_server03"_key, "clb_server06"_key});
+  EXPECT_FALSE(progress().done("clb_serv3Done"_key));
+  progress().set("clb_server01"_key, 0);
   run();
-  EXPECT_TRUE(progress().done(clb_serv3Done));
+  EXPECT_TRUE(progress().done("clb_serv3Done"_key));
 }
 
 TEST(Missions, EveryCellOfTheTableHasOneMissionWithItsOwnRooms) {

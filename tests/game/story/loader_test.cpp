@@ -13,22 +13,22 @@ TEST(Loader, SwapsTheHomeSoundsForTheMissionsAndBack) {
   stage.state().whichDay = 1;
   stage.state().missions[comms.mission] = MissionState::underWay;
   stage.state().whichMis = comms.start;
-  stage.blank(Room::commsStart);
-  stage.blank(Room::colAMission);
+  stage.blank("commsStart"_room);
+  stage.blank("colAMission"_room);
 
-  stage.enter(Room::loadColAflush);
-  ASSERT_GT(stage.runUntilIn(Room::colAMission), 0);
-  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf(sndAmbColA1))));
+  stage.enter("loadColAflush"_room);
+  ASSERT_GT(stage.runUntilIn("colAMission"_room), 0);
+  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf("sndAmbColA1"_snd))));
 
-  stage.enter(Room::loadMissFlush);
-  ASSERT_GT(stage.runUntilIn(Room::commsStart), 0);
-  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf(sndAmbColA1))));
-  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf(sndBGMcomms1))));
+  stage.enter("loadMissFlush"_room);
+  ASSERT_GT(stage.runUntilIn("commsStart"_room), 0);
+  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf("sndAmbColA1"_snd))));
+  EXPECT_TRUE(mixer.groupLoaded(number(soundGroupOf("sndBGMcomms1"_snd))));
   EXPECT_FALSE(stage.state().showLoadUI);
 
-  stage.enter(Room::loadColA);
-  ASSERT_GT(stage.runUntilIn(Room::colAMission), 0);
-  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf(sndBGMcomms1))));
+  stage.enter("loadColA"_room);
+  ASSERT_GT(stage.runUntilIn("colAMission"_room), 0);
+  EXPECT_FALSE(mixer.groupLoaded(number(soundGroupOf("sndBGMcomms1"_snd))));
 }
 
 TEST(Loader, ResumesEachKindOfCheckpoint) {
@@ -38,18 +38,18 @@ TEST(Loader, ResumesEachKindOfCheckpoint) {
     DayTime time;
     Destination expected;
   };
-  constexpr Destination saved{Room::commsA1F, {50, 60}};
+  constexpr Destination saved{"commsA1F"_room, {50, 60}};
   constexpr Vec landing{218, 264};
   const Case cases[] = {
-      {Room::loadColA, Checkpoint::morning, DayTime::waking, bedside},
-      {Room::loadMission, Checkpoint::missionStart, DayTime::mission, {Room::commsStart, landing}},
-      {Room::loadMission, Checkpoint::midMission, DayTime::mission, {Room::commsA3F, saved.point}},
-      {Room::loadMission, Checkpoint::missionDone, DayTime::mission, saved},
-      {Room::loadColA, Checkpoint::home, DayTime::back, shuttleBay},
-      {Room::loadColA, Checkpoint::afterDate, DayTime::afterDate, saved},
+      {"loadColA"_room, Checkpoint::morning, DayTime::waking, bedside},
+      {"loadMission"_room, Checkpoint::missionStart, DayTime::mission, {"commsStart"_room, landing}},
+      {"loadMission"_room, Checkpoint::midMission, DayTime::mission, {"commsA3F"_room, saved.point}},
+      {"loadMission"_room, Checkpoint::missionDone, DayTime::mission, saved},
+      {"loadColA"_room, Checkpoint::home, DayTime::back, shuttleBay},
+      {"loadColA"_room, Checkpoint::afterDate, DayTime::afterDate, saved},
       // No route fits these two.
-      {Room::loadMission, Checkpoint::missionDone, DayTime::morning, {Room::commsStart, landing}},
-      {Room::loadColA, Checkpoint::home, DayTime::morning, bedside}};
+      {"loadMission"_room, Checkpoint::missionDone, DayTime::morning, {"commsStart"_room, landing}},
+      {"loadColA"_room, Checkpoint::home, DayTime::morning, bedside}};
   for (const auto& [loader, kind, time, expected] : cases) {
     SCOPED_TRACE(static_cast<int>(kind));
     Stage stage;
@@ -57,7 +57,7 @@ TEST(Loader, ResumesEachKindOfCheckpoint) {
     state.whichDay = state.whichAct = 1;
     state.dayTime = time;
     state.missions[{Site::comms}] = MissionState::underWay;
-    state.whichMis = {Room::cavesStart, landing};
+    state.whichMis = {"cavesStart"_room, landing};
     state.whichCheck = saved;
     state.checkPoint = kind;
     state.gameLoaded = GameLoaded::waiting;

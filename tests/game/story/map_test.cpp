@@ -15,8 +15,9 @@ class MapTest : public testing::Test, public Stage {
     state().whichAct = 1;
     state().currentArea = from;
     state().returnPoint = {testRoom, {}};
-    for (const Room room : {testRoom, Room::cutShuttle1, Room::cutShuttle1a, Room::cavesStart}) blank(room);
-    enter(Room::missionSelect);
+    for (const Room room : {testRoom, "cutShuttle1"_room, "cutShuttle1a"_room, "cavesStart"_room})
+      blank(room);
+    enter("missionSelect"_room);
     run(30_ticks);
   }
 
@@ -55,15 +56,15 @@ TEST_F(MapTest, FliesToTheMarkedMissionAndHomeAgain) {
   press(Key::down);
   run();
   press(Key::enter);
-  ASSERT_GT(runUntilIn(Room::cutShuttle1a), 0);
+  ASSERT_GT(runUntilIn("cutShuttle1a"_room), 0);
   EXPECT_EQ(state().missionIn(MissionState::underWay), Mission{Site::mines});
-  EXPECT_EQ(state().whichMis.room, Room::cavesStart);
+  EXPECT_EQ(state().whichMis.room, "cavesStart"_room);
 
   open(2, Area::mines);
   press(Key::up);
   run();
   press(Key::enter);
-  EXPECT_GT(runUntilIn(Room::cutShuttle1), 0);
+  EXPECT_GT(runUntilIn("cutShuttle1"_room), 0);
 }
 
 TEST_F(MapTest, EscapeAndThePresentPlaceBothLeadBack) {

@@ -42,11 +42,12 @@ TEST_F(StoryTest, TheDayCardAdvancesTheDayAndTheAct) {
     int from, act;
     Room next;
   };
-  for (const auto [from, act, next] : {Case{0, 1, Room::cutMorning}, Case{1, 1, Room::cutMorning},
-                                       Case{4, 2, Room::cut_day05_storm01}, Case{10, 3, Room::cutMorning}}) {
+  for (const auto [from, act, next] :
+       {Case{0, 1, "cutMorning"_room}, Case{1, 1, "cutMorning"_room}, Case{4, 2, "cut_day05_storm01"_room},
+        Case{10, 3, "cutMorning"_room}}) {
     setClock(from, DayTime::afterDate);
     blank(next);
-    enter(Room::cutDayCount);
+    enter("cutDayCount"_room);
     EXPECT_NEAR(runUntilIn(next), 830, 4);
     EXPECT_EQ(state().whichDay, from + 1);
     EXPECT_EQ(state().whichAct, act);
@@ -61,12 +62,12 @@ TEST_F(StoryTest, GoodnightLeadsToTheNightTalkOrTheNextDay) {
     Room next;
   };
   for (const auto [day, time, next] :
-       {Case{0, DayTime::evening, Room::cutDayCount}, Case{2, DayTime::evening, Room::cut_day01_night},
-        Case{10, DayTime::evening, Room::cut_day10_night}, Case{2, DayTime::afterDate, Room::cutDayCount},
-        Case{2, DayTime::morning, Room::cutDayCount}}) {
+       {Case{0, DayTime::evening, "cutDayCount"_room}, Case{2, DayTime::evening, "cut_day01_night"_room},
+        Case{10, DayTime::evening, "cut_day10_night"_room}, Case{2, DayTime::afterDate, "cutDayCount"_room},
+        Case{2, DayTime::morning, "cutDayCount"_room}}) {
     setClock(day, time);
     blank(next);
-    enterWith<objGoodnight>(Room::cutGoodnight);
+    enterWith<objGoodnight>("cutGoodnight"_room);
     EXPECT_GT(runUntilIn(next), 0) << "day " << day;
   }
 }
@@ -74,45 +75,45 @@ TEST_F(StoryTest, GoodnightLeadsToTheNightTalkOrTheNextDay) {
 TEST_F(StoryTest, AMissionIsBroughtHomeAndSynced) {
   const Mission mines{Site::mines};
   state().missions[mines] = MissionState::underWay;
-  enterWith<objMissionStart>(Room::cavesStart);
+  enterWith<objMissionStart>("cavesStart"_room);
   EXPECT_EQ(state().currentArea, Area::mines);
   EXPECT_EQ(state().missions[mines], MissionState::underWay);
-  enterWith<objMissionStart>(Room::colAMission);
+  enterWith<objMissionStart>("colAMission"_room);
   EXPECT_EQ(state().currentArea, Area::home);
   EXPECT_EQ(state().lastMission, Site::mines);
-  enterWith<objMissionComplete>(Room::cut_day01_sync);
+  enterWith<objMissionComplete>("cut_day01_sync"_room);
   EXPECT_EQ(state().missions[mines], MissionState::broughtHome);
-  enterWith<objCTRLwhichDate>(Room::cutDateStart);
+  enterWith<objCTRLwhichDate>("cutDateStart"_room);
   EXPECT_EQ(state().whoDate, Partner::vozi);
-  EXPECT_EQ(state().whichDate, Room::dateVozi01_00);
+  EXPECT_EQ(state().whichDate, "dateVozi01_00"_room);
 }
 
 TEST_F(StoryTest, TheHologramMenuTurnsItsPagesAndChoosesTheEveningsPartner) {
   setClock(terraformingDay, DayTime::back);
-  blank(Room::aiRoom);
-  enterWith<objAIStory_sync>(Room::cut_day01_sync);
+  blank("aiRoom"_room);
+  enterWith<objAIStory_sync>("cut_day01_sync"_room);
   readThrough("3332");
-  ASSERT_EQ(game().room(), Room::aiRoom);
+  ASSERT_EQ(game().room(), "aiRoom"_room);
   EXPECT_EQ(state().dayTime, DayTime::evening);
-  enterWith<objCTRLwhichDate>(Room::cutDateStart);
+  enterWith<objCTRLwhichDate>("cutDateStart"_room);
   EXPECT_EQ(state().whichMega2, Partner::vovera);
   EXPECT_EQ(state().dateTrack, (std::array{0, 1, 0, 0}));
-  EXPECT_EQ(state().whichDate, Room::megadate02_00);
+  EXPECT_EQ(state().whichDate, "megadate02_00"_room);
 }
 
 TEST_F(StoryTest, EveryMorningTalkHasItsWordsAndEndsInPlay) {
-  blank(Room::aiRoom);
+  blank("aiRoom"_room);
   for (int day = 1; day <= lastDay; ++day)
     for (const char* reading : {"first", "second"}) {
       SCOPED_TRACE(fmt::format("day {}, {} reading", day, reading));
       const bool hasTalk = day != stormDay && day != lastDay;
       setClock(day, DayTime::waking);
-      enterWith<objAIStory_morn>(Room::cut_day01_morn);
+      enterWith<objAIStory_morn>("cut_day01_morn"_room);
       run(6_ticks);
       for (const Block& block : game().world.find<objAIStory>()->talk().blocks)
         for (const Line& page : block.pages) EXPECT_EQ(page.text.empty(), !hasTalk);
       readThrough("111");
-      ASSERT_EQ(game().room(), Room::aiRoom);
+      ASSERT_EQ(game().room(), "aiRoom"_room);
       run(30_ticks);
       EXPECT_FALSE(state().cc_control());
       EXPECT_EQ(state().dayTime, hasTalk ? DayTime::morning : DayTime::waking);
@@ -127,13 +128,13 @@ TEST_F(StoryTest, TheCoreRefusesWhenItHasNowhereToLead) {
     std::optional<Room> next;
   };
   using enum AiStatus;
-  const Case cases[] = {{prologueDay, DayTime::back, available, Room::cutAIaccess1},
-                        {7, DayTime::back, available, Room::cutSyncCheck},
+  const Case cases[] = {{prologueDay, DayTime::back, available, "cutAIaccess1"_room},
+                        {7, DayTime::back, available, "cutSyncCheck"_room},
                         {7, DayTime::evening, available, {}},
                         {7, DayTime::night, available, {}},
                         {4, DayTime::morning, busy, {}},
-                        {shipDay, DayTime::morning, busy, Room::cut_day01_morn},
-                        {lastDay, DayTime::morning, available, Room::cut_day16_end00}};
+                        {shipDay, DayTime::morning, busy, "cut_day01_morn"_room},
+                        {lastDay, DayTime::morning, available, "cut_day16_end00"_room}};
   for (const auto& [day, time, ai, next] : cases) {
     setClock(day, time);
     state().aiStatus = ai;
@@ -152,11 +153,11 @@ TEST_F(StoryTest, TheCoreRefusesWhenItHasNowhereToLead) {
 
 TEST_F(StoryTest, TheAiGoesAwayOnceAnEveningAndComesBackAtNight) {
   setClock(2, DayTime::evening);
-  enterWith<objAIFlash>(Room::aiRoom);
+  enterWith<objAIFlash>("aiRoom"_room);
   EXPECT_NEAR(runUntil([this] { return state().aiStatus == AiStatus::busy; }), 78, 2);
-  enterWith<objAIFlash>(Room::aiRoom);
+  enterWith<objAIFlash>("aiRoom"_room);
   EXPECT_EQ(runUntil([this] { return game().world.exists<objAIChange>(); }, 60_ticks), -1);
-  enterWith<objAIFlash>(Room::cut_day01_night);
+  enterWith<objAIFlash>("cut_day01_night"_room);
   EXPECT_TRUE(state().hideAI);
   bool bareLight = false;
   EXPECT_NEAR(runUntil([&] {

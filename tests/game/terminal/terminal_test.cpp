@@ -27,7 +27,7 @@ class Keyboard : public testing::Test, public Stage {
   Lock& open(TerminalKind kind) {
     enter([](RoomSetup&) {});
     Lock& lock = game().spawn<Lock>();
-    lock.globSet = com3_dr4F;
+    lock.globSet = "com3_dr4F"_key;
     lock.dontSet = true;
     lock.first = says("txt_dr_pwY"_txt);
     lock.diag_textbox();
@@ -60,14 +60,14 @@ TEST_F(Keyboard, OnlyTheExactPasswordOpens) {
     run(20_ticks);
     EXPECT_EQ(entry()->playerInput(), "");
     EXPECT_EQ(state().stringMe, game().texts["txt_dr_wrong"_txt]);
-    EXPECT_FALSE(progress().touched(com3_dr4F));
+    EXPECT_FALSE(progress().touched("com3_dr4F"_key));
   }
   type("GOX\b 4");
   press(rt::Key::numpad2);
   press(menuKey);
   EXPECT_EQ(runUntil([&] { return lock.opened; }), Frames(9_ticks).count);
   EXPECT_EQ(litKey(), (Colour{0, 128, 0}));
-  EXPECT_TRUE(progress().done(com3_dr4F));
+  EXPECT_TRUE(progress().done("com3_dr4F"_key));
   EXPECT_TRUE(anyFade(game()));
 }
 
@@ -93,7 +93,7 @@ TEST_F(Keyboard, CancellingGivesControlBackAndDoesNotPause) {
   EXPECT_EQ(state().termType, TerminalKind::resting);
   EXPECT_EQ(state().textBox, TextBox::none);
   EXPECT_FALSE(state().cc_control() || state().guiOn || entry());
-  EXPECT_FALSE(progress().touched(com3_dr4F));
+  EXPECT_FALSE(progress().touched("com3_dr4F"_key));
 }
 
 TEST_F(Keyboard, ANameIsTwelveLettersAtMostAndGoesIntoTheTexts) {

@@ -24,7 +24,7 @@ constexpr rt::Key right = rt::Key::right;
 class Title : public Stage {
  public:
   explicit Title(GameLoaded save = GameLoaded::nothing, BuildTarget build = {}) : Stage(build) {
-    EXPECT_GE(runUntilIn(Room::titleNew), 0);
+    EXPECT_GE(runUntilIn("titleNew"_room), 0);
     state().gameLoaded = save;
     menus(game()).UI_ShowCanvasLayer(Canvas_MainMenu);
     run(60_ticks);
@@ -126,7 +126,7 @@ TEST(Menus, StartOverIsConfirmedOnceByMouseOrTouch) {
     ASSERT_TRUE(title.showing(Canvas_StartOverConfirm));
     title.tap("Yes");
     EXPECT_FALSE(title.shows("Yes"));
-    EXPECT_GT(title.runUntilIn(Room::saveReset, 30_ticks), 0);
+    EXPECT_GT(title.runUntilIn("saveReset"_room, 30_ticks), 0);
   }
 }
 
@@ -150,7 +150,7 @@ TEST(Options, ChangeOncePerPressAreHeardAndGetWritten) {
   title.run(60_frames);
   title.hold(left, false);
   EXPECT_EQ(title.game().options.musicVol, 0.7);
-  EXPECT_EQ(title.game().mixer.gain(sndBGMtitleLoop), 0.7);
+  EXPECT_EQ(title.game().mixer.gain("sndBGMtitleLoop"_snd), 0.7);
 
   constexpr Vec valueToRightArrow{200, 0};
   title.tap("Off", valueToRightArrow);
@@ -205,13 +205,13 @@ TEST(Options, APresetWaitsForTheWindowAndAResizeIsRemembered) {
 
 TEST(TitleScreen, PansToTheOpeningAndCannotBePausedOnTheWay) {
   Title title;
-  title.blank(Room::introCredits);
+  title.blank("introCredits"_room);
   title.press(menuKey);
   title.run(99_frames);
   title.press(pauseKey);
   EXPECT_FALSE(title.state().guiOn);
-  EXPECT_EQ(title.runUntilIn(Room::introCredits), 60 + 479 - 100);
-  EXPECT_FALSE(title.game().mixer.playing(sndBGMtitleLoop));
+  EXPECT_EQ(title.runUntilIn("introCredits"_room), 60 + 479 - 100);
+  EXPECT_FALSE(title.game().mixer.playing("sndBGMtitleLoop"_snd));
 }
 
 TEST(Pause, HoldsTheWorldItsPictureAndItsSound) {
@@ -228,16 +228,16 @@ TEST(Pause, HoldsTheWorldItsPictureAndItsSound) {
   title.play();
   const Caption& caption = title.game().spawn<Caption>();
   rt::Mixer& mixer = title.game().mixer;
-  for (const Sound sound : {sndBGMColA, sndAmbColA1}) mixer.loop(sound);
-  mixer.setGain(sndAmbColA1, 0.4);
+  for (const Sound sound : {"sndBGMColA"_snd, "sndAmbColA1"_snd}) mixer.loop(sound);
+  mixer.setGain("sndAmbColA1"_snd, 0.4);
 
   title.keys(pauseKey, down, menuKey, left, cancelKey);
   EXPECT_EQ(caption.steps, 1);
   EXPECT_TRUE(title.shows("In mid-sentence") && title.shows("PAUSED"));
   title.keys(pauseKey);
   EXPECT_GT(caption.steps, 1);
-  EXPECT_NEAR(mixer.gain(sndBGMColA), 0.7, rt::tolerance);
-  EXPECT_NEAR(mixer.gain(sndAmbColA1), 0.4, rt::tolerance);
+  EXPECT_NEAR(mixer.gain("sndBGMColA"_snd), 0.7, rt::tolerance);
+  EXPECT_NEAR(mixer.gain("sndAmbColA1"_snd), 0.4, rt::tolerance);
 }
 
 TEST(Pause, LeadsBackToTheTitleWithTheOptionsKeptAndTheSoundOn) {
@@ -245,11 +245,11 @@ TEST(Pause, LeadsBackToTheTitleWithTheOptionsKeptAndTheSoundOn) {
   title.play();
   title.store.delay = 100;
   title.keys(pauseKey, down, menuKey, left, cancelKey, down, down, menuKey, right, menuKey, pauseKey);
-  ASSERT_GE(title.runUntilIn(Room::quitGame), 0);
+  ASSERT_GE(title.runUntilIn("quitGame"_room), 0);
   EXPECT_THAT(title.store.files[optionsFile], HasSubstr("global.musicVol=0.7\n"));
-  ASSERT_GE(title.runUntilIn(Room::titleNew), 0);
+  ASSERT_GE(title.runUntilIn("titleNew"_room), 0);
   EXPECT_TRUE(title.showing(Canvas_MainMenu));
-  EXPECT_NEAR(title.game().mixer.gain(sndBGMtitleLoop), 0.7, rt::tolerance);
+  EXPECT_NEAR(title.game().mixer.gain("sndBGMtitleLoop"_snd), 0.7, rt::tolerance);
 }
 
 TEST(Pause, OnLosingFocusCanBeResumed) {

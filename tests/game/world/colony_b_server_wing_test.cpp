@@ -9,7 +9,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using enum Choice;
 using testing::Contains;
 using testing::ElementsAre;
@@ -46,7 +45,7 @@ class ServerWing : public testing::Test, protected Explorer {
   Pages take(Key key, const std::vector<Choice>& answers = {}) {
     const Room here = game().room();
     const Pages pages = use(thing(key), answers);
-    arriveIn(cutTakeItem);
+    arriveIn("cutTakeItem"_room);
     arriveIn(here);
     return pages;
   }
@@ -55,76 +54,79 @@ class ServerWing : public testing::Test, protected Explorer {
 TEST_F(ServerWing, TheMissionIsPlayedFromLandingToTakeOff) {
   standIn(content.missions.at(serverWing).start);
   EXPECT_THAT(listen(), SizeIs(3));
-  follow({colB1entrance});
+  follow({"colB1entrance"_room});
   listen();
-  for (const Room room : {colBstart, colB1SC1, colB1SC2}) EXPECT_TRUE(doorTo(room).locked()) << nameOf(room);
+  for (const Room room : {"colBstart"_room, "colB1SC1"_room, "colB1SC2"_room})
+    EXPECT_TRUE(doorTo(room).locked()) << nameOf(room);
 
-  follow({colB1WP1});
-  EXPECT_TRUE(doorTo(colB1serv2).locked());
-  follow({colB1serv1});
-  EXPECT_THAT(use(thing(clb_srv1server01)).back(), HasSubstr("other server room"));
-  flip(clb_looseCon01);
-  follow({colB1WP1});
+  follow({"colB1WP1"_room});
+  EXPECT_TRUE(doorTo("colB1serv2"_room).locked());
+  follow({"colB1serv1"_room});
+  EXPECT_THAT(use(thing("clb_srv1server01"_key)).back(), HasSubstr("other server room"));
+  flip("clb_looseCon01"_key);
+  follow({"colB1WP1"_room});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_tr3"_txt, 1, 0)));
-  scan(clb_leonBody);
-  follow({colB1serv2});
-  EXPECT_THAT(scan(clb_thrustPart01).back(), HasSubstr(game().texts["txt_three"_txt]));
-  take(clb_dataCard01);
-  follow({colB1WP1, colB1serv1});
-  EXPECT_THAT(use(thing(clb_srv1server01)), Contains(HasSubstr("2, 3 and 6")));
-  EXPECT_THAT(use(thing(clb_srv1server01)), ElementsAre(HasSubstr("2, 3 and 6")));
+  scan("clb_leonBody"_key);
+  follow({"colB1serv2"_room});
+  EXPECT_THAT(scan("clb_thrustPart01"_key).back(), HasSubstr(game().texts["txt_three"_txt]));
+  take("clb_dataCard01"_key);
+  follow({"colB1WP1"_room, "colB1serv1"_room});
+  EXPECT_THAT(use(thing("clb_srv1server01"_key)), Contains(HasSubstr("2, 3 and 6")));
+  EXPECT_THAT(use(thing("clb_srv1server01"_key)), ElementsAre(HasSubstr("2, 3 and 6")));
 
-  follow({colB1WP1, colB1entrance, colB1SC1});
-  flip(clb_elecPanel01);
-  scan(clb_sashaBody);
-  follow({colB1SCR});
+  follow({"colB1WP1"_room, "colB1entrance"_room, "colB1SC1"_room});
+  flip("clb_elecPanel01"_key);
+  scan("clb_sashaBody"_key);
+  follow({"colB1SCR"_room});
   listen();
-  EXPECT_TRUE(doorTo(colB1serv3).locked());
-  EXPECT_TRUE(doorTo(colB1stor1).locked());
-  follow({colB1WP2});
-  flip(clb_elecPanel02);
-  flip(clb_looseCon02);
-  follow({colB1SCR, colB1stor1});
-  scan(clb_thrustPart02);
-  scan(clb_sentwaliBody);
+  EXPECT_TRUE(doorTo("colB1serv3"_room).locked());
+  EXPECT_TRUE(doorTo("colB1stor1"_room).locked());
+  follow({"colB1WP2"_room});
+  flip("clb_elecPanel02"_key);
+  flip("clb_looseCon02"_key);
+  follow({"colB1SCR"_room, "colB1stor1"_room});
+  scan("clb_thrustPart02"_key);
+  scan("clb_sentwaliBody"_key);
 
-  follow({colB1SCR, colB1SC1, colB1entrance});
+  follow({"colB1SCR"_room, "colB1SC1"_room, "colB1entrance"_room});
   EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
-  follow({colB1SC2});
-  flip(clb_elecPanel03);
-  scan(clb_thrustPart04);
-  follow({colB1entrance, colB1SC1, colB1stor2});
-  EXPECT_EQ(take(clb_spanner, {square}).back(), cell("obj_clb_spanner"_txt, 3, 0));
-  follow({colB1SC1, colB1SCR});
-  use(doorTo(colB1serv3));
-  arriveIn(colB1serv3);
+  follow({"colB1SC2"_room});
+  flip("clb_elecPanel03"_key);
+  scan("clb_thrustPart04"_key);
+  follow({"colB1entrance"_room, "colB1SC1"_room, "colB1stor2"_room});
+  EXPECT_EQ(take("clb_spanner"_key, {square}).back(), cell("obj_clb_spanner"_txt, 3, 0));
+  follow({"colB1SC1"_room, "colB1SCR"_room});
+  use(doorTo("colB1serv3"_room));
+  arriveIn("colB1serv3"_room);
 
-  scan(clb_williamBody);
-  EXPECT_EQ(thing(clb_williamBody).name(), "William King");
-  for (const Key server : {clb_server05, clb_server02, clb_server03, clb_server06}) flip(server);
-  EXPECT_FALSE(progress().done(clb_serv3Done));
-  EXPECT_FALSE(thing(clb_thrustPart03).visible);
-  flip(clb_server05);
-  arriveIn(cutColBserv3puz);
+  scan("clb_williamBody"_key);
+  EXPECT_EQ(thing("clb_williamBody"_key).name(), "William King");
+  for (const Key server : {"clb_server05"_key, "clb_server02"_key, "clb_server03"_key, "clb_server06"_key})
+    flip(server);
+  EXPECT_FALSE(progress().done("clb_serv3Done"_key));
+  EXPECT_FALSE(thing("clb_thrustPart03"_key).visible);
+  flip("clb_server05"_key);
+  arriveIn("cutColBserv3puz"_room);
   EXPECT_THAT(listen(), SizeIs(5));
-  arriveIn(colB1serv3);
+  arriveIn("colB1serv3"_room);
   EXPECT_THAT(listen(), SizeIs(2));
-  EXPECT_THAT(scan(clb_thrustPart03), SizeIs(1));
+  EXPECT_THAT(scan("clb_thrustPart03"_key), SizeIs(1));
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_trDone1"_txt, 1, 0)));
   EXPECT_EQ(state().bodyCount, 4);
 
-  follow({colB1SCR, colB1SC1, colB1entrance, colBstart});
+  follow({"colB1SCR"_room, "colB1SC1"_room, "colB1entrance"_room, "colBstart"_room});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_clb_trOut1"_txt, 1, 0)));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
   EXPECT_FALSE(blockedAt(game(), state().whichCheck.point));
-  EXPECT_FALSE(game().mixer.playing(sndBGMcolB1));
+  EXPECT_FALSE(game().mixer.playing("sndBGMcolB1"_snd));
   EXPECT_FALSE(game().world.exists<Exit>());
   EXPECT_TRUE(walkTo(*this, *game().world.find<objMissionSelect>()));
 }
 
 TEST_F(ServerWing, EveryDoorLeadsToFloorFromWhichEachThingIsReachedAlone) {
-  record({clb_tr1, clb_tr2, clb_tr3, clb_tr4, clb_trServ3puz, clb_looseCon01, clb_looseCon02, clb_elecPanel01,
-          clb_elecPanel02, clb_elecPanel03, clb_cutServ3puz});
+  record({"clb_tr1"_key, "clb_tr2"_key, "clb_tr3"_key, "clb_tr4"_key, "clb_trServ3puz"_key,
+          "clb_looseCon01"_key, "clb_looseCon02"_key, "clb_elecPanel01"_key, "clb_elecPanel02"_key,
+          "clb_elecPanel03"_key, "clb_cutServ3puz"_key});
   std::vector<Destination> arrivals{content.missions.at(serverWing).start};
   for (std::size_t next = 0; next < arrivals.size(); ++next) {
     const Destination place = arrivals[next];
@@ -150,34 +152,34 @@ TEST_F(ServerWing, ALiveCableBarsTheWayButNeverItsOwnPanel) {
     Arrival from;
     Key panel;
     Key beyond;
-  } cables[] = {{{colB1SC1, "entrance-door"}, clb_elecPanel01, clb_sashaBody},
-                {{colB1WP2, "hatch"}, clb_elecPanel02, clb_looseCon02},
-                {{colB1SC2, "door"}, clb_elecPanel03, clb_thrustPart04}};
+  } cables[] = {{{"colB1SC1"_room, "entrance-door"}, "clb_elecPanel01"_key, "clb_sashaBody"_key},
+                {{"colB1WP2"_room, "hatch"}, "clb_elecPanel02"_key, "clb_looseCon02"_key},
+                {{"colB1SC2"_room, "door"}, "clb_elecPanel03"_key, "clb_thrustPart04"_key}};
   for (const auto& [from, panel, beyond] : cables) {
     SCOPED_TRACE(panel.name());
     standIn(from);
     for (const bool live : {true, false, true}) {
       EXPECT_EQ(inReach(thing(beyond)), !live);
-      EXPECT_EQ(game().mixer.playing(sndColB1currentLoop), live);
+      EXPECT_EQ(game().mixer.playing("sndColB1currentLoop"_snd), live);
       flip(panel);
     }
   }
 }
 
 TEST_F(ServerWing, TheDrawingsTellTheirStoryInOrderWhicheverIsFoundFirst) {
-  standIn({colB1stor1, "door"});
-  EXPECT_EQ(scan(clb_schem02), cells(*this, "obj_clb_schem01"_txt, {{1, 0}, {1, 1}, {1, 2}}));
-  standIn({colB1stor2, "door"});
-  EXPECT_EQ(scan(clb_schem01), cells(*this, "obj_clb_schem02"_txt, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}));
-  EXPECT_EQ(progress()[qtySchematics], 2);
-  EXPECT_EQ(take(clb_spanner, {square}).back(), cell("obj_clb_spanner"_txt, 3, 2));
+  standIn({"colB1stor1"_room, "door"});
+  EXPECT_EQ(scan("clb_schem02"_key), cells(*this, "obj_clb_schem01"_txt, {{1, 0}, {1, 1}, {1, 2}}));
+  standIn({"colB1stor2"_room, "door"});
+  EXPECT_EQ(scan("clb_schem01"_key), cells(*this, "obj_clb_schem02"_txt, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}));
+  EXPECT_EQ(progress()["qtySchematics"_key], 2);
+  EXPECT_EQ(take("clb_spanner"_key, {square}).back(), cell("obj_clb_spanner"_txt, 3, 2));
 }
 
 TEST_F(ServerWing, AGameResumedInTheEntranceIsRemindedOfItsErrand) {
-  record({clb_tr2, clb_looseCon01});
+  record({"clb_tr2"_key, "clb_looseCon01"_key});
   state().gameLoaded = GameLoaded::resuming;
   state().checkSave = Checkpoint::midMission;
-  standIn({colB1entrance, {412, 162}});
+  standIn({"colB1entrance"_room, {412, 162}});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_load_trColB1"_txt, 1, 0)));
   press(rt::keyOf('H'));
   EXPECT_THAT(listen(), ElementsAre(HasSubstr("server room beta")));

@@ -13,7 +13,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using enum Choice;
 using testing::SizeIs;
 
@@ -65,8 +64,8 @@ class Agroponics : public testing::Test, protected Explorer {
   void clearVines(Room behind) {
     tryDoor(behind);
     readOn(*this);
-    arriveIn(doorVine);
-    arriveIn(agroAhub);
+    arriveIn("doorVine"_room);
+    arriveIn("agroAhub"_room);
     EXPECT_EQ(listen(), cells(*this, "obj_agr_vineSm1"_txt, {{1, 2}}));
   }
 
@@ -79,79 +78,80 @@ class Agroponics : public testing::Test, protected Explorer {
 };
 
 TEST_F(Agroponics, TheMissionIsSolvedFromWhatIsSaidInIt) {
-  blank(missionSelect);
+  blank("missionSelect"_room);
   standIn(content.missions.at(agroponics).start);
   run(60_frames);
   EXPECT_THAT(listen(), SizeIs(4));
-  go({agroDecon1, agroStart, agroDecon1, agroAhub});
-  EXPECT_TRUE(playing(sndBGMagro1a));
-  expectRefusal(agroDecon1, "txt_agr_drD_lck"_txt);
-  expectRefusal(agroA4, "obj_agr_vineSm1"_txt, {1, 0});
-  expectRefusal(agroA6, "obj_agr_vineLg2"_txt, {1, 0});
+  go({"agroDecon1"_room, "agroStart"_room, "agroDecon1"_room, "agroAhub"_room});
+  EXPECT_TRUE(playing("sndBGMagro1a"_snd));
+  expectRefusal("agroDecon1"_room, "txt_agr_drD_lck"_txt);
+  expectRefusal("agroA4"_room, "obj_agr_vineSm1"_txt, {1, 0});
+  expectRefusal("agroA6"_room, "obj_agr_vineLg2"_txt, {1, 0});
 
   press(rt::keyOf('H'));
   EXPECT_EQ(listen(), cells(*this, "obj_help_trAgro1"_txt, {{1, 0}}));
 
-  go({agroA7});
-  scan(agr_resNotes01);
-  scan(agr_machine1);
-  go({agroAhub});
-  scan(agr_plant01b);
-  std::string password = wordOn(agr_florentNote01);
-  go({agroA5});
-  scan(agr_plant06b);
-  scan(agr_plant07b);
-  go({agroAhub, agroA2});
-  password += " " + wordOn(agr_florentNote02);
-  EXPECT_THAT(scan(agr_plant02b), SizeIs(3));
-  go({agroA1});
-  scan(agr_plant03b);
-  scan(agr_zeduBody);
-  go({agroA2, agroAhub, agroA3});
-  password += " " + wordOn(agr_florentNote03);
-  scan(agr_plant04b);
-  scan(agr_plant05b);
+  go({"agroA7"_room});
+  scan("agr_resNotes01"_key);
+  scan("agr_machine1"_key);
+  go({"agroAhub"_room});
+  scan("agr_plant01b"_key);
+  std::string password = wordOn("agr_florentNote01"_key);
+  go({"agroA5"_room});
+  scan("agr_plant06b"_key);
+  scan("agr_plant07b"_key);
+  go({"agroAhub"_room, "agroA2"_room});
+  password += " " + wordOn("agr_florentNote02"_key);
+  EXPECT_THAT(scan("agr_plant02b"_key), SizeIs(3));
+  go({"agroA1"_room});
+  scan("agr_plant03b"_key);
+  scan("agr_zeduBody"_key);
+  go({"agroA2"_room, "agroAhub"_room, "agroA3"_room});
+  password += " " + wordOn("agr_florentNote03"_key);
+  scan("agr_plant04b"_key);
+  scan("agr_plant05b"_key);
 
-  go({agroAhub, agroA7});
-  EXPECT_THAT(scan(agr_machine2), SizeIs(7));
-  tryDoor(cutAgroMachine01);
+  go({"agroAhub"_room, "agroA7"_room});
+  EXPECT_THAT(scan("agr_machine2"_key), SizeIs(7));
+  tryDoor("cutAgroMachine01"_room);
   readOn(*this, {square});
   ASSERT_GE(runUntil([this] { return game().world.exists<objTermKeyEntry>(); }), 0);
   for (const char key : password + "\r") press(rt::keyOf(key));
-  arriveIn(cutAgroMachine01);
+  arriveIn("cutAgroMachine01"_room);
   EXPECT_THAT(listen(), SizeIs(6));
-  arriveIn(agroA7);
-  go({cutAgroMachine02});
-  arriveIn(agroA7);
+  arriveIn("agroA7"_room);
+  go({"cutAgroMachine02"_room});
+  arriveIn("agroA7"_room);
   EXPECT_EQ(listen(), cells(*this, "obj_agr_tr7"_txt, {{1, 0}}));
   EXPECT_THAT(game().world.all<Exit>(), SizeIs(1));
 
-  go({agroAhub});
+  go({"agroAhub"_room});
   EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
-  clearVines(agroA4);
-  go({agroA4});
-  scan(agr_plant08b);
-  go({agroAhub});
-  clearVines(agroA6);
-  go({agroA6});
-  scan(agr_florentBody);
+  clearVines("agroA4"_room);
+  go({"agroA4"_room});
+  scan("agr_plant08b"_key);
+  go({"agroAhub"_room});
+  clearVines("agroA6"_room);
+  go({"agroA6"_room});
+  scan("agr_florentBody"_key);
   EXPECT_EQ(state().bodyCount, 2);
-  scan(agr_plant09b);
+  scan("agr_plant09b"_key);
   EXPECT_THAT(listen(), SizeIs(4));
 
-  go({agroAhub, agroDecon1, agroStart});
+  go({"agroAhub"_room, "agroDecon1"_room, "agroStart"_room});
   EXPECT_THAT(listen(), SizeIs(4));
   EXPECT_EQ(state().checkPoint, Checkpoint::missionDone);
   reach(*game().world.find<objMissionSelect>());
-  EXPECT_FALSE(playing(sndBGMagro1a) || playing(sndAmbDomes));
+  EXPECT_FALSE(playing("sndBGMagro1a"_snd) || playing("sndAmbDomes"_snd));
   press(xKey);
-  arriveIn(missionSelect);
+  arriveIn("missionSelect"_room);
 }
 
 TEST_F(Agroponics, EveryArrivalIsOnTheFloorAndEverythingIsReachedByItself) {
   std::vector<Destination> arrivals;
-  for (const Room room : {agroDecon1, agroAhub, agroA1, agroA2, agroA3, agroA4, agroA5, agroA6, agroA7}) {
-    standIn({room, room == agroAhub ? "shower" : room == agroA1 ? "gap" : "to-hub"});
+  for (const Room room : {"agroDecon1"_room, "agroAhub"_room, "agroA1"_room, "agroA2"_room, "agroA3"_room,
+                          "agroA4"_room, "agroA5"_room, "agroA6"_room, "agroA7"_room}) {
+    standIn({room, room == "agroAhub"_room ? "shower" : room == "agroA1"_room ? "gap" : "to-hub"});
     const auto things = game().world.all<Interactable>();
     for (const Interactable* thing : things) {
       reach(*thing);
@@ -160,7 +160,7 @@ TEST_F(Agroponics, EveryArrivalIsOnTheFloorAndEverythingIsReachedByItself) {
             << thing->name() << " and " << other->name();
     }
     for (const Exit* exit : game().world.all<Exit>())
-      if (const Arrival to = exit->destinations().front(); to.room != cutAgroMachine01)
+      if (const Arrival to = exit->destinations().front(); to.room != "cutAgroMachine01"_room)
         arrivals.push_back(to.resolve(game()));
   }
   for (const Destination arrival : arrivals) {
@@ -175,13 +175,16 @@ TEST_F(Agroponics, HoldingOneDirectionEndsAtTheDoor) {
     rt::Key key;
     Room door;
   };
-  const Walk walks[] = {
-      {{agroStart, {133, 264}}, rt::Key::up, agroDecon1},  {{agroDecon1, {162, 134}}, rt::Key::up, agroAhub},
-      {{agroDecon1, {160, 64}}, rt::Key::down, agroStart}, {{agroAhub, {886, 156}}, rt::Key::left, agroA5},
-      {{agroAhub, {1038, 206}}, rt::Key::up, agroA4},      {{agroA2, {206, 220}}, rt::Key::left, agroA1},
-      {{agroA1, {100, 140}}, rt::Key::right, agroA2},      {{agroA5, {304, 190}}, rt::Key::up, agroAhub}};
-  for (const Key remark :
-       {agr_tr1, agr_tr3, agr_tr4, agr_trWT, agr_tr6, agr_trPlants2, agr_trVineSm1, agr_trVineLg2})
+  const Walk walks[] = {{{"agroStart"_room, {133, 264}}, rt::Key::up, "agroDecon1"_room},
+                        {{"agroDecon1"_room, {162, 134}}, rt::Key::up, "agroAhub"_room},
+                        {{"agroDecon1"_room, {160, 64}}, rt::Key::down, "agroStart"_room},
+                        {{"agroAhub"_room, {886, 156}}, rt::Key::left, "agroA5"_room},
+                        {{"agroAhub"_room, {1038, 206}}, rt::Key::up, "agroA4"_room},
+                        {{"agroA2"_room, {206, 220}}, rt::Key::left, "agroA1"_room},
+                        {{"agroA1"_room, {100, 140}}, rt::Key::right, "agroA2"_room},
+                        {{"agroA5"_room, {304, 190}}, rt::Key::up, "agroAhub"_room}};
+  for (const Key remark : {"agr_tr1"_key, "agr_tr3"_key, "agr_tr4"_key, "agr_trWT"_key, "agr_tr6"_key,
+                           "agr_trPlants2"_key, "agr_trVineSm1"_key, "agr_trVineLg2"_key})
     progress().set(remark);
   for (const Walk& walk : walks) {
     standIn(walk.from);
@@ -197,7 +200,7 @@ TEST_F(Agroponics, HoldingOneDirectionEndsAtTheDoor) {
 }
 
 TEST_F(Agroponics, NoCropScansBeforeTheNotesAreRead) {
-  standIn({agroA5, "to-hub"});
+  standIn({"agroA5"_room, "to-hub"});
   for (const objScanItem* crop : game().world.all<objScanItem>()) {
     reach(*crop);
     hold(scanKey);
@@ -208,21 +211,22 @@ TEST_F(Agroponics, NoCropScansBeforeTheNotesAreRead) {
 }
 
 TEST_F(Agroponics, ANoteGivesItsWordAgain) {
-  standIn({agroA3, "to-hub"});
-  const Pages first = scan(agr_florentNote03);
+  standIn({"agroA3"_room, "to-hub"});
+  const Pages first = scan("agr_florentNote03"_key);
   run(20_ticks);
   press(xKey);
   EXPECT_EQ(listen(), first);
 }
 
 TEST_F(Agroponics, AGameResumedAtTheMixerIsRemindedOfTheVial) {
-  for (const Key key : {Key(agr_machine01), Key(agr_machine02), Key(agr_tr7)}) progress().set(key);
+  for (const Key key : {Key("agr_machine01"_key), Key("agr_machine02"_key), Key("agr_tr7"_key)})
+    progress().set(key);
   state().gameLoaded = GameLoaded::resuming;
   state().checkSave = Checkpoint::midMission;
-  standIn({agroA7, {294, 112}});
+  standIn({"agroA7"_room, {294, 112}});
   EXPECT_FALSE(blockedAt(game(), {294, 112}));
   EXPECT_EQ(listen(), cells(*this, "obj_load_trAgro1"_txt, {{1, 0}, {1, 1}}));
-  EXPECT_TRUE(playing(sndBGMagro1a));
+  EXPECT_TRUE(playing("sndBGMagro1a"_snd));
 }
 
 }  // namespace

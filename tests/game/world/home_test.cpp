@@ -11,7 +11,6 @@
 namespace vq::test {
 namespace {
 
-using enum Room;
 using enum DayTime;
 using enum Choice;
 using testing::ElementsAre;
@@ -97,105 +96,106 @@ class Home : public testing::Test, protected Stage {
 constexpr Destination mosaic(Room hub) { return {hub, {256, 180}}; }
 
 TEST_F(Home, TheFirstDayLeadsFromBedToShuttleToDateAndBackToBed) {
-  for (const Room scene :
-       {cut_day01_morn, missionSelect, cutSyncCheck, cutBedtime1, cutHoloSim, cutBedAfterDate})
+  for (const Room scene : {"cut_day01_morn"_room, "missionSelect"_room, "cutSyncCheck"_room,
+                           "cutBedtime1"_room, "cutHoloSim"_room, "cutBedAfterDate"_room})
     blank(scene);
 
   begin(1, waking, bedside);
   listen();
-  go("txt_clb_dr_qtr"_txt, colAHallE);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_ai"_txt, aiRoom);
-  go("txt_clb_core0m"_txt, cut_day01_morn);
+  go("txt_clb_dr_qtr"_txt, "colAHallE"_room);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_ai"_txt, "aiRoom"_room);
+  go("txt_clb_core0m"_txt, "cut_day01_morn"_room);
 
   begin(1, morning, state().returnPoint);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_hlF"_txt, colAHallF);
-  go("txt_clb_dr_msn"_txt, colAMission);
-  go("txt_clb_msnslct"_txt, missionSelect);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_hlF"_txt, "colAHallF"_room);
+  go("txt_clb_dr_msn"_txt, "colAMission"_room);
+  go("txt_clb_msnslct"_txt, "missionSelect"_room);
 
   begin(1, back, shuttleBay);
-  go("txt_clb_dr_hlF"_txt, colAHallF);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_ai"_txt, aiRoom);
-  go("txt_clb_core02"_txt, cutSyncCheck);
+  go("txt_clb_dr_hlF"_txt, "colAHallF"_room);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_ai"_txt, "aiRoom"_room);
+  go("txt_clb_core02"_txt, "cutSyncCheck"_room);
 
   begin(1, evening, state().returnPoint);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_qtr"_txt, colAHallE);
-  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_qtr"_txt, "colAHallE"_room);
+  go("txt_clb_dr_plr"_txt, "colAPlayerRoom"_room);
   EXPECT_NE(state().aiStatus, AiStatus::available);
-  go("txt_nit_sleep01"_txt, cutBedtime1);
+  go("txt_nit_sleep01"_txt, "cutBedtime1"_room);
 
   state().aiStatus = AiStatus::available;
   begin(1, night, bedside);
-  go("txt_clb_dr_qtr"_txt, colAHallE);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_hlF"_txt, colAHallF);
-  go("txt_clb_dr_holo"_txt, holoSim);
-  go("txt_clb_date1"_txt, cutHoloSim);
+  go("txt_clb_dr_qtr"_txt, "colAHallE"_room);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_hlF"_txt, "colAHallF"_room);
+  go("txt_clb_dr_holo"_txt, "holoSim"_room);
+  go("txt_clb_date1"_txt, "cutHoloSim"_room);
 
-  begin(1, afterDate, {holoSim, {288, 128}});
-  go("txt_clb_dr_holoex"_txt, colAHallF);
+  begin(1, afterDate, {"holoSim"_room, {288, 128}});
+  go("txt_clb_dr_holoex"_txt, "colAHallF"_room);
   EXPECT_EQ(state().checkPoint, Checkpoint::afterDate);
-  go("txt_clb_dr_hub"_txt, colAhub);
-  go("txt_clb_dr_qtr"_txt, colAHallE);
-  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
-  go("txt_nit_sleep02"_txt, cutBedAfterDate);
+  go("txt_clb_dr_hub"_txt, "colAhub"_room);
+  go("txt_clb_dr_qtr"_txt, "colAHallE"_room);
+  go("txt_clb_dr_plr"_txt, "colAPlayerRoom"_room);
+  go("txt_nit_sleep02"_txt, "cutBedAfterDate"_room);
 
-  for (const Key talk : {cla_tr1, cla_tr2, cla_trMR01, cla_tr3, cla_tr4, cla_tr5})
+  for (const Key talk :
+       {"cla_tr1"_key, "cla_tr2"_key, "cla_trMR01"_key, "cla_tr3"_key, "cla_tr4"_key, "cla_tr5"_key})
     EXPECT_TRUE(progress().done(talk)) << talk.name();
 }
 
 TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
-  blank(cut_day05_afterCheck02);
+  blank("cut_day05_afterCheck02"_room);
   begin(stormDay, waking, bedside);
-  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
+  go("txt_clb_dr_qtr"_txt, "colAHallE_act2"_room);
   expectRefusal("txt_clb_dr_plr"_txt, "txt_clb_dr_day05_lck1"_txt);
-  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  go("txt_clb_dr_hub"_txt, "colAhub_act2"_room);
   expectRefusal("txt_clb_dr_ai"_txt, "txt_clb_dr_ai_lck1"_txt);
   expectRefusal("txt_clb_dr_hlF"_txt, "txt_clb_dr_hlF_lck1"_txt);
 
-  go("txt_clb_dr_ship"_txt, colAShip);
+  go("txt_clb_dr_ship"_txt, "colAShip"_room);
   read("obj_cla_ship02"_txt);
-  go("txt_clb_dr_hub"_txt, colAhub_act2);
-  go("txt_clb_dr_hlF"_txt, colAHallF_act2);
+  go("txt_clb_dr_hub"_txt, "colAhub_act2"_room);
+  go("txt_clb_dr_hlF"_txt, "colAHallF_act2"_room);
   expectRefusal("txt_clb_dr_holo"_txt, "txt_clb_dr_holo_lck1"_txt);
 
-  go("txt_clb_dr_msn"_txt, colAMission);
+  go("txt_clb_dr_msn"_txt, "colAMission"_room);
   read("obj_cla_shuttle02"_txt);
-  go("txt_clb_dr_hlF"_txt, colAHallF_act2);
-  go("txt_clb_dr_holo"_txt, holoSim);
+  go("txt_clb_dr_hlF"_txt, "colAHallF_act2"_room);
+  go("txt_clb_dr_holo"_txt, "holoSim"_room);
   read("obj_cla_holosim02"_txt);
-  go("txt_clb_dr_holoex"_txt, colAHallF_act2);
+  go("txt_clb_dr_holoex"_txt, "colAHallF_act2"_room);
   EXPECT_EQ(state().dayTime, evening);
 
-  go("txt_clb_dr_hub"_txt, colAhub_act2);
-  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
-  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
-  go("txt_nit_sleep03"_txt, cut_day05_afterCheck02);
-  EXPECT_TRUE(progress().allDone({cla_tr11, cla_tr12, cla_tr13}));
+  go("txt_clb_dr_hub"_txt, "colAhub_act2"_room);
+  go("txt_clb_dr_qtr"_txt, "colAHallE_act2"_room);
+  go("txt_clb_dr_plr"_txt, "colAPlayerRoom"_room);
+  go("txt_nit_sleep03"_txt, "cut_day05_afterCheck02"_room);
+  EXPECT_TRUE(progress().allDone({"cla_tr11"_key, "cla_tr12"_key, "cla_tr13"_key}));
 }
 
 TEST_F(Home, TheShipTalkBooksAPartnerAndBringsOnTheEvening) {
-  begin(shipDay, morning, mosaic(colAhub_act2));
+  begin(shipDay, morning, mosaic("colAhub_act2"_room));
   expectRefusal("txt_clb_dr_hlF"_txt, "txt_clb_dr_day15_lck1"_txt);
-  go("txt_clb_dr_ship"_txt, colAShip);
-  go("obj_cla_ship01"_txt, cut_day15_ship);
+  go("txt_clb_dr_ship"_txt, "colAShip"_room);
+  go("obj_cla_ship01"_txt, "cut_day15_ship"_room);
   const Vec steps = state().returnPoint.point;
 
   readOn(*this, {square, triangle, circle, square, circle, circle, circle, triangle});
-  ASSERT_GE(runUntilIn(colAShip), 0);
-  EXPECT_EQ(progress()[cla_ship03], 5);
+  ASSERT_GE(runUntilIn("colAShip"_room), 0);
+  EXPECT_EQ(progress()["cla_ship03"_key], 5);
   EXPECT_EQ(game().player->position, steps);
   listen();
-  EXPECT_THAT(openWays(), ElementsAre(colAhub_act2));
+  EXPECT_THAT(openWays(), ElementsAre("colAhub_act2"_room));
 
-  go("txt_clb_dr_hub"_txt, colAhub_act2);
+  go("txt_clb_dr_hub"_txt, "colAhub_act2"_room);
   EXPECT_EQ(state().dayTime, evening);
-  go("txt_clb_dr_qtr"_txt, colAHallE_act2);
-  go("txt_clb_dr_plr"_txt, colAPlayerRoom);
-  EXPECT_TRUE(progress().done(cla_trDay15_01));
+  go("txt_clb_dr_qtr"_txt, "colAHallE_act2"_room);
+  go("txt_clb_dr_plr"_txt, "colAPlayerRoom"_room);
+  EXPECT_TRUE(progress().done("cla_trDay15_01"_key));
 }
 
 TEST_F(Home, EachMomentOpensItsOwnWays) {
@@ -207,35 +207,35 @@ TEST_F(Home, EachMomentOpensItsOwnWays) {
     Ending ending = Ending::vornal;
   };
   const Case cases[] = {
-      {prologueDay, mission, colAhub, {colAHallF, aiRoom}},
-      {prologueDay, night, colAHallF, {colAhub}},
-      {0, evening, colAhub, {colAHallE, aiRoom}},
-      {0, evening, colAHallE, {colAhub, colAPlayerRoom}},
-      {2, waking, colAhub, {colAHallE, aiRoom}},
-      {2, back, colAHallF, {colAhub}},
-      {2, back, holoSim, {colAHallF}},
-      {2, night, colAhub, {colAHallE, colAHallF}},
-      {2, night, colAPlayerRoom, {colAHallE}},
-      {stormDay, evening, colAhub_act2, {colAHallE_act2}},
-      {stormDay, night, colAHallF_act2, {colAhub_act2, holoSim}},
-      {stormDay, afterDate, colAHallF_act2, {colAhub_act2}},
-      {7, waking, colAhub_act2, {colAHallE_act2, colAHallF_act2, aiRoom}},
-      {shipDay, waking, colAhub_act2, {colAHallE_act2, aiRoom}},
-      {shipDay, morning, colAhub_act2, {colAHallE_act2, colAShip}},
-      {lastDay, waking, colAhub_act2, {colAHallE_act2, colAHallF_act2}},
-      {lastDay, waking, colAHallF_act2, {holoSim}},
-      {lastDay, waking, holoSim, {cutHoloSim}},
-      {lastDay, morning, holoSim, {colAHallF_act2}},
-      {lastDay, morning, colAHallF_act2, {colAMission}},
-      {lastDay, back, colAHallF_act2, {colAhub_act4}},
-      {lastDay, back, colAhub_act4, {aiRoom_act4}},
-      {lastDay, back, aiRoom_act4, {}},
-      {lastDay, evening, aiRoom_act4, {colAhub_act4}},
-      {lastDay, evening, colAhub_act4, {colAShip_act4}},
-      {lastDay, evening, colAShip_act4, {cutEndVornal01}},
-      {lastDay, evening, colAhub_act4, {colAHallF_act2}, Ending::quibri},
-      {lastDay, evening, colAHallF_act2, {colAhub_act4, holoSim_act4}, Ending::quibri},
-      {lastDay, evening, holoSim_act4, {cutHoloSim}, Ending::quibri},
+      {prologueDay, mission, "colAhub"_room, {"colAHallF"_room, "aiRoom"_room}},
+      {prologueDay, night, "colAHallF"_room, {"colAhub"_room}},
+      {0, evening, "colAhub"_room, {"colAHallE"_room, "aiRoom"_room}},
+      {0, evening, "colAHallE"_room, {"colAhub"_room, "colAPlayerRoom"_room}},
+      {2, waking, "colAhub"_room, {"colAHallE"_room, "aiRoom"_room}},
+      {2, back, "colAHallF"_room, {"colAhub"_room}},
+      {2, back, "holoSim"_room, {"colAHallF"_room}},
+      {2, night, "colAhub"_room, {"colAHallE"_room, "colAHallF"_room}},
+      {2, night, "colAPlayerRoom"_room, {"colAHallE"_room}},
+      {stormDay, evening, "colAhub_act2"_room, {"colAHallE_act2"_room}},
+      {stormDay, night, "colAHallF_act2"_room, {"colAhub_act2"_room, "holoSim"_room}},
+      {stormDay, afterDate, "colAHallF_act2"_room, {"colAhub_act2"_room}},
+      {7, waking, "colAhub_act2"_room, {"colAHallE_act2"_room, "colAHallF_act2"_room, "aiRoom"_room}},
+      {shipDay, waking, "colAhub_act2"_room, {"colAHallE_act2"_room, "aiRoom"_room}},
+      {shipDay, morning, "colAhub_act2"_room, {"colAHallE_act2"_room, "colAShip"_room}},
+      {lastDay, waking, "colAhub_act2"_room, {"colAHallE_act2"_room, "colAHallF_act2"_room}},
+      {lastDay, waking, "colAHallF_act2"_room, {"holoSim"_room}},
+      {lastDay, waking, "holoSim"_room, {"cutHoloSim"_room}},
+      {lastDay, morning, "holoSim"_room, {"colAHallF_act2"_room}},
+      {lastDay, morning, "colAHallF_act2"_room, {"colAMission"_room}},
+      {lastDay, back, "colAHallF_act2"_room, {"colAhub_act4"_room}},
+      {lastDay, back, "colAhub_act4"_room, {"aiRoom_act4"_room}},
+      {lastDay, back, "aiRoom_act4"_room, {}},
+      {lastDay, evening, "aiRoom_act4"_room, {"colAhub_act4"_room}},
+      {lastDay, evening, "colAhub_act4"_room, {"colAShip_act4"_room}},
+      {lastDay, evening, "colAShip_act4"_room, {"cutEndVornal01"_room}},
+      {lastDay, evening, "colAhub_act4"_room, {"colAHallF_act2"_room}, Ending::quibri},
+      {lastDay, evening, "colAHallF_act2"_room, {"colAhub_act4"_room, "holoSim_act4"_room}, Ending::quibri},
+      {lastDay, evening, "holoSim_act4"_room, {"cutHoloSim"_room}, Ending::quibri},
   };
   for (const Case& moment : cases) {
     state().whichEnd = moment.ending;
@@ -246,19 +246,19 @@ TEST_F(Home, EachMomentOpensItsOwnWays) {
 }
 
 TEST_F(Home, TheMessageTakesOverTheTerminalOnlyOnItsDayAndUntilItIsRead) {
-  const Destination door{colAPlayerRoom, {80, 184}};
-  blank(msgStart);
+  const Destination door{"colAPlayerRoom"_room, {80, 184}};
+  blank("msgStart"_room);
   begin(messageDay, morning, door);
   EXPECT_FALSE(find("obj_cla_myTerminal"_txt));
-  go("txt_clb_term02"_txt, msgStart);
-  EXPECT_EQ(state().returnPoint.room, colAPlayerRoom);
+  go("txt_clb_term02"_txt, "msgStart"_room);
+  EXPECT_EQ(state().returnPoint.room, "colAPlayerRoom"_room);
 
-  progress().set(msg_radove_01);
+  progress().set("msg_radove_01"_key);
   begin(messageDay, evening, door);
   EXPECT_FALSE(find("txt_clb_term02"_txt));
 
   // A save does not bring the lamp back with it.
-  progress().set(msg_radove_01, 0);
+  progress().set("msg_radove_01"_key, 0);
   state().hasMsg = false;
   begin(messageDay, back, shuttleBay);
   dropText(game());
@@ -273,7 +273,7 @@ TEST_F(Home, TheMessageTakesOverTheTerminalOnlyOnItsDayAndUntilItIsRead) {
 TEST_F(Home, NothingCanBeExaminedWhileTheAiIsAway) {
   begin(shipDay, waking, bedside);
   EXPECT_THAT(game().world.all<Interactable>(), ElementsAre(find("txt_clb_dr_qtr"_txt)));
-  begin(2, evening, {colAmessHall, {82, 152}});
+  begin(2, evening, {"colAmessHall"_room, {82, 152}});
   EXPECT_THAT(game().world.all<Interactable>(), ElementsAre(find("txt_clb_dr_qtr"_txt)));
 }
 
@@ -287,15 +287,19 @@ TEST_F(Home, TheGazetteFollowsTheLastDateAndItsFinds) {
   };
   const Case cases[] = {
       {1, Partner::vozi, {}, 1, {0}},
-      {3, Partner::radove, {{com_pages1, 1}, {com_pages3, 1}}, 1, {1, 2, 4}},
-      {2, Partner::radove, {{com_pages1, 1}, {com_pages2, 3}, {com_pages3, 1}}, 1, {1, 2, 3, 4}},
-      {4, Partner::vozi, {{dat_vozi01_06, 2}}, 4, {1, 2, 4}},
-      {stormDay, Partner::vovera, {{qtySchematics, 2}}, 3, {1, 2, 3, 4}},
+      {3, Partner::radove, {{"com_pages1"_key, 1}, {"com_pages3"_key, 1}}, 1, {1, 2, 4}},
+      {2,
+       Partner::radove,
+       {{"com_pages1"_key, 1}, {"com_pages2"_key, 3}, {"com_pages3"_key, 1}},
+       1,
+       {1, 2, 3, 4}},
+      {4, Partner::vozi, {{"dat_vozi01_06"_key, 2}}, 4, {1, 2, 4}},
+      {stormDay, Partner::vovera, {{"qtySchematics"_key, 2}}, 3, {1, 2, 3, 4}},
       {6, Partner::vozi, {}, 5, {1, 5}},
-      {10, Partner::rizodu, {{agr2_labCoat01, 1}}, 7, {1, 2, 3, 4}},
+      {10, Partner::rizodu, {{"agr2_labCoat01"_key, 1}}, 7, {1, 2, 3, 4}},
       {11, Partner::radove, {}, 10, {1, 2, 3, 4}},
-      {12, Partner::vozi, {{dat_vozi03_01, 1}}, 14, {1, 2, 4}},
-      {15, Partner::vozi, {{dat_vozi03_01, 3}}, 14, {1, 2, 3, 4}},
+      {12, Partner::vozi, {{"dat_vozi03_01"_key, 1}}, 14, {1, 2, 4}},
+      {15, Partner::vozi, {{"dat_vozi03_01"_key, 3}}, 14, {1, 2, 3, 4}},
       {lastDay, Partner::vovera, {}, 15, {1}},
   };
   constexpr TextName table = "obj_cla_messScreen02"_txt;

@@ -6,9 +6,10 @@
 namespace vq {
 namespace {
 
-constexpr std::array keySound{sndGenericButton1, sndGenericButton2,  sndGenericButton3, sndGenericButton4,
-                              sndGenericButton5, sndGenericButton6,  sndGenericButton7, sndGenericButton8,
-                              sndGenericButton9, sndGenericButton10, sndGenericButton11};
+constexpr std::array keySound{"sndGenericButton1"_snd,  "sndGenericButton2"_snd, "sndGenericButton3"_snd,
+                              "sndGenericButton4"_snd,  "sndGenericButton5"_snd, "sndGenericButton6"_snd,
+                              "sndGenericButton7"_snd,  "sndGenericButton8"_snd, "sndGenericButton9"_snd,
+                              "sndGenericButton10"_snd, "sndGenericButton11"_snd};
 
 constexpr std::pair<int, std::string_view> groupNames[] = {
     {0, "always"},  {1, "home"},      {2, "colonyB1"},      {3, "colonyB3"}, {4, "comms1"},
@@ -23,13 +24,13 @@ constexpr std::pair<int, std::string_view> groupNames[] = {
 void scr_keySound(Game& game) { game.playEffect(game.random.pick(keySound)); }
 
 objSoundBGM& scr_colABGM(objSoundBGM& controller) {
-  controller.loop({.useSound = sndAmbColA1, .channel = Channel::music});
-  controller.state.currentAmb[0] = sndAmbColA1;
-  return afterDark(controller.state) ? controller : controller.theme(sndBGMColA);
+  controller.loop({.useSound = "sndAmbColA1"_snd, .channel = Channel::music});
+  controller.state.currentAmb[0] = "sndAmbColA1"_snd;
+  return afterDark(controller.state) ? controller : controller.theme("sndBGMColA"_snd);
 }
 
 objSoundStop& scr_colAstopBGM(objSoundStop& controller) {
-  return controller.stop(sndBGMColA, StopFade::twoSeconds);
+  return controller.stop("sndBGMColA"_snd, StopFade::twoSeconds);
 }
 
 std::string_view AudioGroupNameSafe(std::optional<int> group) {
@@ -40,10 +41,10 @@ std::string_view AudioGroupNameSafe(std::optional<int> group) {
 }
 
 void objSoundAgro1::create() {
-  if (game.mixer.playing(sndBGMagro1a)) return;
-  game.mixer.loop(sndBGMagro1a, 2);
-  game.mixer.setGain(sndBGMagro1a, game.options.musicVol);
-  state.currentMusic[0] = sndBGMagro1a;
+  if (game.mixer.playing("sndBGMagro1a"_snd)) return;
+  game.mixer.loop("sndBGMagro1a"_snd, 2);
+  game.mixer.setGain("sndBGMagro1a"_snd, game.options.musicVol);
+  state.currentMusic[0] = "sndBGMagro1a"_snd;
 }
 
 }  // namespace vq

@@ -9,7 +9,8 @@ namespace {
 
 template <typename Iterator>
 auto& firstFree(Iterator from, Iterator to) {
-  const auto found = std::find_if(from, to, [](const auto& slot) { return slot.useSound == sndNothing; });
+  const auto found =
+      std::find_if(from, to, [](const auto& slot) { return slot.useSound == "sndNothing"_snd; });
   if (found == to) throw rt::FatalError("a sound controller was given more sounds than it has slots");
   return *found;
 }
@@ -60,7 +61,7 @@ objSoundBGM& objSoundBGM::loop(const SoundSlot& slot) {
 
 void objSoundBGM::roomStart() {
   for (const SoundSlot& slot : slots) {
-    if (slot.useSound == sndNothing || slot.checkIf || game.mixer.playing(slot.useSound)) continue;
+    if (slot.useSound == "sndNothing"_snd || slot.checkIf || game.mixer.playing(slot.useSound)) continue;
     game.fadeInLoop(slot.useSound, levelOf(slot), rampMilliseconds, slot.priority);
   }
   poll_.arm(15_ticks);
@@ -120,7 +121,7 @@ void objSoundVol::roomEnd() {
   for (const HeldSound& slot : slots)
     if (!taking && !slot.keep && game.mixer.playing(slot.useSound))
       game.mixer.setGain(slot.useSound, volumeOf(slot.channel), rampMilliseconds);
-  state.currentFaded[0] = sndNothing;
+  state.currentFaded[0] = "sndNothing"_snd;
 }
 
 objSoundStop& objSoundStop::stop(Sound sound, StopFade fade) {

@@ -14,7 +14,7 @@ enum class SoundFade { none, fading, done };
 
 /// A looping sound of a room.
 struct SoundSlot {
-  Sound useSound = sndNothing;
+  Sound useSound = "sndNothing"_snd;
   double vol = 1;  ///< A share of the channel's volume.
   Channel channel = Channel::effects;
   int priority = 1;
@@ -24,7 +24,7 @@ struct SoundSlot {
 
 /// A sound, left playing by an earlier room, that this room holds at a level of its own.
 struct HeldSound {
-  Sound useSound = sndNothing;
+  Sound useSound = "sndNothing"_snd;
   double vol = 1;
   Channel channel = Channel::effects;
   bool keep = false;  ///< Stays at this level when the room ends.

@@ -10,7 +10,7 @@ namespace {
 
 using enum AiEmote;
 
-constexpr Key sets[] = {com_pages1, com_pages2, com_pages3};
+constexpr Key sets[] = {"com_pages1"_key, "com_pages2"_key, "com_pages3"_key};
 
 struct Chapter {
   TextName table;
@@ -42,7 +42,7 @@ void readChapter(Talk& talk, Key set) {
     return;
   }
   for (int column = 0; column < lastChapterPages; ++column) talk.pages({column});
-  talk.pages({set == com_pages1 && talk.done(clb_williamBody) ? remarkOnWilliam : closingRemark});
+  talk.pages({set == "com_pages1"_key && talk.done("clb_williamBody"_key) ? remarkOnWilliam : closingRemark});
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void manuscript(RoomSetup& room, Where where, Key set, Sprite sprite) {
             .table = tableOf(room.game, set, ""),
             .first = [set](Talk& talk) { readChapter(talk, set); },
             .again = [set](Talk& talk) { talk.from(chapterIn(talk, set).table).reminder(); },
-            .trackAns = set == com_pages2,
+            .trackAns = set == "com_pages2"_key,
             .animated = true});
 }
 

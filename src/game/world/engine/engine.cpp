@@ -12,32 +12,34 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::terraforming},
-      .start = {Room::terraStart, landingPad},
-      .missionCP2 = Room::terraStart,
+      .start = {"terraStart"_room, landingPad},
+      .missionCP2 = "terraStart"_room,
       .missionAudio = SoundGroup::engine,
-      .doneKey = ter_trDone,
-      .date = Room::megadate02_00,
-      .wayOut = Destination{Room::terraStart, {124, 124}},
+      .doneKey = "ter_trDone"_key,
+      .date = "megadate02_00"_room,
+      .wayOut = Destination{"terraStart"_room, {124, 124}},
       .occasion = {10},
       .goals =
           [](GoalCheck& check) {
-            if ((check.in(Room::terraRoom01) && check.done(ter_switch01)) ||
-                (check.in(Room::terraRoom02) && check.done(ter_switch02)))
+            if ((check.in("terraRoom01"_room) && check.done("ter_switch01"_key)) ||
+                (check.in("terraRoom02"_room) && check.done("ter_switch02"_key)))
               check.game.ensure<objFXflicker>();
-            if (check.in(Room::terraRoom02) && check.done({ter_table, ter_tarvelBody, ter_ossekBody}))
-              check.give(objTrigTerTr4, ter_tr4);
+            if (check.in("terraRoom02"_room) &&
+                check.done({"ter_table"_key, "ter_tarvelBody"_key, "ter_ossekBody"_key}))
+              check.give(objTrigTerTr4, "ter_tr4"_key);
           },
       .goalsAtRoomStart =
           [](Game& game) {
-            if (game.room() != Room::terraHall01 || !game.progress.allDone({ter_switch01, ter_switch02}))
+            if (game.room() != "terraHall01"_room ||
+                !game.progress.allDone({"ter_switch01"_key, "ter_switch02"_key}))
               return;
             game.ensure<objFXflicker>();
-            if (game.player && !game.progress.touched(ter_trDone)) spawnTrigger(game, objTrigDoneTer);
+            if (game.player && !game.progress.touched("ter_trDone"_key)) spawnTrigger(game, objTrigDoneTer);
           },
       .triggers =
           {
-              {objTrigTerTr4, [](Game&) { return one({.key = ter_tr4}); }},
-              {objTrigDoneTer, [](Game&) { return missionDone(ter_trDone); }},
+              {objTrigTerTr4, [](Game&) { return one({.key = "ter_tr4"_key}); }},
+              {objTrigDoneTer, [](Game&) { return missionDone("ter_trDone"_key); }},
           },
   };
 }
@@ -48,8 +50,8 @@ namespace {
 
 /// What the weather, the sky and the lights make of the engine's rooms.
 void describeEngineRooms(Rooms& rooms) {
-  rooms.describe(Room::terraStart, {.weather = Weather::rain, .clouds = true});
-  rooms.describe(Room::terraTube, {.backdrop = Backdrop::tube, .boltHeight = 64});
+  rooms.describe("terraStart"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("terraTube"_room, {.backdrop = Backdrop::tube, .boltHeight = 64});
 }
 
 }  // namespace

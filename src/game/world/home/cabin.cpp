@@ -19,45 +19,46 @@ using enum DayTime;
 void bed(RoomSetup& room) {
   const State& state = room.state;
   if (state.dayTime == afterDate)
-    hotspot(room, "bed", {.label = "txt_nit_sleep02"_txt, .whichRoom = Room::cutBedAfterDate});
+    hotspot(room, "bed", {.label = "txt_nit_sleep02"_txt, .whichRoom = "cutBedAfterDate"_room});
   else if (at(state, stormDay, evening))
-    hotspot(room, "bed", {.label = "txt_nit_sleep03"_txt, .whichRoom = Room::cut_day05_afterCheck02});
+    hotspot(room, "bed", {.label = "txt_nit_sleep03"_txt, .whichRoom = "cut_day05_afterCheck02"_room});
   else if (state.dayTime == evening)
     hotspot(room, "bed",
             {.label = state.whichDay < lastDay ? "txt_nit_sleep01"_txt : "txt_nit_sleep03"_txt,
-             .whichRoom = Room::cutBedtime1});
+             .whichRoom = "cutBedtime1"_room});
 }
 
 void message(RoomSetup& room) {
   hotspot(room, "terminal",
-          {.label = "txt_clb_term02"_txt, .whichRoom = Room::msgStart, .bringMeBack = true});
+          {.label = "txt_clb_term02"_txt, .whichRoom = "msgStart"_room, .bringMeBack = true});
   fitting(room, "screen", "sprColAterminalMail"_spr, wallDepth - 1);
   glow(room, "screen", {.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::teal});
 }
 
 void furniture(RoomSetup& room, bool terminalFree) {
   const Script wholeText = [](Talk& talk) { talk.all(); };
-  if (room.state.dayTime < evening) scanItem(room, "bed", {.key = cla_myBed, .again = wholeText});
-  if (terminalFree) scanItem(room, "terminal", {.key = cla_myTerminal, .again = wholeText});
-  scanItem(room, "bookshelf", {.key = cla_myBookshelf, .again = wholeText});
-  scanItem(room, "desk", {.key = cla_myDesk, .again = wholeText});
-  item(room, "couch", {.key = cla_myCouch, .again = wholeText});
+  if (room.state.dayTime < evening) scanItem(room, "bed", {.key = "cla_myBed"_key, .again = wholeText});
+  if (terminalFree) scanItem(room, "terminal", {.key = "cla_myTerminal"_key, .again = wholeText});
+  scanItem(room, "bookshelf", {.key = "cla_myBookshelf"_key, .again = wholeText});
+  scanItem(room, "desk", {.key = "cla_myDesk"_key, .again = wholeText});
+  item(room, "couch", {.key = "cla_myCouch"_key, .again = wholeText});
 }
 
 /// The drone has laid them out on the floor, which is the only place that it knows.
 void crewCards(RoomSetup& room) {
-  item(room, "card-radove", {.key = cla_cardRadove, .sprite = "sprColAcardRadove"_spr, .takeMe = true});
-  item(room, "card-vozi", {.key = cla_cardVozi, .sprite = "sprColAcardVozi"_spr, .takeMe = true});
-  item(room, "card-vovera", {.key = cla_cardVovera, .sprite = "sprColAcardVovera"_spr, .takeMe = true});
-  item(room, "card-rizodu", {.key = cla_cardRizodu, .sprite = "sprColAcardRizodu"_spr, .takeMe = true});
+  item(room, "card-radove", {.key = "cla_cardRadove"_key, .sprite = "sprColAcardRadove"_spr, .takeMe = true});
+  item(room, "card-vozi", {.key = "cla_cardVozi"_key, .sprite = "sprColAcardVozi"_spr, .takeMe = true});
+  item(room, "card-vovera", {.key = "cla_cardVovera"_key, .sprite = "sprColAcardVovera"_spr, .takeMe = true});
+  item(room, "card-rizodu", {.key = "cla_cardRizodu"_key, .sprite = "sprColAcardRizodu"_spr, .takeMe = true});
 }
 
 void sound(RoomSetup& room) {
   State& state = room.state;
   auto& sounds = room.add<objSoundBGM>();
   if (state.whichDay == stormDay && !afterDark(state)) {
-    state.currentAmb[0] = sndAmbColA1;
-    sounds.theme(sndColB1ServerRackHumm2).loop({.useSound = sndAmbColA1, .channel = Channel::music});
+    state.currentAmb[0] = "sndAmbColA1"_snd;
+    sounds.theme("sndColB1ServerRackHumm2"_snd)
+        .loop({.useSound = "sndAmbColA1"_snd, .channel = Channel::music});
   } else {
     scr_colABGM(sounds);
   }
@@ -76,7 +77,7 @@ void cabin(RoomSetup& room) {
   openExit(room, "hall-door", {Way::front, {quartersHallOfAct(state), {256, 114}}, "txt_clb_dr_qtr"_txt});
   trigger(room, "bedside", objTrigColAPlayerRoom);
   bed(room);
-  const bool post = state.hasMsg && !room.touched(msg_radove_01);
+  const bool post = state.hasMsg && !room.touched("msg_radove_01"_key);
   if (post) message(room);
   if (state.whichDay != stormDay && aiOnHand(state)) furniture(room, !post);
   if (state.whichDay == stormDay && afterDark(state)) crewCards(room);

@@ -22,20 +22,21 @@ Sprite eye(const State& state) {
 void ordinaryDay(RoomSetup& room) {
   room.add<objAIFlash>();
   if (room.state.whichDay != stormDay) scr_colABGM(room.add<objSoundBGM>());
-  room.add<objSoundStop>().stop(sndCutAFABintro);
+  room.add<objSoundStop>().stop("sndCutAFABintro"_snd);
   if (at(room.state, terraformingDay, waking)) fitting(room, "service-door", "sprAIroom_openDoor"_spr);
 }
 
 void endingChosen(RoomSetup& room) {
-  room.add<objSoundBGM>().theme(room.state.whichEnd == Ending::vornal ? sndBGMendVornal : sndBGMendQuibri);
-  room.add<objSoundStop>().stop(sndRiftMusicDrums);
+  room.add<objSoundBGM>().theme(room.state.whichEnd == Ending::vornal ? "sndBGMendVornal"_snd
+                                                                      : "sndBGMendQuibri"_snd);
+  room.add<objSoundStop>().stop("sndRiftMusicDrums"_snd);
 }
 
 }  // namespace
 
 void core(RoomSetup& room) {
   const State& state = room.state;
-  const bool last = room.id() == Room::aiRoom_act4;
+  const bool last = room.id() == "aiRoom_act4"_room;
 
   openExit(room, "hub-door", {Way::front, {hubOfAct(state), {256, 124}}, "txt_clb_dr_hub"_txt},
            {.shut = last && state.whichDay == lastDay && state.dayTime < evening});

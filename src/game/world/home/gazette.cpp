@@ -19,16 +19,18 @@ struct Edition {
 /// An edition for each partner.
 using Round = std::array<Edition, 4>;
 
-const Round firstRound{{{1, {com_pages1, com_pages2, com_pages3}},
-                        {4, {dat_vozi01_06}, 1},
-                        {3, {qtySchematics}, 2},
-                        {2, {agr_dogPhoto}}}};
-const Round secondRound{
-    {{6, {com2_pages4}}, {9, {cav2_renBody}}, {8, {clb2_schematics}}, {7, {agr2_labCoat01}}}};
-const Round thirdRound{{{11, {com3_pages5, com3_pages6}},
-                        {14, {dat_vozi03_01}, 3},
-                        {13, {clb3_schem04}},
-                        {12, {dat_rizodu03_05c}, 1}}};
+const Round firstRound{{{1, {"com_pages1"_key, "com_pages2"_key, "com_pages3"_key}},
+                        {4, {"dat_vozi01_06"_key}, 1},
+                        {3, {"qtySchematics"_key}, 2},
+                        {2, {"agr_dogPhoto"_key}}}};
+const Round secondRound{{{6, {"com2_pages4"_key}},
+                         {9, {"cav2_renBody"_key}},
+                         {8, {"clb2_schematics"_key}},
+                         {7, {"agr2_labCoat01"_key}}}};
+const Round thirdRound{{{11, {"com3_pages5"_key, "com3_pages6"_key}},
+                        {14, {"dat_vozi03_01"_key}, 3},
+                        {13, {"clb3_schem04"_key}},
+                        {12, {"dat_rizodu03_05c"_key}, 1}}};
 
 // The editions that follow no ordinary date.
 constexpr Cell firstIssue{1, 0};

@@ -13,7 +13,7 @@ using enum DayTime;
 
 void chamberDoor(RoomSetup& room) {
   const State& state = room.state;
-  const Room chamber = at(state, lastDay, evening) ? Room::holoSim_act4 : Room::holoSim;
+  const Room chamber = at(state, lastDay, evening) ? "holoSim_act4"_room : "holoSim"_room;
   const Doorway doorway{Way::left, {chamber, {336, 137}}, "txt_clb_dr_holo"_txt};
 
   bool open = state.dayTime == night && state.whichDay != prologueDay;
@@ -21,7 +21,7 @@ void chamberDoor(RoomSetup& room) {
   if (state.whichDay == stormDay) open = state.dayTime <= night;
 
   if (state.whichDay == stormDay && state.dayTime < mission)
-    lockExit(room, "holo-door", doorway, awaiting(cla_shuttle02, "txt_clb_dr_holo_lck1"_txt));
+    lockExit(room, "holo-door", doorway, awaiting("cla_shuttle02"_key, "txt_clb_dr_holo_lck1"_txt));
   else
     openExit(room, "holo-door", doorway, {.shut = !open});
 
@@ -42,23 +42,24 @@ Sprite accessLight(const State& state) {
 
 void quartersHall(RoomSetup& room) {
   const State& state = room.state;
-  const bool stormed = room.id() == Room::colAHallE_act2;
-  const Doorway toCabin{Way::back, {Room::colAPlayerRoom, {80, 184}}, "txt_clb_dr_plr"_txt};
+  const bool stormed = room.id() == "colAHallE_act2"_room;
+  const Doorway toCabin{Way::back, {"colAPlayerRoom"_room, {80, 184}}, "txt_clb_dr_plr"_txt};
 
   openExit(room, "hub-door",
-           {Way::left, {stormed ? Room::colAhub_act2 : Room::colAhub, {440, 176}}, "txt_clb_dr_hub"_txt});
+           {Way::left, {stormed ? "colAhub_act2"_room : "colAhub"_room, {440, 176}}, "txt_clb_dr_hub"_txt});
   if (state.whichDay == stormDay)
-    lockExit(room, "cabin-door", toCabin, awaiting(cla_holosim02, "txt_clb_dr_day05_lck1"_txt));
+    lockExit(room, "cabin-door", toCabin, awaiting("cla_holosim02"_key, "txt_clb_dr_day05_lck1"_txt));
   else
     openExit(room, "cabin-door", toCabin);
   if (state.whichDay >= firstDay) {
-    openExit(room, "mess-door", {Way::back, {Room::colAmessHall, {82, 152}}, "txt_cla_dr_mess"_txt});
+    openExit(room, "mess-door", {Way::back, {"colAmessHall"_room, {82, 152}}, "txt_cla_dr_mess"_txt});
     glow(room, "mess-glow", {.size = {48, 56}, .a1 = 0.15, .colourTint = Tint::amber, .flicker = !stormed});
   }
 
   if (stormed) {
-    trigger(room, "stairs", {.key = cla_tr12, .stopPlayer = false, .myDay = stormDay, .myDayTime = waking});
-    if (state.whichDay == shipDay && room.done(cla_tr26)) trigger(room, "stairs", objTrigColAtr1501);
+    trigger(room, "stairs",
+            {.key = "cla_tr12"_key, .stopPlayer = false, .myDay = stormDay, .myDayTime = waking});
+    if (state.whichDay == shipDay && room.done("cla_tr26"_key)) trigger(room, "stairs", objTrigColAtr1501);
     fitting(room, "sparks", "sprColAsparks"_spr);
     glow(room, "sparks", {.size = {128, 128}, .a1 = 0.3, .colourTint = Tint::teal, .flicker = true});
   }
@@ -79,12 +80,12 @@ void commandHall(RoomSetup& room) {
 
   openExit(room, "hub-door", {Way::back, {hubOfAct(state), {256, 180}}, "txt_clb_dr_hub"_txt},
            {.shut = state.whichDay == lastDay && state.dayTime < mission});
-  openExit(room, "bay-door", {Way::front, {Room::colAMission, {160, 54}}, "txt_clb_dr_msn"_txt},
+  openExit(room, "bay-door", {Way::front, {"colAMission"_room, {160, 54}}, "txt_clb_dr_msn"_txt},
            {.dayTimeLock = noFlight ? waking : morning});
   chamberDoor(room);
 
   trigger(room, "crossing",
-          {.key = cla_tr5,
+          {.key = "cla_tr5"_key,
            .emotes = {{AiEmote::happy, AiEmote::goodLuck, AiEmote::sad}},
            .myDay = firstDay,
            .myDayTime = night});
@@ -98,7 +99,7 @@ void commandHall(RoomSetup& room) {
   nightLamps(room, {"hub-sign", "bay-left", "bay-right"});
 
   // The last inspection ends the day's work.
-  if (inspecting(state) && room.done(cla_holosim02)) state.dayTime = evening;
+  if (inspecting(state) && room.done("cla_holosim02"_key)) state.dayTime = evening;
 }
 
 }  // namespace vq::home

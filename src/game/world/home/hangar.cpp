@@ -10,32 +10,32 @@ namespace vq::home {
 namespace {
 
 void stormMorning(RoomSetup& room) {
-  trigger(room, "landing", {.key = cla_tr13, .stopPlayer = false});
-  if (!room.done(cla_holosim02)) inspection(room, "steps", cla_ship02);
+  trigger(room, "landing", {.key = "cla_tr13"_key, .stopPlayer = false});
+  if (!room.done("cla_holosim02"_key)) inspection(room, "steps", "cla_ship02"_key);
   fitting(room, "spine", "sprColAdroneTray"_spr);
   leak(room, "drip");
-  roomTone(room, sndAmbColA_ship);
+  roomTone(room, "sndAmbColA_ship"_snd);
 }
 
 void visit(RoomSetup& room) {
   if (inspecting(room.state)) stormMorning(room);
-  if (room.state.whichDay == shipDay && !room.touched(cla_ship03))
+  if (room.state.whichDay == shipDay && !room.touched("cla_ship03"_key))
     openExit(room, "steps",
-             {Way::back, Room::cut_day15_ship, {"obj_cla_ship01"_txt, {0, 0}}, Room::doorShipButton, true});
+             {Way::back, "cut_day15_ship"_room, {"obj_cla_ship01"_txt, {0, 0}}, "doorShipButton"_room, true});
 }
 
 void departure(RoomSetup& room) {
   openExit(room, "steps",
-           {Way::back, {Room::cutEndVornal01, {180, 90}}, "txt_clb_dr_shipEnd"_txt, Room::doorShipButton});
-  roomTone(room, sndAmbColA_ship);
+           {Way::back, {"cutEndVornal01"_room, {180, 90}}, "txt_clb_dr_shipEnd"_txt, "doorShipButton"_room});
+  roomTone(room, "sndAmbColA_ship"_snd);
 }
 
 }  // namespace
 
 void hangar(RoomSetup& room) {
-  const bool leaving = room.id() == Room::colAShip_act4;
-  if (room.id() == Room::colAShip_end) {
-    roomTone(room, sndAmbColA_ship, 0.9);
+  const bool leaving = room.id() == "colAShip_act4"_room;
+  if (room.id() == "colAShip_end"_room) {
+    roomTone(room, "sndAmbColA_ship"_snd, 0.9);
   } else {
     openExit(room, "hub-door", {Way::right, {hubOfAct(room.state), {64, 176}}, "txt_clb_dr_hub"_txt},
              {.shut = leaving && room.state.whichDay == lastDay});
@@ -53,7 +53,7 @@ void shipTalk(RoomSetup& room) {
   using enum AiEmote;
   const Destination steps = room.state.returnPoint;
   room.add<objAIStory>(Story{
-      .globSet = cla_ship03,
+      .globSet = "cla_ship03"_key,
       .table = "obj_cla_ship03"_txt,
       .first = [](Talk& talk) { talk.all().menu("ttl_cut_holoChoice"_txt); },
       .emotes = {{sad, ohNo, curious}, {sad, sad, sad}, {}, {excellent, dontUnderstand, hmmm}},
@@ -63,7 +63,7 @@ void shipTalk(RoomSetup& room) {
       .trackAns = true,
   });
   room.place<Reel>("onlooker", "sprDatePlayerMed01"_spr, Playback{.rest = Rest{90_ticks, 210_ticks}});
-  roomTone(room, sndAmbColA_ship);
+  roomTone(room, "sndAmbColA_ship"_snd);
 }
 
 }  // namespace vq::home

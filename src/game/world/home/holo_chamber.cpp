@@ -20,12 +20,12 @@ bool disrupted(const State& state) { return state.whichDay == stormDay || state.
 
 void chair(RoomSetup& room) {
   const State& state = room.state;
-  const bool ready = state.whichDay == lastDay ? state.dayTime == waking || room.id() == Room::holoSim_act4
+  const bool ready = state.whichDay == lastDay ? state.dayTime == waking || room.id() == "holoSim_act4"_room
                                                : state.dayTime == night;
   if (ready)
-    hotspot(room, "chair", {.label = "txt_clb_date1"_txt, .whichRoom = Room::cutHoloSim});
+    hotspot(room, "chair", {.label = "txt_clb_date1"_txt, .whichRoom = "cutHoloSim"_room});
   else if (inspecting(state))
-    inspection(room, "chair", cla_holosim02);
+    inspection(room, "chair", "cla_holosim02"_key);
   else if (!disrupted(state))
     hotspot(room, "chair", {.label = "txt_clb_holoCPU"_txt});
 }
@@ -33,12 +33,12 @@ void chair(RoomSetup& room) {
 void sound(RoomSetup& room) {
   State& state = room.state;
   if (!disrupted(state)) scr_colABGM(room.add<objSoundBGM>());
-  objSoundBGM& tone = roomTone(room, sndAMBholosim);
+  objSoundBGM& tone = roomTone(room, "sndAMBholosim"_snd);
   if (at(state, stormEve, afterDate)) {
-    state.currentAmb[2] = sndColB1gustingWind;
-    tone.loop({.useSound = sndColB1gustingWind, .channel = Channel::music});
+    state.currentAmb[2] = "sndColB1gustingWind"_snd;
+    tone.loop({.useSound = "sndColB1gustingWind"_snd, .channel = Channel::music});
   }
-  room.add<objSoundStop>().stop(sndShipHum);
+  room.add<objSoundStop>().stop("sndShipHum"_snd);
 }
 
 void lightColumns(RoomSetup& room) {
@@ -83,13 +83,13 @@ void controlRoom(RoomSetup& room) {
   openExit(room, "hall-door", backToQuarters(room.state));
   room.place<objHadrel>("figure");
   scanItem(room, "plinth",
-           {.key = spe_hadrel01, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
+           {.key = "spe_hadrel01"_key, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
 
-  room.state.currentAmb[1] = sndAMBholosim;
+  room.state.currentAmb[1] = "sndAMBholosim"_snd;
   room.add<objSoundBGM>()
-      .loop({.useSound = sndBGMserverRoom, .channel = Channel::music, .thisRoomSFX = true})
-      .loop({.useSound = sndAMBholosim, .channel = Channel::music});
-  room.add<objSoundVol>().hold({.useSound = sndBGMColA, .vol = 0, .channel = Channel::music});
+      .loop({.useSound = "sndBGMserverRoom"_snd, .channel = Channel::music, .thisRoomSFX = true})
+      .loop({.useSound = "sndAMBholosim"_snd, .channel = Channel::music});
+  room.add<objSoundVol>().hold({.useSound = "sndBGMColA"_snd, .vol = 0, .channel = Channel::music});
 
   glow(room, "beam", {.size = {196, 196}, .a1 = 0.2, .colourTint = Tint::teal});
   glow(room, "beam", projectorBeam);

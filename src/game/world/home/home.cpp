@@ -12,25 +12,24 @@ namespace {
 
 /// What the storm, the fog and the AI make of the home base, and of the ending that leaves it.
 void describeHomeRooms(Rooms& rooms) {
-  using enum Room;
   rooms.describe(
-      colAPlayerRoom,
+      "colAPlayerRoom"_room,
       {.thunder = Thunder::stopsAfterDark, .thunderWakesThePlayer = true, .aiFlash = AiFlash::playerRoom});
-  rooms.describe(colAhub, {.thunder = Thunder::distantOnStormEve});
-  rooms.describe(colAMission, {.thunder = Thunder::distantOnLastDay, .aiFlash = AiFlash::missionRoom});
-  rooms.describe(colAHallF, {.aiFlash = AiFlash::hall});
-  rooms.describe(colAHallF_act2, {.aiFlash = AiFlash::laterHall});
-  rooms.describe(aiRoom, {.aiFlash = AiFlash::aiRoom});
-  rooms.describe(aiRoom_act4, {.thunder = Thunder::loud});
-  rooms.describe(holoSim, {.nightShade = 0.1});
+  rooms.describe("colAhub"_room, {.thunder = Thunder::distantOnStormEve});
+  rooms.describe("colAMission"_room, {.thunder = Thunder::distantOnLastDay, .aiFlash = AiFlash::missionRoom});
+  rooms.describe("colAHallF"_room, {.aiFlash = AiFlash::hall});
+  rooms.describe("colAHallF_act2"_room, {.aiFlash = AiFlash::laterHall});
+  rooms.describe("aiRoom"_room, {.aiFlash = AiFlash::aiRoom});
+  rooms.describe("aiRoom_act4"_room, {.thunder = Thunder::loud});
+  rooms.describe("holoSim"_room, {.nightShade = 0.1});
 
-  rooms.describe(cutEndVornal01, {.thunder = Thunder::stops});
-  rooms.describe(cutEndVornal06,
+  rooms.describe("cutEndVornal01"_room, {.thunder = Thunder::stops});
+  rooms.describe("cutEndVornal06"_room,
                  {.backdrop = Backdrop::colonyAtTheEnd, .risingRocks = true, .fastLightning = true});
-  rooms.describe(cutEndVornal08, {.shakeRumbleCarriesOn = true});
-  rooms.describe(cutEndVornal10, {.layerSpeeds = {{0, {0, 0.5}}, {1, {0, 1}}},
-                                  .layerSpeedsOnceRisen = {{0, {0, 1}}, {1, {0, rt::perTick(1.5)}}},
-                                  .lingeringFades = true});
+  rooms.describe("cutEndVornal08"_room, {.shakeRumbleCarriesOn = true});
+  rooms.describe("cutEndVornal10"_room, {.layerSpeeds = {{0, {0, 0.5}}, {1, {0, 1}}},
+                                         .layerSpeedsOnceRisen = {{0, {0, 1}}, {1, {0, rt::perTick(1.5)}}},
+                                         .lingeringFades = true});
 }
 
 using enum DayTime;
@@ -64,28 +63,31 @@ void addHomeRooms(Rooms& rooms) {
     }
   };
 
-  using enum Room;
   place(home::hub, "colAhub"_plan,
-        {{colAhub, firstAct}, {colAhub_act2, afterStorm}, {colAhub_act4, lastDayBack}});
-  place(home::quartersHall, "colAHallE"_plan, {{colAHallE, firstAct}, {colAHallE_act2, afterStorm}});
-  place(home::commandHall, "colAHallF"_plan,
-        {{colAHallF, firstAct}, {colAHallF_act2, {6, morning, {stormDay, waking}, lastEvening}}});
-  const Occasion everyDay{firstDay, morning, {firstNight, evening}, {lastDay, waking}};
-  place(home::cabin, "colAPlayerRoom"_plan, {{colAPlayerRoom, everyDay}});
-  place(home::messHall, "colAmessHall"_plan, {{colAmessHall, everyDay}});
-  place(home::controlRoom, "hdlRoom"_plan, {{hdlRoom, {firstDay, morning}}});
-  place(home::core, "aiRoom"_plan,
-        {{aiRoom, {firstDay, morning, beginning, {shipDay, evening}}}, {aiRoom_act4, lastDayBack}});
-  place(home::shuttleBay, "colAMission"_plan, {{colAMission, {firstDay, morning, beginning, lastReturn}}});
+        {{"colAhub"_room, firstAct}, {"colAhub_act2"_room, afterStorm}, {"colAhub_act4"_room, lastDayBack}});
+  place(home::quartersHall, "colAHallE"_plan,
+        {{"colAHallE"_room, firstAct}, {"colAHallE_act2"_room, afterStorm}});
   place(
-      home::holoChamber, "holoSim"_plan,
-      {{holoSim, {firstDay, night, {firstDay, night}, {lastDay, morning}}}, {holoSim_act4, lastEveningOnly}});
+      home::commandHall, "colAHallF"_plan,
+      {{"colAHallF"_room, firstAct}, {"colAHallF_act2"_room, {6, morning, {stormDay, waking}, lastEvening}}});
+  const Occasion everyDay{firstDay, morning, {firstNight, evening}, {lastDay, waking}};
+  place(home::cabin, "colAPlayerRoom"_plan, {{"colAPlayerRoom"_room, everyDay}});
+  place(home::messHall, "colAmessHall"_plan, {{"colAmessHall"_room, everyDay}});
+  place(home::controlRoom, "hdlRoom"_plan, {{"hdlRoom"_room, {firstDay, morning}}});
+  place(home::core, "aiRoom"_plan,
+        {{"aiRoom"_room, {firstDay, morning, beginning, {shipDay, evening}}},
+         {"aiRoom_act4"_room, lastDayBack}});
+  place(home::shuttleBay, "colAMission"_plan,
+        {{"colAMission"_room, {firstDay, morning, beginning, lastReturn}}});
+  place(home::holoChamber, "holoSim"_plan,
+        {{"holoSim"_room, {firstDay, night, {firstDay, night}, {lastDay, morning}}},
+         {"holoSim_act4"_room, lastEveningOnly}});
   place(home::hangar, "colAShip"_plan,
-        {{colAShip, {shipDay, morning, {stormDay, waking}, {shipDay, evening}}},
-         {colAShip_act4, lastEveningOnly},
-         {colAShip_end, lastEveningOnly}});
+        {{"colAShip"_room, {shipDay, morning, {stormDay, waking}, {shipDay, evening}}},
+         {"colAShip_act4"_room, lastEveningOnly},
+         {"colAShip_end"_room, lastEveningOnly}});
   rooms.meet(Occasion{shipDay, morning});
-  rooms.add(cut_day15_ship, home::shipTalk);
+  rooms.add("cut_day15_ship"_room, home::shipTalk);
 }
 
 }  // namespace vq

@@ -20,12 +20,12 @@ Doorway toQuarters(Room hall) { return {Way::right, {hall, {64, 176}}, "txt_clb_
 Doorway toCommand(Room hall) { return {Way::front, {hall, {256, 96}}, "txt_clb_dr_hlF"_txt}; }
 
 Doorway toCore(const State& state) {
-  const Room core = state.whichAct == lastAct ? Room::aiRoom_act4 : Room::aiRoom;
+  const Room core = state.whichAct == lastAct ? "aiRoom_act4"_room : "aiRoom"_room;
   return {Way::back, {core, {160, 316}}, "txt_clb_dr_ai"_txt};
 }
 
 Lock barred(TextName refusal) {
-  return {.toUnlockMe = sys_permLock, .lockLabel = LockLabel::usable, .pg1 = refusal};
+  return {.toUnlockMe = "sys_permLock"_key, .lockLabel = LockLabel::usable, .pg1 = refusal};
 }
 
 bool lastEvening(const State& state) { return state.whichDay == lastDay && state.dayTime >= evening; }
@@ -35,20 +35,20 @@ void firstDoors(RoomSetup& room) {
   const bool nothingToCommand = state.whichDay == firstNight
                                     ? state.dayTime != night
                                     : state.whichDay >= firstDay && state.dayTime == waking;
-  openExit(room, "ship-door", toHangar(Room::colAShip), {.shut = !inspecting(state)});
-  openExit(room, "quarters-door", toQuarters(Room::colAHallE), {.dayLock = prologueDay});
-  openExit(room, "command-door", toCommand(Room::colAHallF), {.shut = nothingToCommand});
+  openExit(room, "ship-door", toHangar("colAShip"_room), {.shut = !inspecting(state)});
+  openExit(room, "quarters-door", toQuarters("colAHallE"_room), {.dayLock = prologueDay});
+  openExit(room, "command-door", toCommand("colAHallF"_room), {.shut = nothingToCommand});
   openExit(room, "core-door", toCore(state), {.shut = afterDark(state)});
 }
 
 void commandDoorAfterStorm(RoomSetup& room) {
   const State& state = room.state;
-  const Doorway doorway = toCommand(Room::colAHallF_act2);
-  const bool shipUnseen = state.whichDay == shipDay && !room.touched(cla_ship03);
+  const Doorway doorway = toCommand("colAHallF_act2"_room);
+  const bool shipUnseen = state.whichDay == shipDay && !room.touched("cla_ship03"_key);
   if (state.whichDay == stormDay)
-    lockExit(room, "command-door", doorway, awaiting(cla_ship02, "txt_clb_dr_hlF_lck1"_txt));
+    lockExit(room, "command-door", doorway, awaiting("cla_ship02"_key, "txt_clb_dr_hlF_lck1"_txt));
   else if (shipUnseen && state.dayTime == morning)
-    lockExit(room, "command-door", doorway, awaiting(cla_ship03, "txt_clb_dr_day15_lck1"_txt));
+    lockExit(room, "command-door", doorway, awaiting("cla_ship03"_key, "txt_clb_dr_day15_lck1"_txt));
   else if (lastEvening(state))
     lockExit(room, "command-door", doorway, barred("txt_clb_dr_day16_lck1"_txt));
   else
@@ -60,10 +60,10 @@ void coreDoorAfterStorm(RoomSetup& room) {
   const State& state = room.state;
   const Doorway doorway = toCore(state);
   if (state.whichDay == stormDay && state.dayTime < mission)
-    lockExit(room, "core-door", doorway, {.toUnlockMe = sys_permLock, .pg1 = "txt_clb_dr_ai_lck1"_txt});
+    lockExit(room, "core-door", doorway, {.toUnlockMe = "sys_permLock"_key, .pg1 = "txt_clb_dr_ai_lck1"_txt});
   else if (at(state, shipDay, morning))
     lockExit(room, "core-door", doorway,
-             {.toUnlockMe = sys_permLock, .lockLabel = LockLabel::usable, .noText = true});
+             {.toUnlockMe = "sys_permLock"_key, .lockLabel = LockLabel::usable, .noText = true});
   else
     openExit(room, "core-door", doorway,
              {.shut = afterDark(state) || state.whichDay == stormDay ||
@@ -73,16 +73,16 @@ void coreDoorAfterStorm(RoomSetup& room) {
 void doorsAfterStorm(RoomSetup& room) {
   const State& state = room.state;
   const bool shipOnShow = state.whichDay == shipDay && state.dayTime >= morning && !afterDark(state);
-  openExit(room, "ship-door", toHangar(Room::colAShip), {.shut = !inspecting(state) && !shipOnShow});
+  openExit(room, "ship-door", toHangar("colAShip"_room), {.shut = !inspecting(state) && !shipOnShow});
   if (lastEvening(state))
-    lockExit(room, "quarters-door", toQuarters(Room::colAHallE_act2), barred("txt_clb_dr_day16_lck2"_txt));
+    lockExit(room, "quarters-door", toQuarters("colAHallE_act2"_room), barred("txt_clb_dr_day16_lck2"_txt));
   else
-    openExit(room, "quarters-door", toQuarters(Room::colAHallE_act2));
+    openExit(room, "quarters-door", toQuarters("colAHallE_act2"_room));
   commandDoorAfterStorm(room);
   coreDoorAfterStorm(room);
 
   // There is no sync on the day of the ship talk, so the evening begins here.
-  if (state.whichDay == shipDay && room.touched(cla_ship03) && state.dayTime < evening)
+  if (state.whichDay == shipDay && room.touched("cla_ship03"_key) && state.dayTime < evening)
     room.add<objDaytime>(objDaytime::When::roomStart, evening);
 }
 
@@ -93,8 +93,8 @@ void lastDoors(RoomSetup& room) {
     return Gates{.shut =
                      at(state, lastDay, back) || (at(state, lastDay, evening) && state.whichEnd != ending)};
   };
-  openExit(room, "ship-door", toHangar(Room::colAShip_act4), onlyFor(Ending::vornal));
-  openExit(room, "command-door", toCommand(Room::colAHallF_act2), onlyFor(Ending::quibri));
+  openExit(room, "ship-door", toHangar("colAShip_act4"_room), onlyFor(Ending::vornal));
+  openExit(room, "command-door", toCommand("colAHallF_act2"_room), onlyFor(Ending::quibri));
   openExit(room, "core-door", toCore(state), {.shut = afterDark(state) || lastEvening(state)});
   room.place<objBlock>("cave-in");
 }
@@ -109,12 +109,12 @@ void workInProgress(RoomSetup& room) {
   ship.frame = std::clamp(state.whichDay / daysToAStage, 0, ship.frameCount() - 1);
 
   if (state.whichDay < firstDay || state.whichDay == stormDay || state.whichDay == shipDay ||
-      state.dayTime >= evening || room.id() == Room::colAhub_act4)
+      state.dayTime >= evening || room.id() == "colAhub_act4"_room)
     return;
-  item(room, "ship-window", {.key = cla_ship01, .again = anyRemark(room.game, 0)});
+  item(room, "ship-window", {.key = "cla_ship01"_key, .again = anyRemark(room.game, 0)});
   fitting(room, "dock", "sprColAdrone"_spr);
   item(room, "drone",
-       {.key = cla_drone01,
+       {.key = "cla_drone01"_key,
         .again = anyRemark(room.game, 0),
         .emotes = {{AiEmote::sad, AiEmote::curious, AiEmote::dontUnderstand}}});
 }
@@ -146,9 +146,10 @@ void dress(RoomSetup& room) {
 void firstDays(RoomSetup& room) {
   const State& state = room.state;
   if (state.whichDay == firstDay) trigger(room, "crossing", objTrigColAtr1);
-  trigger(room, "crossing", {.key = cla_tr4, .stopPlayer = false, .myDay = firstDay, .myDayTime = night});
+  trigger(room, "crossing",
+          {.key = "cla_tr4"_key, .stopPlayer = false, .myDay = firstDay, .myDayTime = night});
   if (at(state, stormEve, back)) {
-    room.add<objSoundBGM>().loop({.useSound = sndColB1gustingWind});
+    room.add<objSoundBGM>().loop({.useSound = "sndColB1gustingWind"_snd});
     room.game.ensure<objThunderSFX>();
   }
 }
@@ -156,12 +157,12 @@ void firstDays(RoomSetup& room) {
 }  // namespace
 
 void hub(RoomSetup& room) {
-  switch (room.id()) {
-    case Room::colAhub:
+  switch (room.id().number()) {
+    case "colAhub"_room.number():
       firstDoors(room);
       firstDays(room);
       break;
-    case Room::colAhub_act2: doorsAfterStorm(room); break;
+    case "colAhub_act2"_room.number(): doorsAfterStorm(room); break;
     default: lastDoors(room); break;
   }
   workInProgress(room);

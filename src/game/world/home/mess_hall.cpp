@@ -39,12 +39,13 @@ void messHall(RoomSetup& room) {
   openExit(room, "hall-door", backToQuarters(state));
   trigger(room, "entrance", objTrigColAtrMess);
   if (aiOnHand(state)) {
-    scanItem(room, "gazette", {.key = cla_messScreen02, .first = gazette, .again = gazette});
-    if (state.whichDay != stormDay) scanItem(room, "menu", {.key = cla_messScreen01, .again = page(1, 0)});
+    scanItem(room, "gazette", {.key = "cla_messScreen02"_key, .first = gazette, .again = gazette});
+    if (state.whichDay != stormDay)
+      scanItem(room, "menu", {.key = "cla_messScreen01"_key, .again = page(1, 0)});
   }
 
-  roomTone(room, sndShipHum);
-  room.add<objSoundVol>().hold({.useSound = sndBGMColA, .vol = 0.25, .channel = Channel::music});
+  roomTone(room, "sndShipHum"_snd);
+  room.add<objSoundVol>().hold({.useSound = "sndBGMColA"_snd, .vol = 0.25, .channel = Channel::music});
 
   setTable(room);
   fitting(room, "gazette-screen", frontPage(state.whichDay));

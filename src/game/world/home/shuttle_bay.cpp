@@ -24,11 +24,11 @@ void shuttleBay(RoomSetup& room) {
 
   openExit(room, "hall-door", {Way::back, {commandHallOfAct(state), {256, 186}}, "txt_clb_dr_hlF"_txt});
   room.place<objMissionSelect>("hatch");
-  if (inspecting(state) && !room.done(cla_holosim02)) inspection(room, "hatch", cla_shuttle02);
+  if (inspecting(state) && !room.done("cla_holosim02"_key)) inspection(room, "hatch", "cla_shuttle02"_key);
   trigger(room, "apron", objTrigColAMission);
 
   if (at(state, lastDay, DayTime::back)) {
-    room.add<objSoundBGM>().theme(sndRiftMusicDrums);
+    room.add<objSoundBGM>().theme("sndRiftMusicDrums"_snd);
     room.game.ensure<objThunderSFX>();
   } else if (state.whichDay != stormDay && state.whichDay != lastDay) {
     scr_colABGM(room.add<objSoundBGM>());

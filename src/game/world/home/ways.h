@@ -8,16 +8,16 @@
 namespace vq::home {
 
 inline Room hubOfAct(const State& state) {
-  if (state.whichAct == lastAct) return Room::colAhub_act4;
-  return afterStorm(state) ? Room::colAhub_act2 : Room::colAhub;
+  if (state.whichAct == lastAct) return "colAhub_act4"_room;
+  return afterStorm(state) ? "colAhub_act2"_room : "colAhub"_room;
 }
 
 inline Room quartersHallOfAct(const State& state) {
-  return afterStorm(state) ? Room::colAHallE_act2 : Room::colAHallE;
+  return afterStorm(state) ? "colAHallE_act2"_room : "colAHallE"_room;
 }
 
 inline Room commandHallOfAct(const State& state) {
-  return afterStorm(state) ? Room::colAHallF_act2 : Room::colAHallF;
+  return afterStorm(state) ? "colAHallF_act2"_room : "colAHallF"_room;
 }
 
 /// Out of the mess hall or the control room.

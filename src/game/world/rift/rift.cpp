@@ -9,13 +9,13 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::rift},
-      .start = {Room::riftMain, {76, 378}},
-      .missionCP2 = Room::riftMain,
+      .start = {"riftMain"_room, {76, 378}},
+      .missionCP2 = "riftMain"_room,
       .missionAudio = SoundGroup::rift,
       .doneKey = {},
-      .date = Room::goodbye_00,
+      .date = "goodbye_00"_room,
       .occasion = {16},
-      .flushes = {{.room = Room::cutEndQuibri00, .next = Room::cutEndQuibri01}},
+      .flushes = {{.room = "cutEndQuibri00"_room, .next = "cutEndQuibri01"_room}},
   };
 }
 
@@ -25,20 +25,20 @@ namespace {
 
 /// What the weather, the sky and the lights make of the rift and the ending that it leads to.
 void describeRiftRooms(Rooms& rooms) {
-  rooms.describe(Room::riftMain, {.weather = Weather::rain,
-                                  .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
-                                  .backdrop = Backdrop::plain,
-                                  .risingRocks = true,
-                                  .rocksHeight = 365,
-                                  .rocksAfter = rft_tr0,
-                                  .rocksHorizon = 350,
-                                  .boltHeight = 316,
-                                  .bigFlashHold = 15_ticks,
-                                  .bigFlashOverFrameBars = true});
-  for (const Room lookout : {Room::cutRiftLookout01, Room::cutRiftLookout03})
+  rooms.describe("riftMain"_room, {.weather = Weather::rain,
+                                   .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
+                                   .backdrop = Backdrop::plain,
+                                   .risingRocks = true,
+                                   .rocksHeight = 365,
+                                   .rocksAfter = "rft_tr0"_key,
+                                   .rocksHorizon = 350,
+                                   .boltHeight = 316,
+                                   .bigFlashHold = 15_ticks,
+                                   .bigFlashOverFrameBars = true});
+  for (const Room lookout : {"cutRiftLookout01"_room, "cutRiftLookout03"_room})
     rooms.describe(lookout, {.weather = Weather::rain, .backdrop = Backdrop::lookout, .rocksHorizon = 64});
   for (const Room ending :
-       {Room::cutEndQuibri01, Room::cutEndQuibri02, Room::cutEndQuibri03, Room::cutEndQuibri04})
+       {"cutEndQuibri01"_room, "cutEndQuibri02"_room, "cutEndQuibri03"_room, "cutEndQuibri04"_room})
     rooms.describe(ending, {.sky = Sky::quibriEnding});
 }
 

@@ -9,7 +9,8 @@
 namespace vq::colonyB {
 namespace {
 
-constexpr Sound ambiences[] = {sndColB1amb1powerOff, sndColB1amb2powerOff, sndColB1amb2powerOn};
+constexpr Sound ambiences[] = {"sndColB1amb1powerOff"_snd, "sndColB1amb2powerOff"_snd,
+                               "sndColB1amb2powerOn"_snd};
 
 /// A fallen cable. While it is live it sparks, crackles, and keeps a block across the walkway.
 class objColB1elecHaz : public Object {
@@ -20,7 +21,7 @@ class objColB1elecHaz : public Object {
   }
 
   void create() override { follow(); }
-  void roomEnd() override { game.mixer.stop(sndColB1currentLoop); }
+  void roomEnd() override { game.mixer.stop("sndColB1currentLoop"_snd); }
 
  private:
   void follow() {
@@ -38,13 +39,13 @@ class objColB1elecHaz : public Object {
     objLightSm& light = glow(room, position - Vec{0, 30}, flash);
     light.depth = depths::liftedGlow;
     light_ = light;
-    game.loopEffect(sndColB1currentLoop);
+    game.loopEffect("sndColB1currentLoop"_snd);
   }
 
   void isolate() {
     block_->remove();
     light_->remove();
-    game.mixer.stop(sndColB1currentLoop);
+    game.mixer.stop("sndColB1currentLoop"_snd);
   }
 
   Key panel_;
@@ -76,11 +77,11 @@ class objColB1srv1anim : public Object {
 }  // namespace
 
 objSoundBGM& wingSound(RoomSetup& room, Sound ambience, double themeVolume) {
-  objSoundStop& earlier = room.add<objSoundStop>().stop(sndBGMserverRoom);
+  objSoundStop& earlier = room.add<objSoundStop>().stop("sndBGMserverRoom"_snd);
   for (const Sound other : ambiences)
     if (other != ambience) earlier.stop(other);
   room.state.currentAmb[0] = ambience;
-  objSoundBGM& sound = room.add<objSoundBGM>().theme(sndBGMcolB1, themeVolume);
+  objSoundBGM& sound = room.add<objSoundBGM>().theme("sndBGMcolB1"_snd, themeVolume);
   return sound.loop({.useSound = ambience, .channel = Channel::music});
 }
 
@@ -95,7 +96,7 @@ bool onCircuit(RoomSetup& room, Key connector, int markers) {
 
 void connector(RoomSetup& room, Key key, Sprite loose, Sprite connected) {
   switchAt(room, "connector",
-           {.globSet = key, .sprOrig = loose, .sprOK = connected, .useSound = sndConduitConnect});
+           {.globSet = key, .sprOrig = loose, .sprOK = connected, .useSound = "sndConduitConnect"_snd});
 }
 
 void liveCable(RoomSetup& room, Key panel) {
@@ -107,8 +108,8 @@ void liveCable(RoomSetup& room, Key panel) {
             .toggle = Switch::onOff,
             .sprOrig = "sprColB1switchPipe"_spr,
             .sprOK = "sprColB1switchPipe_off"_spr,
-            .useSound = sndConduitConnect,
-            .useSoundOff = sndColB1currentOff,
+            .useSound = "sndConduitConnect"_snd,
+            .useSoundOff = "sndColB1currentOff"_snd,
             .rebuildMPgrid = true,
             .noDepth = true,
             .table = "obj_clb_elecPanel"_txt});

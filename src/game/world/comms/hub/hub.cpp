@@ -10,36 +10,39 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::comms, 2},
-      .start = {Room::comms3start, landingPad},
-      .missionCP2 = Room::comms3D4,
+      .start = {"comms3start"_room, landingPad},
+      .missionCP2 = "comms3D4"_room,
       .missionAudio = SoundGroup::relayHub,
-      .doneKey = com3_trDone,
-      .date = Room::dateWin03_00,
-      .wayOut = Destination{Room::comms3start, {116, 125}},
+      .doneKey = "com3_trDone"_key,
+      .date = "dateWin03_00"_room,
+      .wayOut = Destination{"comms3start"_room, {116, 125}},
       .parts = 1,
-      .reminder = load_trComms3,
+      .reminder = "load_trComms3"_key,
       .occasion = {11},
       .goals =
           [](GoalCheck& check) {
-            if (check.in(Room::comms3D5right) && check.done(com3_cutRadoveBody))
-              check.give(objTrigDoneCom3, com3_trDone);
+            if (check.in("comms3D5right"_room) && check.done("com3_cutRadoveBody"_key))
+              check.give(objTrigDoneCom3, "com3_trDone"_key);
           },
       .triggers =
           {
               {objTrigCom3tr4,
-               [](Game& game) { return one({.key = com3_tr4, .table = tableOf(game, com2_tr4)}); }},
+               [](Game& game) {
+                 return one({.key = "com3_tr4"_key, .table = tableOf(game, "com2_tr4"_key)});
+               }},
               {objTrigCom3tr5,
                [](Game&) {
-                 return one({.key = com3_tr5, .first = [](Talk& talk) { talk.pages({0}).ask().block(2); }});
+                 return one(
+                     {.key = "com3_tr5"_key, .first = [](Talk& talk) { talk.pages({0}).ask().block(2); }});
                }},
-              {objTrigCom3tr6, [](Game&) { return one({.key = com3_tr6, .killIf = com3_tr5}); }},
-              {objTrigDoneCom3, [](Game&) { return missionDone(com3_trDone); }},
+              {objTrigCom3tr6, [](Game&) { return one({.key = "com3_tr6"_key, .killIf = "com3_tr5"_key}); }},
+              {objTrigDoneCom3, [](Game&) { return missionDone("com3_trDone"_key); }},
           },
-      .midPoints = {{.rooms = {Room::comms3D4}, .resume = {Room::comms3D4, {202, 118}}}},
-      .watches = {{.room = Room::comms3D5right,
-                   .trigger = com3_radoveBody,
-                   .seen = com3_cutRadoveBody,
-                   .scene = Room::cutComms3end1,
+      .midPoints = {{.rooms = {"comms3D4"_room}, .resume = {"comms3D4"_room, {202, 118}}}},
+      .watches = {{.room = "comms3D5right"_room,
+                   .trigger = "com3_radoveBody"_key,
+                   .seen = "com3_cutRadoveBody"_key,
+                   .scene = "cutComms3end1"_room,
                    .arrival = Vec{152, 152}}},
   };
 }
@@ -50,10 +53,10 @@ namespace {
 
 /// What the weather, the sky and the lights make of the relay hub's rooms.
 void describeRelayHubRooms(Rooms& rooms) {
-  rooms.describe(Room::comms3start, {.weather = Weather::rain, .clouds = true});
-  rooms.describe(Room::comms3D5right,
+  rooms.describe("comms3start"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("comms3D5right"_room,
                  {.weather = Weather::rain, .shelteredWeather = true, .backdrop = Backdrop::towerTop});
-  rooms.describe(Room::comms3Dbase01, {.mufflesRubble = true});
+  rooms.describe("comms3Dbase01"_room, {.mufflesRubble = true});
 }
 
 }  // namespace

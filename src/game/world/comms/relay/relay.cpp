@@ -28,11 +28,11 @@ struct Storey {
 
 /// From the ground up. The rain grows louder towards the roof.
 constexpr Storey storeys[] = {
-    {Room::commsA1F, "txt_com_drA1"_txt, "sprComms1Plate01"_spr, sndRainRoof01, 0.3},
-    {Room::commsA2F, "txt_com_drA2"_txt, "sprComms1Plate02"_spr, sndRainOnGlass, 0.5},
-    {Room::commsA3F, "txt_com_drA3"_txt, "sprComms1Plate02"_spr, sndRainRoof01, 0.4},
-    {Room::commsA4F, "txt_com_drA4"_txt, "sprComms1Plate03"_spr, sndAmbRain1, 0.6},
-    {Room::commsA5F, "txt_com_drA5"_txt, "sprComms1Plate03"_spr, sndRainOnGlass, 0.9},
+    {"commsA1F"_room, "txt_com_drA1"_txt, "sprComms1Plate01"_spr, "sndRainRoof01"_snd, 0.3},
+    {"commsA2F"_room, "txt_com_drA2"_txt, "sprComms1Plate02"_spr, "sndRainOnGlass"_snd, 0.5},
+    {"commsA3F"_room, "txt_com_drA3"_txt, "sprComms1Plate02"_spr, "sndRainRoof01"_snd, 0.4},
+    {"commsA4F"_room, "txt_com_drA4"_txt, "sprComms1Plate03"_spr, "sndAmbRain1"_snd, 0.6},
+    {"commsA5F"_room, "txt_com_drA5"_txt, "sprComms1Plate03"_spr, "sndRainOnGlass"_snd, 0.9},
 };
 
 /// The inspection plate over the aerial feeder, which runs up through every floor.
@@ -56,7 +56,7 @@ objSoundBGM& storey(RoomSetup& room, std::size_t number) {
     openExit(room, "stairs-up", {Way::back, {above.room, "stair-head"}, above.label});
   }
   room.place<objComms1Plate>("plate", here.plate);
-  objSoundBGM& sound = room.add<objSoundBGM>().theme(sndBGMcomms1);
+  objSoundBGM& sound = room.add<objSoundBGM>().theme("sndBGMcomms1"_snd);
   return sound.loop({.useSound = here.rain, .vol = here.rainVolume, .thisRoomSFX = true});
 }
 
@@ -76,15 +76,15 @@ Script lampTalk(Key otherLamp) {
 
 Script booksTalk(Key otherPile) {
   return [otherPile](Talk& talk) {
-    talk.pages({0, 1, talk.touched(otherPile) || talk.touched(com_books3) ? 3 : 2});
+    talk.pages({0, 1, talk.touched(otherPile) || talk.touched("com_books3"_key) ? 3 : 2});
   };
 }
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = com_tr1},
-                 .wayIn = Doorway{Way::back, {Room::commsA1F, {152, 144}}, "txt_com_dr0"_txt},
-                 .closing = TriggerSettings{.key = com_tr3}});
-  room.add<objSoundStop>().stop(sndBGMcomms1);
+  landing(room, {.intro = {.key = "com_tr1"_key},
+                 .wayIn = Doorway{Way::back, {"commsA1F"_room, {152, 144}}, "txt_com_dr0"_txt},
+                 .closing = TriggerSettings{.key = "com_tr3"_key}});
+  room.add<objSoundStop>().stop("sndBGMcomms1"_snd);
   for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
   glow(room, "porch-lamp", {40, 28}, Tint::amber, 0.35);
   beacon(room, "beacon");
@@ -92,11 +92,12 @@ void landingGround(RoomSetup& room) {
 
 void rackHall(RoomSetup& room) {
   storey(room, 1);
-  openExit(room, "way-out", {Way::front, {Room::commsStart, "way-in"}, "txt_com_dr0e"_txt});
+  openExit(room, "way-out", {Way::front, {"commsStart"_room, "way-in"}, "txt_com_dr0e"_txt});
   trigger(room, "doormat", objTrigComTr5);
-  glinting(room, "server", part(com_server, "sprServer"_spr));
-  belonging(room, "books", {.key = com_books1, .sprite = "sprBooks1"_spr, .first = booksTalk(com_books2)});
-  belonging(room, "wrappers", {.key = com_wrappers1, .sprite = "sprWrappers1"_spr});
+  glinting(room, "server", part("com_server"_key, "sprServer"_spr));
+  belonging(room, "books",
+            {.key = "com_books1"_key, .sprite = "sprBooks1"_spr, .first = booksTalk("com_books2"_key)});
+  belonging(room, "wrappers", {.key = "com_wrappers1"_key, .sprite = "sprWrappers1"_spr});
   glow(room, "door-lamp", {36, 24}, Tint::amber, 0.35);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
@@ -104,24 +105,26 @@ void rackHall(RoomSetup& room) {
 
 void terminalRoom(RoomSetup& room) {
   storey(room, 2);
-  glinting(room, "laptop", part(com_laptop, "sprLaptop"_spr));
-  belonging(room, "lamp", {.key = com_lamp1, .sprite = "sprLamp1"_spr, .first = lampTalk(com_lamp2)});
-  manuscript(room, "pages", com_pages1, "sprPages1"_spr);
+  glinting(room, "laptop", part("com_laptop"_key, "sprLaptop"_spr));
+  belonging(room, "lamp",
+            {.key = "com_lamp1"_key, .sprite = "sprLamp1"_spr, .first = lampTalk("com_lamp2"_key)});
+  manuscript(room, "pages", "com_pages1"_key, "sprPages1"_spr);
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
   room.place<objDust1>("dust");
 }
 
 void receiverRoom(RoomSetup& room) {
-  storey(room, 3).loop({.useSound = sndGenericTerminalAmbientLoop2, .vol = 0.25, .thisRoomSFX = true});
+  storey(room, 3).loop({.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.25, .thisRoomSFX = true});
   room.add<objCTRLcheckpoint>();
   trigger(room, "resume", objTrigLoadRemind);
-  lockExit(room, "bridge", {Way::right, {Room::commsA3F, "bridge"}, "txt_com_dr2"_txt},
-           {.toUnlockMe = sys_permLock, .pg1 = "txt_com_dr_lck1"_txt});
-  glinting(room, "panel", part(com_panel, "sprTunerPanel"_spr));
-  belonging(room, "bedroll", {.key = com_bedroll1, .sprite = "sprBedroll2"_spr});
-  belonging(room, "books", {.key = com_books2, .sprite = "sprBooks2"_spr, .first = booksTalk(com_books1)});
-  scanItem(room, "notebook", {.key = com_book1, .sprite = "sprNotebook1"_spr});
-  manuscript(room, "pages", com_pages2, "sprPages2"_spr);
+  lockExit(room, "bridge", {Way::right, {"commsA3F"_room, "bridge"}, "txt_com_dr2"_txt},
+           {.toUnlockMe = "sys_permLock"_key, .pg1 = "txt_com_dr_lck1"_txt});
+  glinting(room, "panel", part("com_panel"_key, "sprTunerPanel"_spr));
+  belonging(room, "bedroll", {.key = "com_bedroll1"_key, .sprite = "sprBedroll2"_spr});
+  belonging(room, "books",
+            {.key = "com_books2"_key, .sprite = "sprBooks2"_spr, .first = booksTalk("com_books1"_key)});
+  scanItem(room, "notebook", {.key = "com_book1"_key, .sprite = "sprNotebook1"_spr});
+  manuscript(room, "pages", "com_pages2"_key, "sprPages2"_spr);
   glow(room, "dial", {.size = {112, 64}, .a1 = 0.2, .colourTint = Tint::amber, .pulseTo = Vec{124, 72}});
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.3);
   beacon(room, "beacon");
@@ -130,11 +133,13 @@ void receiverRoom(RoomSetup& room) {
 
 void conduitFloor(RoomSetup& room) {
   storey(room, 4);
-  glinting(room, "conduit", part(com_conduit, "sprConduit"_spr));
-  glinting(room, "shelf", part(com_techshelf, "sprTechshelf"_spr));
-  belonging(room, "tarp",
-            {.key = com_tarp1, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
-  belonging(room, "lamp", {.key = com_lamp2, .sprite = "sprLamp2"_spr, .first = lampTalk(com_lamp1)});
+  glinting(room, "conduit", part("com_conduit"_key, "sprConduit"_spr));
+  glinting(room, "shelf", part("com_techshelf"_key, "sprTechshelf"_spr));
+  belonging(
+      room, "tarp",
+      {.key = "com_tarp1"_key, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
+  belonging(room, "lamp",
+            {.key = "com_lamp2"_key, .sprite = "sprLamp2"_spr, .first = lampTalk("com_lamp1"_key)});
   room.place<objRainSplash2>("splash");
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
   glow(room, "valve-glow", {110, 40}, Tint::amber, 0.2);
@@ -142,32 +147,32 @@ void conduitFloor(RoomSetup& room) {
 
 void lantern(RoomSetup& room) {
   storey(room, 5);
-  openExit(room, "office", {Way::backRight, {Room::commsA5right, "way-out"}, "txt_com_drA5r"_txt});
+  openExit(room, "office", {Way::backRight, {"commsA5right"_room, "way-out"}, "txt_com_drA5r"_txt});
   belonging(room, "books",
-            {.key = com_books3, .sprite = "sprBooks3"_spr, .emotes = {{happy, hmmm, curious}}});
-  manuscript(room, "pages", com_pages3, "sprPages3"_spr);
+            {.key = "com_books3"_key, .sprite = "sprBooks3"_spr, .emotes = {{happy, hmmm, curious}}});
+  manuscript(room, "pages", "com_pages3"_key, "sprPages3"_spr);
   glow(room, "door-lamp", {28, 20}, Tint::amber, 0.3);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
 }
 
 void systemsOffice(RoomSetup& room) {
-  openExit(room, "way-out", {Way::frontLeft, {Room::commsA5F, {224, 122}}, "txt_com_drA5"_txt});
+  openExit(room, "way-out", {Way::frontLeft, {"commsA5F"_room, {224, 122}}, "txt_com_drA5"_txt});
   switchAt(room, "panel",
-           {.globSet = com_secPanel1,
+           {.globSet = "com_secPanel1"_key,
             .sprOrig = "sprSecPanel1"_spr,
             .sprOK = "sprSecPanel1un"_spr,
-            .useSound = sndDoorLock_open});
+            .useSound = "sndDoorLock_open"_snd});
   glow(room, "door-lamp", {48, 48}, Tint::white, 0.3);
   glow(room, "bulb", {.size = {64, 64}, .colourTint = Tint::white});
   room.place<objDust1>("dust");
 
-  objSoundBGM& sound = room.add<objSoundBGM>().loop({.useSound = sndRainRoof01, .thisRoomSFX = true});
-  if (!room.touched(com_secPanel1))
-    sound.loop({.useSound = sndGenericTerminalAmbientLoop2,
+  objSoundBGM& sound = room.add<objSoundBGM>().loop({.useSound = "sndRainRoof01"_snd, .thisRoomSFX = true});
+  if (!room.touched("com_secPanel1"_key))
+    sound.loop({.useSound = "sndGenericTerminalAmbientLoop2"_snd,
                 .vol = 0.4,
                 .thisRoomSFX = true,
-                .checkIf = com_secPanel1});
+                .checkIf = "com_secPanel1"_key});
 }
 
 }  // namespace
@@ -177,36 +182,37 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::comms, 0},
-      .start = {Room::commsStart, {218, 264}},
-      .missionCP2 = Room::commsA3F,
+      .start = {"commsStart"_room, {218, 264}},
+      .missionCP2 = "commsA3F"_room,
       .missionAudio = SoundGroup::relay,
-      .doneKey = com_trDone,
-      .date = Room::dateWin01_00,
-      .wayOut = Destination{Room::commsStart, {126, 138}},
+      .doneKey = "com_trDone"_key,
+      .date = "dateWin01_00"_room,
+      .wayOut = Destination{"commsStart"_room, {126, 138}},
       .parts = 5,
-      .reminder = load_trComms1,
+      .reminder = "load_trComms1"_key,
       .occasion = {1},
       .goals =
           [](GoalCheck& check) {
             if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt) && !check.reading())
-              check.give(objTrigDoneCom, com_trDone);
+              check.give(objTrigDoneCom, "com_trDone"_key);
           },
       .triggers =
           {
               {objTrigComTr5,
                [](Game&) {
-                 return one({.key = com_tr5, .first = explainControls, .emotes = {{goodLuck, excellent}}});
+                 return one(
+                     {.key = "com_tr5"_key, .first = explainControls, .emotes = {{goodLuck, excellent}}});
                }},
               {objTrigDoneCom,
                [](Game&) {
-                 return one({.key = com_trDone,
+                 return one({.key = "com_trDone"_key,
                              .table = "txt_com_foundall"_txt,
                              .first = page(0, 0),
                              .doneTrig = true});
                }},
           },
-      .midPoints = {{.rooms = {Room::commsA3F},
-                     .resume = {Room::commsA3F, {256, 133}},
+      .midPoints = {{.rooms = {"commsA3F"_room},
+                     .resume = {"commsA3F"_room, {256, 133}},
                      .reached =
                          [](const Game& game) {
                            return game.state.missionItems[{Site::comms, 0}] == 2;
@@ -220,20 +226,20 @@ namespace {
 
 /// What the weather, the sky and the lights make of the relay's rooms.
 void describeRelayRooms(Rooms& rooms) {
-  rooms.describe(Room::commsStart, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("commsStart"_room, {.weather = Weather::rain, .clouds = true});
 }
 
 }  // namespace
 
 void addRelayRooms(Content& content) {
   Rooms& rooms = addMission(content, mission());
-  rooms.add(Room::commsStart, landingGround);
-  rooms.add(Room::commsA1F, rackHall);
-  rooms.add(Room::commsA2F, terminalRoom);
-  rooms.add(Room::commsA3F, receiverRoom);
-  rooms.add(Room::commsA4F, conduitFloor);
-  rooms.add(Room::commsA5F, lantern);
-  rooms.add(Room::commsA5right, systemsOffice);
+  rooms.add("commsStart"_room, landingGround);
+  rooms.add("commsA1F"_room, rackHall);
+  rooms.add("commsA2F"_room, terminalRoom);
+  rooms.add("commsA3F"_room, receiverRoom);
+  rooms.add("commsA4F"_room, conduitFloor);
+  rooms.add("commsA5F"_room, lantern);
+  rooms.add("commsA5right"_room, systemsOffice);
   describeRelayRooms(content.rooms);
 }
 

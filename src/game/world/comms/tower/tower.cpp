@@ -9,58 +9,59 @@ namespace {
 
 using enum AiEmote;
 
-void weighExplosion(Talk& talk) { talk.block(1).pages({0, talk.touched(com2_trDone) ? 1 : 2}, 2); }
-void finishComms2(Talk& talk) { talk.pages({0, talk.touched(com2_tr12) ? 1 : 2}); }
+void weighExplosion(Talk& talk) { talk.block(1).pages({0, talk.touched("com2_trDone"_key) ? 1 : 2}, 2); }
+void finishComms2(Talk& talk) { talk.pages({0, talk.touched("com2_tr12"_key) ? 1 : 2}); }
 
 MissionDef mission() {
   return {
       .mission = {Site::comms, 1},
-      .start = {Room::comms2start, landingPad},
-      .missionCP2 = Room::comms2OutC3,
+      .start = {"comms2start"_room, landingPad},
+      .missionCP2 = "comms2OutC3"_room,
       .missionAudio = SoundGroup::tower,
-      .doneKey = com2_trDone,
-      .date = Room::dateWin02_00,
-      .wayOut = Destination{Room::comms2start, {122, 226}},
+      .doneKey = "com2_trDone"_key,
+      .date = "dateWin02_00"_room,
+      .wayOut = Destination{"comms2start"_room, {122, 226}},
       .parts = 4,
       .occasion = {6},
       .goals =
           [](GoalCheck& check) {
-            if (check.in(Room::commsB6F) && check.done({com2_comPanel1, com2_comPanel2, com2_comPanel3}))
-              check.give(objTrigComms2tr3, com2_tr3);
-            if (check.in({Room::commsB1F, Room::commsB2F, Room::commsB3F}) &&
-                check.done({com2_comControl1, com2_comControl2, com2_comControl3}) &&
-                check.give(objTrigComms2tr4, com2_tr4))
-              check.game.playEffect(sndScanSecondItem);
+            if (check.in("commsB6F"_room) &&
+                check.done({"com2_comPanel1"_key, "com2_comPanel2"_key, "com2_comPanel3"_key}))
+              check.give(objTrigComms2tr3, "com2_tr3"_key);
+            if (check.in({"commsB1F"_room, "commsB2F"_room, "commsB3F"_room}) &&
+                check.done({"com2_comControl1"_key, "com2_comControl2"_key, "com2_comControl3"_key}) &&
+                check.give(objTrigComms2tr4, "com2_tr4"_key))
+              check.game.playEffect("sndScanSecondItem"_snd);
             if (check.countParts("txt_misParts02"_txt, "txt_misParts02s"_txt))
-              check.give(objTrigDoneCom2, com2_trDone);
-            if (check.progress[qtyCom2bits] == 3) check.give(objTrigCom2tr12, com2_tr12);
+              check.give(objTrigDoneCom2, "com2_trDone"_key);
+            if (check.progress["qtyCom2bits"_key] == 3) check.give(objTrigCom2tr12, "com2_tr12"_key);
           },
       .triggers =
           {
-              {objTrigComms2tr3, [](Game&) { return one({.key = com2_tr3}); }},
-              {objTrigComms2tr4, [](Game&) { return one({.key = com2_tr4, .first = page(1, 0)}); }},
+              {objTrigComms2tr3, [](Game&) { return one({.key = "com2_tr3"_key}); }},
+              {objTrigComms2tr4, [](Game&) { return one({.key = "com2_tr4"_key, .first = page(1, 0)}); }},
               {objTrigCom2tr7,
                [](Game&) {
-                 return one({.key = com2_tr7, .emotes = {{sad, sad, goodLuck}}, .fxShake = true});
+                 return one({.key = "com2_tr7"_key, .emotes = {{sad, sad, goodLuck}}, .fxShake = true});
                }},
-              {objTrigComms2tr8, [](Game&) { return one({.key = com2_tr8}); }},
+              {objTrigComms2tr8, [](Game&) { return one({.key = "com2_tr8"_key}); }},
               {objTrigCom2tr12,
                [](Game&) {
-                 return one({.key = com2_tr12,
+                 return one({.key = "com2_tr12"_key,
                              .first = weighExplosion,
                              .emotes = {{curious, curious, curious}},
                              .trackAns = true});
                }},
-              {objTrigDoneCom2, [](Game&) { return missionDone(com2_trDone, finishComms2); }},
+              {objTrigDoneCom2, [](Game&) { return missionDone("com2_trDone"_key, finishComms2); }},
           },
-      .midPoints = {{.rooms = {Room::comms2OutC3}, .resume = {Room::comms2OutC3, {350, 120}}}},
-      .watches = {{.room = Room::commsB6F,
-                   .trigger = com2_comTerm1,
+      .midPoints = {{.rooms = {"comms2OutC3"_room}, .resume = {"comms2OutC3"_room, {350, 120}}}},
+      .watches = {{.room = "commsB6F"_room,
+                   .trigger = "com2_comTerm1"_key,
                    .seen = {},
-                   .scene = Room::cutComms2expl1,
+                   .scene = "cutComms2expl1"_room,
                    .arrival = Vec{152, 152},
                    .returns = false}},
-      .flushes = {{.room = Room::cutFlushWhite, .next = Room::comms2OutC3, .white = true}},
+      .flushes = {{.room = "cutFlushWhite"_room, .next = "comms2OutC3"_room, .white = true}},
   };
 }
 
@@ -70,11 +71,11 @@ namespace {
 
 /// What the weather, the sky and the lights make of the tower's rooms.
 void describeTowerRooms(Rooms& rooms) {
-  rooms.describe(Room::comms2start, {.weather = Weather::rain, .clouds = true});
-  rooms.describe(Room::comms2OutStart, {.weather = Weather::rain});
-  rooms.describe(Room::comms2OutA1, {.weather = Weather::rain});
-  rooms.describe(Room::comms2OutC3, {.weather = Weather::rain});
-  rooms.describe(Room::cutComms2expl4, {.blastSmoke = true});
+  rooms.describe("comms2start"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("comms2OutStart"_room, {.weather = Weather::rain});
+  rooms.describe("comms2OutA1"_room, {.weather = Weather::rain});
+  rooms.describe("comms2OutC3"_room, {.weather = Weather::rain});
+  rooms.describe("cutComms2expl4"_room, {.blastSmoke = true});
 }
 
 }  // namespace

@@ -15,15 +15,15 @@ struct CropInfo {
 
 /// In the order of `Crop`.
 constexpr CropInfo crops[] = {
-    {agr_plant01b, "obj_agr_plant01"_txt, "sprRadish"_spr, Find::ordinary},
-    {agr_plant02b, "obj_agr_plant02"_txt, "sprPotato"_spr, Find::ordinary},
-    {agr_plant03b, "obj_agr_plant03"_txt, "sprSweetPotato"_spr, Find::questItem},
-    {agr_plant04b, "obj_agr_plant04"_txt, "sprKale"_spr, Find::questItem},
-    {agr_plant05b, "obj_agr_plant05"_txt, "sprSpinach"_spr, Find::ordinary},
-    {agr_plant06b, "obj_agr_plant06"_txt, "sprSoy"_spr, Find::questItem},
-    {agr_plant07b, "obj_agr_plant07"_txt, "sprChickpea"_spr, Find::ordinary},
-    {agr_plant08b, "obj_agr_plant08"_txt, "sprSunflower"_spr, Find::questItem},
-    {agr_plant09b, "obj_agr_plant09"_txt, "sprLeeks"_spr, Find::questItem},
+    {"agr_plant01b"_key, "obj_agr_plant01"_txt, "sprRadish"_spr, Find::ordinary},
+    {"agr_plant02b"_key, "obj_agr_plant02"_txt, "sprPotato"_spr, Find::ordinary},
+    {"agr_plant03b"_key, "obj_agr_plant03"_txt, "sprSweetPotato"_spr, Find::questItem},
+    {"agr_plant04b"_key, "obj_agr_plant04"_txt, "sprKale"_spr, Find::questItem},
+    {"agr_plant05b"_key, "obj_agr_plant05"_txt, "sprSpinach"_spr, Find::ordinary},
+    {"agr_plant06b"_key, "obj_agr_plant06"_txt, "sprSoy"_spr, Find::questItem},
+    {"agr_plant07b"_key, "obj_agr_plant07"_txt, "sprChickpea"_spr, Find::ordinary},
+    {"agr_plant08b"_key, "obj_agr_plant08"_txt, "sprSunflower"_spr, Find::questItem},
+    {"agr_plant09b"_key, "obj_agr_plant09"_txt, "sprLeeks"_spr, Find::questItem},
 };
 
 /// An arrow over a crop, which turns to a tick once it has been scanned.
@@ -52,8 +52,8 @@ void crop(RoomSetup& room, const std::string& spot, Crop kind) {
             .table = info.table,
             .first = kind == Crop::potato ? pages({1, 2, 3}) : pages({1, 3}),
             .animated = true,
-            .disableIf = agr_resNotes01});
-  if (room.done(agr_resNotes01)) room.place<CropMark>((spot + "-mark").c_str(), info.key);
+            .disableIf = "agr_resNotes01"_key});
+  if (room.done("agr_resNotes01"_key)) room.place<CropMark>((spot + "-mark").c_str(), info.key);
 }
 
 }  // namespace vq

@@ -12,32 +12,33 @@ constexpr SoundGroup sounds = SoundGroup::habitat;
 MissionDef mission() {
   return {
       .mission = {Site::domes, 2},
-      .start = {Room::agro3start, landingPad},
-      .missionCP2 = Room::agro3hub,
+      .start = {"agro3start"_room, landingPad},
+      .missionCP2 = "agro3hub"_room,
       .missionAudio = sounds,
-      .doneKey = agr3_trDone,
-      .date = Room::dateRizodu03_00,
-      .wayOut = Destination{Room::agro3start, {138, 110}},
-      .reminder = load_trAgro3,
+      .doneKey = "agr3_trDone"_key,
+      .date = "dateRizodu03_00"_room,
+      .wayOut = Destination{"agro3start"_room, {138, 110}},
+      .reminder = "load_trAgro3"_key,
       .occasion = {13},
       .goals =
           [](GoalCheck& check) {
-            if (check.in(Room::agro302) && check.done({agr3_rizoduPlant, agr3_cutRizoduBody}))
-              check.give(objTrigDoneAgro3, agr3_trDone);
+            if (check.in("agro302"_room) && check.done({"agr3_rizoduPlant"_key, "agr3_cutRizoduBody"_key}))
+              check.give(objTrigDoneAgro3, "agr3_trDone"_key);
           },
       .triggers =
           {
-              {objTrigDoneAgro3, [](Game&) { return missionDone(agr3_trDone); }},
+              {objTrigDoneAgro3, [](Game&) { return missionDone("agr3_trDone"_key); }},
           },
-      .midPoints = {{.rooms = {Room::agro3left, Room::agro3right},
-                     .resume = {Room::agro3hub, {320, 184}},
+      .midPoints = {{.rooms = {"agro3left"_room, "agro3right"_room},
+                     .resume = {"agro3hub"_room, {320, 184}},
                      .reached =
                          [](const Game& game) {
-                           return game.progress.allDone({agr3_tr6, agr3_tr7});
+                           return game.progress.allDone({"agr3_tr6"_key, "agr3_tr7"_key});
                          }}},
-      .watches = {{Room::agro302, agr3_rizoduBody, agr3_cutRizoduBody, Room::cutAgro3rizoduBody}},
-      .flushes = buildingFlushes(Room::cutAgro3flush, Room::agro3hub, Room::cutAgro3outFlush,
-                                 Room::agro3start, sounds),
+      .watches = {{"agro302"_room, "agr3_rizoduBody"_key, "agr3_cutRizoduBody"_key,
+                   "cutAgro3rizoduBody"_room}},
+      .flushes = buildingFlushes("cutAgro3flush"_room, "agro3hub"_room, "cutAgro3outFlush"_room,
+                                 "agro3start"_room, sounds),
   };
 }
 
@@ -47,8 +48,9 @@ namespace {
 
 /// What the weather, the sky and the lights make of the habitat dome's rooms.
 void describeHabitatRooms(Rooms& rooms) {
-  rooms.describe(Room::agro3start, {.weather = Weather::rain, .clouds = true});
-  for (const Room windowed : {Room::agro3left, Room::agro3right, Room::agro301, Room::agro303, Room::agro304})
+  rooms.describe("agro3start"_room, {.weather = Weather::rain, .clouds = true});
+  for (const Room windowed :
+       {"agro3left"_room, "agro3right"_room, "agro301"_room, "agro303"_room, "agro304"_room})
     rooms.describe(windowed, {.weather = Weather::rain, .shelteredWeather = true});
 }
 

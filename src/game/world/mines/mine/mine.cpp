@@ -37,24 +37,24 @@ void layFlat(objScanItem& item) {
 
 /// The theme, and the rain on the roof. The sound of the workings does not come up this far.
 objSoundBGM& aboveGround(RoomSetup& room, double rain) {
-  room.add<objSoundStop>().stop(sndCavesAmbientSfx2);
+  room.add<objSoundStop>().stop("sndCavesAmbientSfx2"_snd);
   room.place<objDust1>("dust");
   return room.add<objSoundBGM>()
-      .theme(sndBGMcaves1)
-      .loop({.useSound = sndRainRoof01, .vol = rain, .thisRoomSFX = true});
+      .theme("sndBGMcaves1"_snd)
+      .loop({.useSound = "sndRainRoof01"_snd, .vol = rain, .thisRoomSFX = true});
 }
 
 void belowGround(RoomSetup& room) {
   room.add<objGUIshadow>(undergroundShadow);
-  room.add<objSoundBGM>().theme(sndBGMcaves1).ambience(sndCavesAmbientSfx2);
+  room.add<objSoundBGM>().theme("sndBGMcaves1"_snd).ambience("sndCavesAmbientSfx2"_snd);
 }
 
 void pithead(RoomSetup& room) {
   landing(room,
-          {.intro = {.key = cav_tr1},
-           .wayIn = Doorway{Way::back, {Room::cav1admin, {160, 176}}, "txt_cav_dr0"_txt, Room::doorWorks},
-           .closing = TriggerSettings{.key = cav_trOut1}});
-  room.add<objSoundStop>().stop(sndBGMcaves1);
+          {.intro = {.key = "cav_tr1"_key},
+           .wayIn = Doorway{Way::back, {"cav1admin"_room, {160, 176}}, "txt_cav_dr0"_txt, "doorWorks"_room},
+           .closing = TriggerSettings{.key = "cav_trOut1"_key}});
+  room.add<objSoundStop>().stop("sndBGMcaves1"_snd);
   for (const char* beacon : {"roof-beacon", "headframe-beacon"}) glow(room, beacon, warningLamp);
   for (const char* lamp : {"porch-lamp", "stair-lamp"}) glow(room, lamp, sodiumLamp);
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
@@ -62,19 +62,20 @@ void pithead(RoomSetup& room) {
 
 void lobby(RoomSetup& room) {
   aboveGround(room, 0.4);
-  openExit(room, "way-out", {Way::front, {Room::cavesStart, "way-in"}, "txt_cav_dr0e"_txt, Room::doorWorks});
+  openExit(room, "way-out",
+           {Way::front, {"cavesStart"_room, "way-in"}, "txt_cav_dr0e"_txt, "doorWorks"_room});
   openExit(room, "office",
-           {Way::front, {Room::cav1voziOffice, {94, 114}}, "txt_cav_drVozi"_txt, Room::doorWorks});
+           {Way::front, {"cav1voziOffice"_room, {94, 114}}, "txt_cav_drVozi"_txt, "doorWorks"_room});
   lockExit(room, "sorting-hall",
-           {Way::right, {Room::cav1sort, "way-out"}, "txt_cav_drSort"_txt, Room::doorWorks},
-           {.toUnlockMe = cav_cutBigScreen02, .pg1 = "txt_cav_drSort_lck1"_txt});
+           {Way::right, {"cav1sort"_room, "way-out"}, "txt_cav_drSort"_txt, "doorWorks"_room},
+           {.toUnlockMe = "cav_cutBigScreen02"_key, .pg1 = "txt_cav_drSort_lck1"_txt});
   trigger(room, "resume", objTrigLoadRemind);
 
-  glintingThing(room, "chairs", cav_chairs01, "sprCav1chairs01"_spr);
-  glintingThing(room, "plants", cav_plants01, "sprCav1plants01"_spr);
-  landmark(room, "screen", cav_bigScreen01, "sprCav1bigScreen01"_spr, page(1, 1));
-  landmark(room, "tidy-desk", cav_workstation01, "sprCav1workstation01"_spr);
-  landmark(room, "untidy-desk", cav_workstation02, "sprCav1workstation02"_spr);
+  glintingThing(room, "chairs", "cav_chairs01"_key, "sprCav1chairs01"_spr);
+  glintingThing(room, "plants", "cav_plants01"_key, "sprCav1plants01"_spr);
+  landmark(room, "screen", "cav_bigScreen01"_key, "sprCav1bigScreen01"_spr, page(1, 1));
+  landmark(room, "tidy-desk", "cav_workstation01"_key, "sprCav1workstation01"_spr);
+  landmark(room, "untidy-desk", "cav_workstation02"_key, "sprCav1workstation02"_spr);
 
   glow(room, "lamp-1", sodiumLamp);
   glow(room, "lamp-2", failingLamp);
@@ -82,15 +83,15 @@ void lobby(RoomSetup& room) {
 }
 
 void sortingHall(RoomSetup& room) {
-  aboveGround(room, 0.15).loop({.useSound = sndColB1ServerRackHumm2, .vol = 0.3, .thisRoomSFX = true});
+  aboveGround(room, 0.15).loop({.useSound = "sndColB1ServerRackHumm2"_snd, .vol = 0.3, .thisRoomSFX = true});
   openExit(room, "way-out",
-           {Way::left, {Room::cav1admin, "sorting-hall"}, "txt_cav_drAdmin"_txt, Room::doorWorks});
-  openExit(room, "way-down", {Way::front, {Room::cav1mine01, "way-out"}, "txt_cav_drMine01"_txt});
+           {Way::left, {"cav1admin"_room, "sorting-hall"}, "txt_cav_drAdmin"_txt, "doorWorks"_room});
+  openExit(room, "way-down", {Way::front, {"cav1mine01"_room, "way-out"}, "txt_cav_drMine01"_txt});
 
-  landmark(room, "line", cav_sortingRoom, "sprCav1sortingRoom"_spr);
-  glintingThing(room, "capacitor", cav_capLg1, "sprCav1capLg"_spr);
-  glintingThing(room, "drone", cav_drone01, "sprCav1drone01"_spr);
-  layFlat(glintingThing(room, "arms", cav_droneParts01, "sprDroneParts01"_spr));
+  landmark(room, "line", "cav_sortingRoom"_key, "sprCav1sortingRoom"_spr);
+  glintingThing(room, "capacitor", "cav_capLg1"_key, "sprCav1capLg"_spr);
+  glintingThing(room, "drone", "cav_drone01"_key, "sprCav1drone01"_spr);
+  layFlat(glintingThing(room, "arms", "cav_droneParts01"_key, "sprDroneParts01"_spr));
 
   glow(room, "door-lamp", sodiumLamp);
   glow(room, "arc", {.size = {56, 32}, .a1 = 0.4, .flicker = true});
@@ -99,21 +100,22 @@ void sortingHall(RoomSetup& room) {
 
 void crushingChamber(RoomSetup& room) {
   belowGround(room);
-  lockExit(room, "way-out", {Way::front, {Room::cav1sort, {213, 136}}, "txt_cav_drMine01e"_txt},
-           {.triggerLock = cav_trDone1, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drMine01e_lck1"_txt});
-  openExit(room, "way-down", {Way::frontRight, {Room::cav1mine02, {86, 122}}, "txt_cav_drMine02"_txt});
-  obstacleExit(room, "refuge", {Way::back, {Room::cav1refuge01, {176, 94}}, "txt_cav_drRef"_txt},
-               {.toUnlockMe = cav_voziKnife,
-                .myDS = cav_drRef1,
+  lockExit(
+      room, "way-out", {Way::front, {"cav1sort"_room, {213, 136}}, "txt_cav_drMine01e"_txt},
+      {.triggerLock = "cav_trDone1"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drMine01e_lck1"_txt});
+  openExit(room, "way-down", {Way::frontRight, {"cav1mine02"_room, {86, 122}}, "txt_cav_drMine02"_txt});
+  obstacleExit(room, "refuge", {Way::back, {"cav1refuge01"_room, {176, 94}}, "txt_cav_drRef"_txt},
+               {.toUnlockMe = "cav_voziKnife"_key,
+                .myDS = "cav_drRef1"_key,
                 .lockLabel = LockLabel::usable,
                 .pg1 = {"obj_cav_drRef1"_txt, {1, 0}},
                 .toolPage = {"obj_cav_drRef1"_txt, {1, 1}}});
-  room.show("refuge-ajar", room.touched(cav_drRef1));
-  trigger(room, "stairs", {.key = cav_tr8});
+  room.show("refuge-ajar", room.touched("cav_drRef1"_key));
+  trigger(room, "stairs", {.key = "cav_tr8"_key});
 
-  landmark(room, "crusher", cav_crusher, "sprCav1crusher"_spr);
-  glintingThing(room, "log", cav_voziLog01, "sprVoziLog01"_spr, Find::secondItem);
-  glintingThing(room, "drone", cav_drone02, "sprCav1drone02"_spr);
+  landmark(room, "crusher", "cav_crusher"_key, "sprCav1crusher"_spr);
+  glintingThing(room, "log", "cav_voziLog01"_key, "sprVoziLog01"_spr, Find::secondItem);
+  glintingThing(room, "drone", "cav_drone02"_key, "sprCav1drone02"_spr);
   room.place<objParAnim>("cone", "sprCav1safetyCone03"_spr);
 
   glow(room, "door-lamp", failingLamp);
@@ -129,15 +131,15 @@ void crushingChamber(RoomSetup& room) {
 
 void aggregateChamber(RoomSetup& room) {
   belowGround(room);
-  openExit(room, "way-up", {Way::frontLeft, {Room::cav1mine01, "way-down"}, "txt_cav_drMine01a"_txt});
+  openExit(room, "way-up", {Way::frontLeft, {"cav1mine01"_room, "way-down"}, "txt_cav_drMine01a"_txt});
   openExit(room, "way-down",
-           {Way::frontRight, {Room::cav1mine03, "way-up"}, "txt_cav_drMine03"_txt, Room::doorTunnel});
+           {Way::frontRight, {"cav1mine03"_room, "way-up"}, "txt_cav_drMine03"_txt, "doorTunnel"_room});
 
-  glintingThing(room, "log", cav_voziLog02, "sprVoziLog02"_spr, Find::secondItem);
-  glintingThing(room, "burnt-drone", cav_drone03, "sprCav1drone03"_spr);
-  glintingThing(room, "crushed-drone", cav_drone04, "sprCav1drone04"_spr);
-  glintingThing(room, "batteries", cav_droneParts03, "sprDroneParts03"_spr);
-  layFlat(glintingThing(room, "scoops", cav_droneParts02, "sprDroneParts02"_spr));
+  glintingThing(room, "log", "cav_voziLog02"_key, "sprVoziLog02"_spr, Find::secondItem);
+  glintingThing(room, "burnt-drone", "cav_drone03"_key, "sprCav1drone03"_spr);
+  glintingThing(room, "crushed-drone", "cav_drone04"_key, "sprCav1drone04"_spr);
+  glintingThing(room, "batteries", "cav_droneParts03"_key, "sprDroneParts03"_spr);
+  layFlat(glintingThing(room, "scoops", "cav_droneParts02"_key, "sprDroneParts02"_spr));
 
   glow(room, "work-lamp", failingLamp);
   glow(room, "crystals", chimeGlow);
@@ -147,13 +149,14 @@ void aggregateChamber(RoomSetup& room) {
 void blastingChamber(RoomSetup& room) {
   belowGround(room);
   openExit(room, "way-up",
-           {Way::frontLeft, {Room::cav1mine02, "way-down"}, "txt_cav_drMine02a"_txt, Room::doorTunnel2});
+           {Way::frontLeft, {"cav1mine02"_room, "way-down"}, "txt_cav_drMine02a"_txt, "doorTunnel2"_room});
 
-  landmark(room, "blast-hole", cav_blastHole, "sprCav1blastHole"_spr);
-  glintingThing(room, "log", cav_voziLog03, "sprVoziLog03"_spr, Find::secondItem);
-  glintingThing(room, "maya", cav_mayaBody, "sprCavMayaBody"_spr, Find::bodyItem);
-  objIntItem& knife = item(
-      room, "knife", {.key = cav_voziKnife, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
+  landmark(room, "blast-hole", "cav_blastHole"_key, "sprCav1blastHole"_spr);
+  glintingThing(room, "log", "cav_voziLog03"_key, "sprVoziLog03"_spr, Find::secondItem);
+  glintingThing(room, "maya", "cav_mayaBody"_key, "sprCavMayaBody"_spr, Find::bodyItem);
+  objIntItem& knife =
+      item(room, "knife",
+           {.key = "cav_voziKnife"_key, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
   knife.noDepth = true;
   knife.depth = knifeDepth;
 
@@ -165,13 +168,13 @@ void blastingChamber(RoomSetup& room) {
 void refuge(RoomSetup& room) {
   // Little is heard through the shell.
   room.add<objSoundVol>()
-      .hold({.useSound = sndBGMcaves1, .vol = 0.2, .channel = Channel::music})
-      .hold({.useSound = sndCavesAmbientSfx2, .vol = 0.4});
-  openExit(room, "way-out", {Way::front, {Room::cav1mine01, "refuge"}, "txt_cav_drRefe"_txt});
-  trigger(room, "threshold", {.key = cav_tr9, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
+      .hold({.useSound = "sndBGMcaves1"_snd, .vol = 0.2, .channel = Channel::music})
+      .hold({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.4});
+  openExit(room, "way-out", {Way::front, {"cav1mine01"_room, "refuge"}, "txt_cav_drRefe"_txt});
+  trigger(room, "threshold", {.key = "cav_tr9"_key, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
 
-  glintingThing(room, "carlotta", cav_carlottaBody, "sprCavCarlottaBody"_spr, Find::bodyItem);
-  glintingThing(room, "medical-kit", cav_medKit, "sprCav1medKit"_spr);
+  glintingThing(room, "carlotta", "cav_carlottaBody"_key, "sprCavCarlottaBody"_spr, Find::bodyItem);
+  glintingThing(room, "medical-kit", "cav_medKit"_key, "sprCav1medKit"_spr);
 
   glow(room, "doorway", {.size = {64, 80}, .a1 = 0.25, .colourTint = sodium});
   room.place<objDust1>("dust");
@@ -184,41 +187,44 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::mines, 0},
-      .start = {Room::cavesStart, landingPad},
-      .missionCP2 = Room::cav1admin,
+      .start = {"cavesStart"_room, landingPad},
+      .missionCP2 = "cav1admin"_room,
       .missionAudio = SoundGroup::mine,
-      .doneKey = cav_trDone1,
-      .date = Room::dateVozi01_00,
-      .wayOut = Destination{Room::cavesStart, {195, 164}},
+      .doneKey = "cav_trDone1"_key,
+      .date = "dateVozi01_00"_room,
+      .wayOut = Destination{"cavesStart"_room, {195, 164}},
       .parts = 2,
-      .reminder = load_trCaves1,
+      .reminder = "load_trCaves1"_key,
       .occasion = {2},
       .goals =
           [](GoalCheck& check) {
-            if (check.done({cav_mayaBody, cav_carlottaBody})) check.give(objTrigCav1tr11, cav_tr11);
-            if (check.done({cav_voziLog01, cav_voziLog02, cav_voziLog03}))
-              check.give(objTrigCav1tr13, cav_tr13);
-            if (check.done({cav_tr11, cav_tr13})) check.give(objTrigDoneCav1, cav_trDone1);
+            if (check.done({"cav_mayaBody"_key, "cav_carlottaBody"_key}))
+              check.give(objTrigCav1tr11, "cav_tr11"_key);
+            if (check.done({"cav_voziLog01"_key, "cav_voziLog02"_key, "cav_voziLog03"_key}))
+              check.give(objTrigCav1tr13, "cav_tr13"_key);
+            if (check.done({"cav_tr11"_key, "cav_tr13"_key})) check.give(objTrigDoneCav1, "cav_trDone1"_key);
           },
       .triggers =
           {
               {objTrigCav1tr11,
                [](Game& game) {
-                 return one({.key = cav_tr11,
-                             .first = halfOfSearch(
-                                 game.progress.allDone({cav_voziLog01, cav_voziLog02, cav_voziLog03}))});
+                 return one({.key = "cav_tr11"_key,
+                             .first = halfOfSearch(game.progress.allDone(
+                                 {"cav_voziLog01"_key, "cav_voziLog02"_key, "cav_voziLog03"_key}))});
                }},
               {objTrigCav1tr13,
                [](Game& game) {
-                 return one({.key = cav_tr13,
-                             .first = halfOfSearch(game.progress.allDone({cav_mayaBody, cav_carlottaBody}))});
+                 return one({.key = "cav_tr13"_key,
+                             .first = halfOfSearch(
+                                 game.progress.allDone({"cav_mayaBody"_key, "cav_carlottaBody"_key}))});
                }},
-              {objTrigDoneCav1, [](Game&) { return missionDone(cav_trDone1); }},
+              {objTrigDoneCav1, [](Game&) { return missionDone("cav_trDone1"_key); }},
           },
-      .midPoints = {{.rooms = {Room::cav1voziOffice},
-                     .resume = {Room::cav1admin, {160, 173}},
-                     .reached = [](const Game& game) { return game.progress.done(cav_cutBigScreen02); }}},
-      .flushes = {{.room = Room::cutCave1flush, .next = Room::cav1admin, .wait = 20_ticks}},
+      .midPoints = {{.rooms = {"cav1voziOffice"_room},
+                     .resume = {"cav1admin"_room, {160, 173}},
+                     .reached =
+                         [](const Game& game) { return game.progress.done("cav_cutBigScreen02"_key); }}},
+      .flushes = {{.room = "cutCave1flush"_room, .next = "cav1admin"_room, .wait = 20_ticks}},
   };
 }
 
@@ -228,8 +234,8 @@ namespace {
 
 /// What the weather, the sky and the lights make of the mine's rooms.
 void describeMineRooms(Rooms& rooms) {
-  rooms.describe(Room::cavesStart, {.weather = Weather::rain, .clouds = true, .farLayerRise = 0.7});
-  for (const Room deep : {Room::cav1mine01, Room::cav1mine02, Room::cav1mine03})
+  rooms.describe("cavesStart"_room, {.weather = Weather::rain, .clouds = true, .farLayerRise = 0.7});
+  for (const Room deep : {"cav1mine01"_room, "cav1mine02"_room, "cav1mine03"_room})
     rooms.describe(deep, {.mufflesRubble = true});
 }
 
@@ -237,13 +243,13 @@ void describeMineRooms(Rooms& rooms) {
 
 void addMineRooms(Content& content) {
   Rooms& rooms = addMission(content, mission());
-  rooms.add(Room::cavesStart, pithead);
-  rooms.add(Room::cav1admin, lobby);
-  rooms.add(Room::cav1sort, sortingHall);
-  rooms.add(Room::cav1mine01, crushingChamber);
-  rooms.add(Room::cav1mine02, aggregateChamber);
-  rooms.add(Room::cav1mine03, blastingChamber);
-  rooms.add(Room::cav1refuge01, refuge);
+  rooms.add("cavesStart"_room, pithead);
+  rooms.add("cav1admin"_room, lobby);
+  rooms.add("cav1sort"_room, sortingHall);
+  rooms.add("cav1mine01"_room, crushingChamber);
+  rooms.add("cav1mine02"_room, aggregateChamber);
+  rooms.add("cav1mine03"_room, blastingChamber);
+  rooms.add("cav1refuge01"_room, refuge);
   addMineOfficeRooms(rooms);
   describeMineRooms(content.rooms);
 }

@@ -27,15 +27,15 @@ constexpr int idleScreenDepth = -1050;  ///< Over Vozi's eyes, and under the gla
 class objCav1bigScreen02 : public objParAnim {
  public:
   explicit objCav1bigScreen02(Game& owner)
-      : objParAnim(owner, owner.progress.done(cav_cutVoziTerminal) ? "sprCav1bigScreen02on"_spr
-                                                                   : "sprCav1bigScreen02"_spr) {
+      : objParAnim(owner, owner.progress.done("cav_cutVoziTerminal"_key) ? "sprCav1bigScreen02on"_spr
+                                                                         : "sprCav1bigScreen02"_spr) {
     noDepth = true;
     depth = depths::onWall;
   }
 
   void create() override {
-    if (progress.done(cav_cutVoziTerminal) && !progress.done(cav_cutBigScreen02))
-      game.playEffect(sndColB1thrustPart03opening);
+    if (progress.done("cav_cutVoziTerminal"_key) && !progress.done("cav_cutBigScreen02"_key))
+      game.playEffect("sndColB1thrustPart03opening"_snd);
   }
 };
 
@@ -75,35 +75,41 @@ class Recording : public objAIStory {
 };
 
 void office(RoomSetup& room) {
-  const bool displayOn = room.done(cav_cutVoziTerminal);
+  const bool displayOn = room.done("cav_cutVoziTerminal"_key);
 
-  const Doorway toLobby{Way::front, {Room::cav1admin, {216, 136}}, "txt_cav_drAdmin"_txt, Room::doorWorks};
-  if (displayOn && !room.done(cav_cutBigScreen02))
-    lockExit(
-        room, "way-out", toLobby,
-        {.toUnlockMe = cav_cutBigScreen02, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drAdmin_lck1"_txt});
+  const Doorway toLobby{Way::front, {"cav1admin"_room, {216, 136}}, "txt_cav_drAdmin"_txt, "doorWorks"_room};
+  if (displayOn && !room.done("cav_cutBigScreen02"_key))
+    lockExit(room, "way-out", toLobby,
+             {.toUnlockMe = "cav_cutBigScreen02"_key,
+              .lockLabel = LockLabel::plain,
+              .pg1 = "txt_cav_drAdmin_lck1"_txt});
   else
     openExit(room, "way-out", toLobby);
 
   if (!displayOn) {
-    const TextName label = room.done(cav_voziPhoto) ? "txt_cav_drVoziTerm2"_txt : "txt_cav_drVoziTerm"_txt;
-    lockExit(
-        room, "terminal", closeUp(Room::cutCav1voziTerminal, label, Room::doorVoziPhoto),
-        {.toUnlockMe = cav_voziPhoto, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drVoziTerm_lck1"_txt});
+    const TextName label =
+        room.done("cav_voziPhoto"_key) ? "txt_cav_drVoziTerm2"_txt : "txt_cav_drVoziTerm"_txt;
+    lockExit(room, "terminal", closeUp("cutCav1voziTerminal"_room, label, "doorVoziPhoto"_room),
+             {.toUnlockMe = "cav_voziPhoto"_key,
+              .lockLabel = LockLabel::plain,
+              .pg1 = "txt_cav_drVoziTerm_lck1"_txt});
   }
   lockExit(room, "display",
-           closeUp(Room::cutCav1bigScreen02, "txt_cav_drBigScreen02"_txt, Room::doorPushButton),
-           {.toUnlockMe = cav_cutVoziTerminal,
+           closeUp("cutCav1bigScreen02"_room, "txt_cav_drBigScreen02"_txt, "doorPushButton"_room),
+           {.toUnlockMe = "cav_cutVoziTerminal"_key,
             .lockLabel = LockLabel::plain,
             .pg1 = "txt_cav_drBigScreen02_lck1"_txt});
   room.place<objCav1bigScreen02>("display-picture");
   room.show("display-light", displayOn);
 
-  trigger(room, "threshold", {.key = cav_tr12});
+  trigger(room, "threshold", {.key = "cav_tr12"_key});
   glinting(room, "bookshelf",
-           {.key = cav_bookShelf01, .sprite = "sprCav1bookShelf01"_spr, .lookAgain = true, .animated = true});
+           {.key = "cav_bookShelf01"_key,
+            .sprite = "sprCav1bookShelf01"_spr,
+            .lookAgain = true,
+            .animated = true});
   objIntItem& photo =
-      item(room, "photo", {.key = cav_voziPhoto, .sprite = "sprCav1voziPhoto"_spr, .takeMe = true});
+      item(room, "photo", {.key = "cav_voziPhoto"_key, .sprite = "sprCav1voziPhoto"_spr, .takeMe = true});
   photo.frameRate = perTick(0.6);
   photo.noDepth = true;
   photo.depth = photoDepth;
@@ -113,33 +119,33 @@ void office(RoomSetup& room) {
   glow(room, "terminal-glow", {.size = {44, 36}, .a1 = 0.3, .colourTint = Tint::teal});
   glow(room, "camera", {.size = {10, 10}, .colourTint = Tint::pink, .flicker = true}).depth = cameraLampDepth;
   room.add<objSoundBGM>()
-      .theme(sndBGMcaves1)
-      .loop({.useSound = sndGenericTerminalAmbientLoop2, .vol = 0.3, .thisRoomSFX = true});
+      .theme("sndBGMcaves1"_snd)
+      .loop({.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.3, .thisRoomSFX = true});
   objSoundVol& volume = room.add<objSoundVol>();
-  volume.hold({.useSound = sndBGMcaves1, .channel = Channel::music, .keep = true}).notFade = true;
+  volume.hold({.useSound = "sndBGMcaves1"_snd, .channel = Channel::music, .keep = true}).notFade = true;
   room.add<objCTRLcheckpoint>();
 }
 
 void terminal(RoomSetup& room) {
   room.place<Reel>("playback", "sprCav1playback"_spr);
   room.add<Recording>(
-      talkAndReturn(room, cav_cutVoziTerminal, "obj_cav_cutVoziTerminal"_txt),
+      talkAndReturn(room, "cav_cutVoziTerminal"_key, "obj_cav_cutVoziTerminal"_txt),
       room.add<dates::Portrait>(Partner::vozi, dates::Shot::medium),
       room.place<Reel>("idle-screen", "sprCav1terminalIdle"_spr, Playback{.depth = idleScreenDepth}));
-  room.add<objSoundBGM>().loop({.useSound = sndGeneralDataPadAudio, .thisRoomSFX = true});
-  room.add<objSoundVol>().hold({.useSound = sndBGMcaves1, .vol = 0, .channel = Channel::music});
+  room.add<objSoundBGM>().loop({.useSound = "sndGeneralDataPadAudio"_snd, .thisRoomSFX = true});
+  room.add<objSoundVol>().hold({.useSound = "sndBGMcaves1"_snd, .vol = 0, .channel = Channel::music});
 }
 
 void wallDisplay(RoomSetup& room) {
-  room.add<objAIStory>(talkAndReturn(room, cav_cutBigScreen02, "obj_cav_cutBigScreen02"_txt));
+  room.add<objAIStory>(talkAndReturn(room, "cav_cutBigScreen02"_key, "obj_cav_cutBigScreen02"_txt));
 }
 
 }  // namespace
 
 void addMineOfficeRooms(Rooms& rooms) {
-  rooms.add(Room::cav1voziOffice, office);
-  rooms.add(Room::cutCav1voziTerminal, terminal);
-  rooms.add(Room::cutCav1bigScreen02, wallDisplay);
+  rooms.add("cav1voziOffice"_room, office);
+  rooms.add("cutCav1voziTerminal"_room, terminal);
+  rooms.add("cutCav1bigScreen02"_room, wallDisplay);
 }
 
 }  // namespace vq

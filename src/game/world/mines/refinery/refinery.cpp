@@ -12,36 +12,36 @@ using enum AiEmote;
 MissionDef mission() {
   return {
       .mission = {Site::mines, 1},
-      .start = {Room::caves2start, landingPad},
-      .missionCP2 = Room::caves22F00,
+      .start = {"caves2start"_room, landingPad},
+      .missionCP2 = "caves22F00"_room,
       .missionAudio = SoundGroup::refinery,
-      .doneKey = cav2_trDone,
-      .date = Room::dateVozi02_00,
-      .wayOut = Destination{Room::caves2start, {154, 138}},
-      .reminder = load_trCaves2,
+      .doneKey = "cav2_trDone"_key,
+      .date = "dateVozi02_00"_room,
+      .wayOut = Destination{"caves2start"_room, {154, 138}},
+      .reminder = "load_trCaves2"_key,
       .occasion = {7},
       .goals =
           [](GoalCheck& check) {
-            if (check.in({Room::caves2treatRoom, Room::caves2sepRoom, Room::caves2conRoom}) &&
-                check.done({cav2_process01, cav2_process02, cav2_process03}))
-              check.give(objTrigDoneCav2, cav2_trDone);
+            if (check.in({"caves2treatRoom"_room, "caves2sepRoom"_room, "caves2conRoom"_room}) &&
+                check.done({"cav2_process01"_key, "cav2_process02"_key, "cav2_process03"_key}))
+              check.give(objTrigDoneCav2, "cav2_trDone"_key);
           },
       .triggers =
           {
               {objTrigCav2tr7,
                [](Game&) {
-                 return one({.key = cav2_tr7,
+                 return one({.key = "cav2_tr7"_key,
                              .emotes = {{excellent, happy, ohNo}},
-                             .killIf = cav2_droneCutscene,
+                             .killIf = "cav2_droneCutscene"_key,
                              .fxShake = true});
                }},
-              {objTrigDoneCav2, [](Game&) { return missionDone(cav2_trDone); }},
+              {objTrigDoneCav2, [](Game&) { return missionDone("cav2_trDone"_key); }},
           },
-      .midPoints = {{.rooms = {Room::caves22F00}, .resume = {Room::caves22F00, {364, 136}}}},
-      .watches = {{.room = Room::caves24F01,
-                   .trigger = cav2_brokenDrone,
-                   .seen = cav2_droneCutscene,
-                   .scene = Room::cutCav2drone01,
+      .midPoints = {{.rooms = {"caves22F00"_room}, .resume = {"caves22F00"_room, {364, 136}}}},
+      .watches = {{.room = "caves24F01"_room,
+                   .trigger = "cav2_brokenDrone"_key,
+                   .seen = "cav2_droneCutscene"_key,
+                   .scene = "cutCav2drone01"_room,
                    .arrivesAtEntrance = true}},
   };
 }
@@ -52,16 +52,16 @@ namespace {
 
 /// What the weather, the sky and the lights make of the refinery's rooms.
 void describeRefineryRooms(Rooms& rooms) {
-  rooms.describe(Room::caves2start, {.weather = Weather::rain, .clouds = true});
-  rooms.describe(Room::caves24F01, {.bigFlashHold = 7_ticks,
-                                    .bigFlashAfter = cav2_droneCutscene,
-                                    .bigFlashUntilTouched = cav2_tr7,
-                                    .mufflesRubble = true});
-  rooms.describe(Room::caves24F02, {.mufflesRubble = true});
-  rooms.describe(Room::caves21F02, {.steamStopsOnceDone = cav2_steamCable,
-                                    .steamBursts = {{228, 128, 22, 0}, {275, 128, 5, 0}}});
-  rooms.describe(Room::caves2maint,
-                 {.steamStartsOnceDone = cav2_steamCable, .steamVent = rt::Rect{364, 137, 10, 10}});
+  rooms.describe("caves2start"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("caves24F01"_room, {.bigFlashHold = 7_ticks,
+                                     .bigFlashAfter = "cav2_droneCutscene"_key,
+                                     .bigFlashUntilTouched = "cav2_tr7"_key,
+                                     .mufflesRubble = true});
+  rooms.describe("caves24F02"_room, {.mufflesRubble = true});
+  rooms.describe("caves21F02"_room, {.steamStopsOnceDone = "cav2_steamCable"_key,
+                                     .steamBursts = {{228, 128, 22, 0}, {275, 128, 5, 0}}});
+  rooms.describe("caves2maint"_room,
+                 {.steamStartsOnceDone = "cav2_steamCable"_key, .steamVent = rt::Rect{364, 137, 10, 10}});
 }
 
 }  // namespace
