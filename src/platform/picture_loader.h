@@ -1,15 +1,10 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <future>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "platform/image.h"
+#include "platform/workers.h"
 
 namespace platform {
 
@@ -18,25 +13,15 @@ namespace platform {
 class PictureLoader {
  public:
   PictureLoader();
-  PictureLoader(const PictureLoader&) = delete;
-  PictureLoader& operator=(const PictureLoader&) = delete;
-  /// Waits for the pictures being decoded; the rest are dropped, and their futures broken.
-  ~PictureLoader();
 
   /// Its `get` gives the picture, or throws what decoding it threw. The threads start with the first.
+  /// Dropped unread when the loader goes first, which breaks the future.
   std::future<PackedImage> load(std::filesystem::path png);
   /// Gives the memory that has been freed back to the system, after the pictures asked for so far.
   void tidy();
 
  private:
-  void add(std::function<void()> task);
-  void work();
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> queue_;
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  Workers workers_;
 };
 
 }  // namespace platform
