@@ -32,8 +32,12 @@ struct Image {
   const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
 
   rt::Size size;
-  std::vector<Pixel> pixels;  ///< Row by row from the top.
+  std::vector<Pixel> pixels;   ///< Row by row from the top.
+  bool premultiplied = false;  ///< Whether the colours have been multiplied by their opacity.
 };
+
+/// Multiplies the colours by their opacity, unless that has been done.
+void premultiply(Image& image);
 
 /// Bytes that go back to the system as soon as they are freed, whichever thread made them.
 class Pages {
@@ -62,6 +66,10 @@ class PackedImage {
   rt::Size size() const { return size_; }
   std::size_t bytes() const { return data_.size(); }
 
+  /// Multiplies the colours by their opacity, as textures keep them, so that the parts that are cut from
+  /// it need not be.
+  void premultiply();
+
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
@@ -70,6 +78,7 @@ class PackedImage {
   rt::Size size_;
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
   Pages data_;
+  bool premultiplied_ = false;
 };
 
 }  // namespace platform

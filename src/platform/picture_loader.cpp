@@ -17,10 +17,14 @@ constexpr unsigned mostThreads = 4;
 PictureLoader::PictureLoader()
     : workers_(std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads)) {}
 
-std::future<PackedImage> PictureLoader::load(std::filesystem::path png) {
-  auto task = std::make_shared<std::packaged_task<PackedImage()>>(
-      [png = std::move(png)] { return PackedImage(png); });
-  std::future<PackedImage> result = task->get_future();
+std::future<LoadedPicture> PictureLoader::load(std::filesystem::path png, bool whole) {
+  auto task = std::make_shared<std::packaged_task<LoadedPicture()>>([png = std::move(png), whole] {
+    LoadedPicture picture{PackedImage(png), std::nullopt};
+    picture.packed.premultiply();
+    if (whole) picture.whole = picture.packed.whole();
+    return picture;
+  });
+  std::future<LoadedPicture> result = task->get_future();
   workers_.add([task] { (*task)(); });
   return result;
 }
