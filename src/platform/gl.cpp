@@ -48,6 +48,11 @@ Texture::Texture(Image image) : Texture(image.size) {
                   image.pixels.data());
 }
 
+Texture::Texture(const UnpackedImage& image) : Texture(image.size) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+}
+
 Framebuffer::Framebuffer(rt::Size size)
     : Object(generate(glGenFramebuffers), [](GLuint name) { glDeleteFramebuffers(1, &name); }),
       texture(size) {

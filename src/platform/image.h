@@ -57,6 +57,12 @@ class Pages {
   std::size_t size_ = 0;
 };
 
+/// Whole pixels, with their colours multiplied by their opacity, in pages of their own.
+struct UnpackedImage {
+  rt::Size size;
+  Pages pixels;
+};
+
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
 class PackedImage {
  public:
@@ -73,9 +79,14 @@ class PackedImage {
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
+  /// All of it, once it has been premultiplied.
+  UnpackedImage unpacked() const;
 
  private:
   rt::Size size_;
+  /// Writes the part's rows one after another.
+  void copy(int left, int top, rt::Size part, Pixel* to) const;
+
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
   Pages data_;
   bool premultiplied_ = false;

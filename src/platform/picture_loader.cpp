@@ -21,7 +21,7 @@ std::future<LoadedPicture> PictureLoader::load(std::filesystem::path png, bool w
   auto task = std::make_shared<std::packaged_task<LoadedPicture()>>([png = std::move(png), whole] {
     LoadedPicture picture{PackedImage(png), std::nullopt};
     picture.packed.premultiply();
-    if (whole) picture.whole = picture.packed.whole();
+    if (whole) picture.whole = picture.packed.unpacked();
     return picture;
   });
   std::future<LoadedPicture> result = task->get_future();

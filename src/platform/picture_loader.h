@@ -12,7 +12,7 @@ namespace platform {
 /// A picture as the loader leaves it, with its colours multiplied by their opacity.
 struct LoadedPicture {
   PackedImage packed;
-  std::optional<Image> whole;  ///< When it was asked for.
+  std::optional<UnpackedImage> whole;  ///< When it was asked for.
 };
 
 /// Decodes pictures on threads of its own, so that a picture asked for ahead of time is ready when it is

@@ -62,7 +62,11 @@ struct Speakers::Device {
 /// A sound's file and what has been decoded of it. A voice shares it with the task that decodes it, which
 /// runs on one of the stream threads at a time.
 struct Speakers::Stream {
-  Stream(std::filesystem::path path, bool loops) : file(std::move(path)), loop(loops) {}
+  Stream(std::filesystem::path path, bool loops) : file(std::move(path)), loop(loops) {
+    // Made here and used again, so that no thread's heap keeps what another one freed.
+    for (auto& samples : unused = std::deque<std::vector<std::int16_t>>(pieces))
+      samples.reserve(2 * pieceFrames);
+  }
 
   struct Piece {
     std::vector<std::int16_t> samples;
@@ -79,6 +83,7 @@ struct Speakers::Stream {
   std::condition_variable decoded;
   // What follows is the mutex's.
   std::deque<Piece> ready;
+  std::deque<std::vector<std::int16_t>> unused;  ///< What decoding writes into.
   int wanted = pieces;  ///< How many more to decode before the voice gives a buffer back.
   bool busy = false;    ///< A task for it has been added and has not finished.
   bool ended = false;   ///< The last piece is in `ready`, or the file is damaged.
@@ -94,21 +99,24 @@ struct Speakers::Stream {
 
   /// On a stream thread: decodes one piece, then makes way for the other streams before the next.
   void decodeNext(Workers& workers, const std::shared_ptr<Stream>& self) {
+    Piece piece{};
     {
       const std::scoped_lock lock(mutex);
       if (wanted <= 0) {
         busy = false;
         return;
       }
+      piece.samples = std::move(unused.front());
+      unused.pop_front();
     }
-    Piece piece{};
     std::size_t room = 0;
     std::exception_ptr failed;
     try {
       if (!ogg) ogg.emplace(file, loop);
       room = static_cast<std::size_t>(pieceFrames * ogg->channels());
-      piece = {std::vector<std::int16_t>(room), ogg->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
-               ogg->rate()};
+      piece.format = ogg->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+      piece.rate = ogg->rate();
+      piece.samples.resize(room);
       piece.samples.resize(ogg->read(piece.samples).size());
     } catch (...) {
       failed = std::current_exception();
@@ -119,7 +127,11 @@ struct Speakers::Stream {
       --wanted;
       ended = failed || piece.samples.size() < room;
       failure = failed;
-      if (!piece.samples.empty()) ready.push_back(std::move(piece));
+      if (failed) piece.samples.clear();
+      if (piece.samples.empty())
+        unused.push_back(std::move(piece.samples));
+      else
+        ready.push_back(std::move(piece));
       again = busy = !ended && wanted > 0;
     }
     decoded.notify_all();
@@ -216,11 +228,12 @@ class Speakers::Voice {
     if (wait) stream.decoded.wait(lock, [&] { return !stream.ready.empty() || stream.ended; });
     if (stream.failure) std::rethrow_exception(stream.failure);
     for (; !stream.ready.empty() && !spare_.empty(); stream.ready.pop_front()) {
-      const Stream::Piece& piece = stream.ready.front();
+      Stream::Piece& piece = stream.ready.front();
       alBufferData(spare_.back(), piece.format, piece.samples.data(),
                    static_cast<ALsizei>(piece.samples.size() * sizeof(std::int16_t)), piece.rate);
       alSourceQueueBuffers(source_, 1, &spare_.back());
       spare_.pop_back();
+      stream.unused.push_back(std::move(piece.samples));
     }
     drained_ = stream.ended && stream.ready.empty();
   }

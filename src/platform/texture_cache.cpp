@@ -49,8 +49,12 @@ const PackedImage& Sheet::image() {
 const gl::Texture& Sheet::frame(int index) {
   if (const auto found = frames_.find(index); found != frames_.end()) return found->second;
   image();
-  Image picture = unpacked_ && index == 0 ? std::move(*std::exchange(unpacked_, std::nullopt)) : cut(index);
-  return frames_.try_emplace(index, std::move(picture)).first->second;
+  if (unpacked_ && index == 0) {
+    // Its pages go back to the system here, though they were taken on the loader's thread.
+    const UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
+    return frames_.try_emplace(index, unpacked).first->second;
+  }
+  return frames_.try_emplace(index, cut(index)).first->second;
 }
 
 Cell Sheet::cell(int index) {
@@ -65,7 +69,7 @@ Cell Sheet::cell(int index) {
 std::size_t Sheet::bytes() const {
   const std::size_t texels = frames_.size() * texelsIn(sprite_.size) + (whole_ ? texelsIn(whole_->size) : 0);
   const std::size_t unpacked = unpacked_ ? unpacked_->pixels.size() : 0;
-  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + (texels + unpacked) * sizeof(Pixel);
+  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + texels * sizeof(Pixel) + unpacked;
 }
 
 rt::Rect Sheet::areaOf(int index) const {

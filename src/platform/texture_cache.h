@@ -47,7 +47,7 @@ class Sheet {
   std::filesystem::path file_;
   std::future<LoadedPicture> decoding_;
   std::optional<PackedImage> image_;
-  std::optional<Image> unpacked_;  ///< The one frame, until it becomes a texture.
+  std::optional<UnpackedImage> unpacked_;  ///< The one frame, until it becomes a texture.
   std::map<int, gl::Texture> frames_;
   std::optional<gl::Texture> whole_;
   std::vector<std::optional<Pixel>> solids_;  ///< Of each frame in `whole_`.
