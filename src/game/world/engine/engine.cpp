@@ -11,6 +11,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/player/doors.h"
 #include "game/player/switch.h"
+#include "game/presentation/background.h"
 #include "game/presentation/glows.h"
 #include "game/presentation/overlays.h"
 #include "game/presentation/weather.h"
@@ -109,6 +110,7 @@ void landingGround(RoomSetup& room) {
 
 void tube(RoomSetup& room) {
   indoors(room);
+  room.add<objBGCTRL>();
   openExit(room, "way-out", {Way::front, {"terraStart"_room, "way-in"}, "txt_ter_dr0e"_txt});
   openExit(room, "corridor-door", {Way::back, {"terraHall01"_room, "way-out"}, "txt_ter_dr1"_txt});
   for (const char* pane : {"shine-1", "shine-2"}) room.place<objTerTubeShine>(pane);
@@ -146,7 +148,7 @@ void surfaceControl(RoomSetup& room) {
       room.place<objTerSwitchAnim>("rack-left", "sprTerRoom02RackL"_spr, "sprTerRoom02RackL_off"_spr, off));
   onWall(
       room.place<objTerSwitchAnim>("rack-right", "sprTerRoom02RackR"_spr, "sprTerRoom02RackR_off"_spr, off));
-  onWall(room.place<objTerSwitchAnim>("server", "sprColB1serv3onA"_spr, "sprColB1serv3off"_spr, off));
+  onWall(room.place<objTerSwitchAnim>("server", "sprTerRunScreen"_spr, "sprTerRunScreen_off"_spr, off));
 
   glintingThing(room, "table", "ter_table"_key, "sprTerTable1"_spr);
   glintingThing(room, "ossek", "ter_ossekBody"_key, "sprTerOssekBody"_spr, Find::bodyItem);
