@@ -1,17 +1,25 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "game/content.h"
 #include "game/core/depths.h"
 #include "game/core/scenery.h"
 #include "game/dialogue/trigger.h"
 #include "game/player/floor.h"
+#include "game/player/player.h"
 #include "game/presentation/overlays.h"
 #include "game/story/hotspots.h"
 #include "game/story/missions.h"
+#include "playthrough/run.h"
+#include "rehearsal/occasion.h"
 #include "support/explorer.h"
+#include "support/folders.h"
 
 namespace vq::test {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -126,7 +134,10 @@ TEST_F(Engine, TheMachineryStopsWithItsSwitchAndStaysStopped) {
     std::vector<std::pair<Sprite, bool>> running, stopped;
   };
   const Case cases[] = {
-      {"terraRoom01"_room, "ter_switch01"_key, {{"sprTerRoom01Beat"_spr, true}}, {{"sprTerRoom01Beat"_spr, false}}},
+      {"terraRoom01"_room,
+       "ter_switch01"_key,
+       {{"sprTerRoom01Beat"_spr, true}},
+       {{"sprTerRoom01Beat"_spr, false}}},
       {"terraRoom02"_room,
        "ter_switch02"_key,
        {{"sprTerRoom02RackL"_spr, true}, {"sprTerRoom02RackR"_spr, true}, {"sprTerRunScreen"_spr, true}},
@@ -151,6 +162,49 @@ TEST_F(Engine, TheMachineryStopsWithItsSwitchAndStaysStopped) {
   progress().set("ter_switch02"_key, 0);
   standIn({"terraHall01"_room, "guidance-door"});
   EXPECT_EQ(machinery(), (std::vector<std::pair<Sprite, bool>>{{"sprTerHallBeat"_spr, true}}));
+}
+
+/// The engine's day, played from the ninth night to the eleventh morning by the playthrough's player,
+/// which knows no room by name: the map, the flights, the fields, the sync, the choice and the date.
+class EngineDay : public testing::Test {
+ protected:
+  EngineDay() {
+    content.rooms.replace("introCredits"_room, [](RoomSetup& room) {
+      rehearsal::sendTo(room.game, "cutDayCount"_room,
+                        {.day = terraformingDay - 1, .time = DayTime::afterDate});
+      room.state.whichMega1 = Partner::radove;
+      room.game.ensure<objPlayer>();
+    });
+  }
+
+  const support::TempFolder folder;
+  Content content = loadContent(support::bakedFolder());
+};
+
+TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNextMorning) {
+  std::set<Partner> chosen;
+  for (int seed = 1; seed <= 24 && chosen.size() < 4; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    {
+      playthrough::Run run(
+          {.seed = seed, .untilDay = terraformingDay + 1, .transcript = folder / "transcript"},
+          bakedCatalog(), content);
+      ASSERT_NO_THROW(run.play());
+      const Game& game = run.game();
+      EXPECT_EQ(game.state.whichDay, terraformingDay + 1);
+      EXPECT_EQ(game.state.whichAct, 3);
+      EXPECT_TRUE(game.progress.done("ter_trDone"_key));
+      EXPECT_EQ(game.state.missions[engine], MissionState::dated);
+      EXPECT_TRUE(game.progress.touched("megadate02_08"_key));
+      EXPECT_NE(game.state.whichMega2, Partner::none);
+      chosen.insert(game.state.whichMega2);
+    }
+    const std::string transcript = folder.read("transcript");
+    for (const char* room :
+         {"== terraRoom01", "== terraRoom02", "== megadate02_end", "== cutMorning (day 11"})
+      EXPECT_THAT(transcript, HasSubstr(room));
+  }
+  EXPECT_EQ(chosen.size(), 4U) << "every partner can be chosen for the evening";
 }
 
 }  // namespace
