@@ -177,19 +177,14 @@ class EngineDay : public testing::Test {
     });
   }
 
-  const support::TempFolder folder;
-  Content content = loadContent(support::bakedFolder());
-};
-
-TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNextMorning) {
-  std::set<Partner> chosen;
-  for (int seed = 1; seed <= 24 && chosen.size() < 4; ++seed) {
-    SCOPED_TRACE(fmt::format("seed {}", seed));
+  /// Plays from the ninth night to the eleventh morning, and says whom the evening was spent with.
+  Partner playDay(playthrough::Request request) {
+    request.untilDay = terraformingDay + 1;
+    request.transcript = folder / "transcript";
+    Partner partner = Partner::none;
     {
-      playthrough::Run run(
-          {.seed = seed, .untilDay = terraformingDay + 1, .transcript = folder / "transcript"},
-          bakedCatalog(), content);
-      ASSERT_NO_THROW(run.play());
+      playthrough::Run run(request, bakedCatalog(), content);
+      EXPECT_NO_THROW(run.play());
       const Game& game = run.game();
       EXPECT_EQ(game.state.whichDay, terraformingDay + 1);
       EXPECT_EQ(game.state.whichAct, 3);
@@ -197,14 +192,33 @@ TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNext
       EXPECT_EQ(game.state.missions[engine], MissionState::dated);
       EXPECT_TRUE(game.progress.touched("megadate02_08"_key));
       EXPECT_NE(game.state.whichMega2, Partner::none);
-      chosen.insert(game.state.whichMega2);
+      partner = game.state.whichMega2;
     }
     const std::string transcript = folder.read("transcript");
     for (const char* room :
          {"== terraRoom01", "== terraRoom02", "== megadate02_end", "== cutMorning (day 11"})
       EXPECT_THAT(transcript, HasSubstr(room));
+    return partner;
+  }
+
+  const support::TempFolder folder;
+  Content content = loadContent(support::bakedFolder());
+};
+
+TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNextMorning) {
+  using playthrough::InputKind;
+  constexpr InputKind inputs[] = {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch};
+  std::set<Partner> chosen;
+  for (int seed = 1; seed <= 24 && chosen.size() < 4; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    chosen.insert(playDay({.seed = seed, .input = inputs[seed % 4]}));
   }
   EXPECT_EQ(chosen.size(), 4U) << "every partner can be chosen for the evening";
+}
+
+TEST_F(EngineDay, IsPlayedThroughWithRestartsAtEachSaveAndUnderChaos) {
+  playDay({.seed = 3, .restart = true});
+  playDay({.seed = 4, .chaos = true});
 }
 
 }  // namespace
