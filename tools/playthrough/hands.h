@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/dialogue/talk.h"
-#include "game/story/mission_map.h"
+#include "game/world/home/mission_map.h"
 #include "game/ui/menu_controller.h"
 #include "playthrough/request.h"
 

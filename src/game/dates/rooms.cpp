@@ -3,9 +3,9 @@
 #include "game/dates/date_story.h"
 #include "game/dates/evenings.h"
 #include "game/presentation/sound/room_sound.h"
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
 #include "game/story/director.h"
-#include "game/story/evening.h"
+#include "game/scenes/evening.h"
 #include "game/story/loader.h"
 #include "game/terminal/terminal.h"
 

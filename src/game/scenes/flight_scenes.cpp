@@ -12,7 +12,7 @@
 #include "game/scenes/flight.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/staging.h"
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
 #include "game/story/director.h"
 
 namespace vq {

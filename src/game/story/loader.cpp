@@ -6,7 +6,6 @@
 
 #include "game/core/room_setup.h"
 #include "game/player/player.h"
-#include "game/story/evening.h"
 #include "game/story/missions.h"
 
 namespace vq {
@@ -178,7 +177,7 @@ void objAudMissCTRL::handOn() {
   // The end of a date keeps its own time.
   if (game.room() == "cutDateEnd"_room) return;
   if (game.room() != "cutDateStart"_room) return after(2_ticks, [this] { leave_.start(); });
-  for (auto* chooser : world.all<objCTRLwhichDate>()) chooser->open.arm(2_ticks);
+  for (auto* waiting : world.all<AwaitsDateSounds>()) waiting->dateSoundsAreIn();
 }
 
 void objAudMissCTRL::leave() {

@@ -7,6 +7,14 @@
 
 namespace vq {
 
+/// Something in a date's loading room that moves on by itself, once the loader has the partner's sounds in.
+class AwaitsDateSounds : public Object {
+ public:
+  using Object::Object;
+
+  virtual void dateSoundsAreIn() = 0;
+};
+
 /// The loader: swaps the sound groups that its room calls for, readies the next room's pictures, and
 /// then moves on, unless something else in the room is there to do that.
 class objAudMissCTRL : public Object {

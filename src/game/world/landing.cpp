@@ -5,7 +5,7 @@
 #include "game/presentation/markers.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
-#include "game/story/hotspots.h"
+#include "game/world/home/hotspots.h"
 #include "game/story/missions.h"
 #include "runtime/error.h"
 

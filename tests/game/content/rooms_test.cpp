@@ -11,7 +11,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/story/hotspots.h"
+#include "game/world/home/hotspots.h"
 #include "game/story/missions.h"
 #include "inspection.h"
 #include "rooms_to_come.h"

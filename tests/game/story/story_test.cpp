@@ -2,10 +2,10 @@
 
 #include "game/player/player.h"
 #include "game/story/ai_flash.h"
-#include "game/story/evening.h"
-#include "game/story/hotspots.h"
+#include "game/scenes/evening.h"
+#include "game/world/home/hotspots.h"
 #include "game/story/missions.h"
-#include "game/story/talks.h"
+#include "game/scenes/talks.h"
 #include "support/stage.h"
 
 namespace vq::test {

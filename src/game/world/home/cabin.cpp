@@ -5,7 +5,7 @@
 #include "game/presentation/sound/helpers.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_flash.h"
-#include "game/story/evening.h"
+#include "game/scenes/evening.h"
 #include "game/story/scene_flags.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/rooms.h"

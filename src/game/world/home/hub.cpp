@@ -4,7 +4,7 @@
 #include "game/player/floor.h"
 #include "game/presentation/props.h"
 #include "game/presentation/storm.h"
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/readings.h"
 #include "game/world/home/rooms.h"
