@@ -26,7 +26,10 @@ pages = ["[sad] Está frío.", "X-7"]
 
 class Translations : public testing::Test {
  protected:
-  Translations() { folder.write("en/things.toml", englishTexts); }
+  Translations() {
+    folder.write("en/things.toml", englishTexts);
+    folder.write("en/hints.toml", "obj_help_kettle = \"Try the kettle.\"\n");
+  }
 
   std::vector<std::string> faults() { return translationFaults(folder.path(), "es"); }
 
@@ -36,7 +39,8 @@ class Translations : public testing::Test {
 TEST_F(Translations, ALanguageMustHoldEveryCellWithWordsInIt) {
   folder.write("es/things.toml", "[obj_kettle]\nhead = [\"Hervidor\"]\npages = [\"\"]\n");
   updateTranslationLock(folder.path(), "es");
-  // The code alone needs no translation, and neither does the table of a passcode.
+  // The code alone needs no translation, nor does the table of a passcode, nor a hint, which every
+  // language reads in English.
   EXPECT_THAT(faults(), ElementsAre("es lacks obj_kettle pages[0]"));
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view lockName = "english.lock";
 constexpr std::string_view english = "en";
+/// Every language reads these in English, as written: the hints and Radove's message.
+constexpr std::string_view englishEverywhere[] = {"hints.toml", "home/message.toml"};
 
 /// One table's string cells, by their place in it: "pages[2]", "head[0]", or "" for a lone string.
 using Cells = std::map<std::string, std::string>;
@@ -30,9 +32,12 @@ void collect(const toml::node& node, const std::string& place, Cells& cells) {
   }
 }
 
-Tables readTables(const fs::path& folder) {
+Tables readTables(const fs::path& folder, bool translatedOnly = false) {
   Tables tables;
   for (const fs::path& file : filesUnder(folder, ".toml")) {
+    const std::string place = file.lexically_relative(folder).generic_string();
+    if (translatedOnly && std::ranges::find(englishEverywhere, place) != std::end(englishEverywhere))
+      continue;
     const toml::table parsed = toml::parse_file(file.string());
     for (const auto& [key, value] : parsed) collect(value, "", tables[std::string(key.str())]);
   }
@@ -91,7 +96,7 @@ std::vector<std::string> translatedLanguages(const fs::path& texts) {
 }
 
 std::vector<std::string> translationFaults(const fs::path& texts, const std::string& language) {
-  const Tables englishTables = readTables(texts / english);
+  const Tables englishTables = readTables(texts / english, true);
   const Tables translated = readTables(texts / language);
   const Lock lock = readLock(texts / language / lockName);
   std::vector<std::string> faults;
@@ -120,7 +125,7 @@ std::vector<std::string> translationFaults(const fs::path& texts, const std::str
 }
 
 void updateTranslationLock(const fs::path& texts, const std::string& language) {
-  const Tables englishTables = readTables(texts / english);
+  const Tables englishTables = readTables(texts / english, true);
   const Tables translated = readTables(texts / language);
   const fs::path file = texts / language / lockName;
   Lock lock = readLock(file);
