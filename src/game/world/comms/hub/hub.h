@@ -31,8 +31,8 @@ namespace vq {
 ///                  scene.
 ///   comms3D1right  main switching room: rows of switching frames, and in the floor the maintenance hatch,
 ///                  ajar on a seized bolt, cold vapour breathing out of the gap; once we have been down, it
-///                  lies shut, with the cut bolt beside it. One dim amber lamp; the vapour's pale glow shows
-///                  the hatch from the door.
+///                  lies shut, with the cut bolt beside it. One dim amber lamp over the door back; the
+///                  vapour's pale glow shows the hatch from the door.
 ///   comms3Dbase01  cooling caves: a natural cave where the cooling pipes run through black water, and on a
 ///                  dry ledge above it her books, stacked in crates, her map pinned over them. Cold blue;
 ///                  the ladder's foot stands under its own white work lamp, the lit way out. `com3_tr5`.

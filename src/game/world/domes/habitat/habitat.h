@@ -37,7 +37,7 @@ namespace vq {
 ///               shaded bedside lamp, warm. `agr3_tr7` at the arrival.
 ///   agro304     Dava's quarters: one bed with two in it, and one kettle on the floor between the bed and
 ///               the wall; the vine in through the wall behind the headboard. No lamp: the window's rain
-///               light and the vine's green.
+///               light, the vine's green, and the hall's lamp through the door, the way out.
 ///   agro305     kitchen: the stove, and beside it Florent's cot, made; the chore chart on the larder door.
 ///               One strip light, flickering.
 ///   agro306     toilets, through the rubble: a row of cubicles, one door open, the vine hanging across the

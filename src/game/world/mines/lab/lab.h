@@ -52,9 +52,10 @@ namespace vq {
 ///                      empty card slot, and Binh. The red of the drive racks' lights. `cav3_tr10` once his
 ///                      scene has played.
 ///   caves3core         the core, out in the shaft: the heart in its cradle on a plinth, Vozi sitting against
-///                      it with one hand on the rail, and round the wall the empty drums of the nine tonnes.
-///                      The heart's light, pulsing; once it is taken, only the shaft's blue. `cav3_tr15`; the
-///                      server hum, and the music held silent.
+///                      it with one hand on the rail, and round the wall the empty fuel crates of the nine
+///                      tonnes, stencilled for Colony B's stoves. The heart's light, pulsing; once it is
+///                      taken, only the shaft's blue and the bridge's lamps. `cav3_tr15`; the server hum, and
+///                      the music held silent.
 ///
 /// Exits, through the mines' door unless named:
 ///   landing ground -> entrance hall at 112,94, "txt_cav3_dr0"; gone once `cav3_trDone` is set
@@ -156,7 +157,7 @@ namespace vq {
 ///   things   the monorail car, the four terminals with their doors, the boot disk and the data card (each
 ///            with its glint), the hoard's boxes, Themba, Abra, Binh, Vozi, the heart, desks, notes, the
 ///            cards, the datapads, the drive racks, the equipment, the lounge, the camp beds, the canteen,
-///            the cave-in
+///            the cave-in, the core's empty fuel crates
 ///   lights   chime blue at the lip and in the core; the wings' blue, yellow, green and red
 void addLabRooms(Content& content);
 
