@@ -99,7 +99,7 @@ void cutOff(RoomSetup& room, Key key, Sprite running, Sprite stopped) {
 }
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = "ter_tr0"_key},
+  landing(room, {.intro = {.globSet = "ter_tr0"_key},
                  .wayIn = Doorway{Way::back, {"terraTube"_room, {142, 162}}, "txt_ter_dr0"_txt}});
   room.add<objSoundStop>().stop("sndBGMterra"_snd).stop("sndTerraBeat"_snd);
   for (const char* lamp : {"lamp-1", "lamp-2"}) glow(room, lamp, beatLamp);
