@@ -79,6 +79,9 @@ Kind& onWall(Kind& thing) {
   return thing;
 }
 
+/// Every way in and out of a room here is one of the engine's own doors.
+Doorway byEngineDoor(Way way, Arrival to, TextRef label) { return {way, to, label, "doorEngine"_room}; }
+
 /// Inside: the theme, and the beat for as long as the engine runs.
 void indoors(RoomSetup& room) {
   objSoundBGM& sound = room.add<objSoundBGM>().theme("sndBGMterra"_snd);
@@ -100,7 +103,7 @@ void cutOff(RoomSetup& room, Key key, Sprite running, Sprite stopped) {
 
 void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.globSet = "ter_tr0"_key},
-                 .wayIn = Doorway{Way::back, {"terraTube"_room, {142, 162}}, "txt_ter_dr0"_txt}});
+                 .wayIn = byEngineDoor(Way::back, {"terraTube"_room, {142, 162}}, "txt_ter_dr0"_txt)});
   room.add<objSoundStop>().stop("sndBGMterra"_snd).stop("sndTerraBeat"_snd);
   for (const char* lamp : {"lamp-1", "lamp-2"}) glow(room, lamp, beatLamp);
   if (!room.done("ter_trDone"_key))
@@ -111,18 +114,21 @@ void landingGround(RoomSetup& room) {
 void tube(RoomSetup& room) {
   indoors(room);
   room.add<objBGCTRL>();
-  openExit(room, "way-out", {Way::front, {"terraStart"_room, "way-in"}, "txt_ter_dr0e"_txt});
-  openExit(room, "corridor-door", {Way::back, {"terraHall01"_room, "way-out"}, "txt_ter_dr1"_txt});
+  openExit(room, "way-out", byEngineDoor(Way::front, {"terraStart"_room, "way-in"}, "txt_ter_dr0e"_txt));
+  openExit(room, "corridor-door",
+           byEngineDoor(Way::back, {"terraHall01"_room, "way-out"}, "txt_ter_dr1"_txt));
   for (const char* pane : {"shine-1", "shine-2"}) room.place<objTerTubeShine>(pane);
   glow(room, "door-lamp", workLamp);
 }
 
 void mainCorridor(RoomSetup& room) {
   indoors(room);
-  lockExit(room, "way-out", {Way::front, {"terraTube"_room, "corridor-door"}, "txt_ter_dr1e"_txt},
+  lockExit(room, "way-out", byEngineDoor(Way::front, {"terraTube"_room, "corridor-door"}, "txt_ter_dr1e"_txt),
            {.triggerLock = "ter_trDone"_key, .pg1 = "txt_ter_dr1e_lck1"_txt});
-  openExit(room, "guidance-door", {Way::left, {"terraRoom01"_room, "way-out"}, "txt_ter_dr3"_txt});
-  openExit(room, "control-door", {Way::right, {"terraRoom02"_room, "way-out"}, "txt_ter_dr4"_txt});
+  openExit(room, "guidance-door",
+           byEngineDoor(Way::left, {"terraRoom01"_room, "way-out"}, "txt_ter_dr3"_txt));
+  openExit(room, "control-door",
+           byEngineDoor(Way::right, {"terraRoom02"_room, "way-out"}, "txt_ter_dr4"_txt));
   onWall(room.place<objTerSwitchAnim>("beat", "sprTerHallBeat"_spr, "sprTerHallBeat_off"_spr,
                                       std::vector{"ter_switch01"_key, "ter_switch02"_key}));
   if (!stopped(room.progress)) glow(room, Vec{220, 108}, chimeLight);
@@ -131,7 +137,8 @@ void mainCorridor(RoomSetup& room) {
 
 void guidanceRoom(RoomSetup& room) {
   indoors(room);
-  openExit(room, "way-out", {Way::right, {"terraHall01"_room, "guidance-door"}, "txt_ter_drH"_txt});
+  openExit(room, "way-out",
+           byEngineDoor(Way::right, {"terraHall01"_room, "guidance-door"}, "txt_ter_drH"_txt));
   cutOff(room, "ter_switch01"_key, "sprTerSwitch01"_spr, "sprTerSwitch01_off"_spr);
   onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, Sprite{},
                                       std::vector{"ter_switch01"_key}));
@@ -141,7 +148,7 @@ void guidanceRoom(RoomSetup& room) {
 
 void surfaceControl(RoomSetup& room) {
   indoors(room);
-  openExit(room, "way-out", {Way::left, {"terraHall01"_room, "control-door"}, "txt_ter_drH"_txt});
+  openExit(room, "way-out", byEngineDoor(Way::left, {"terraHall01"_room, "control-door"}, "txt_ter_drH"_txt));
   cutOff(room, "ter_switch02"_key, "sprTerSwitch02"_spr, "sprTerSwitch02_off"_spr);
   const std::vector off{"ter_switch02"_key};
   onWall(
