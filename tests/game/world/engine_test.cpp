@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/content.h"
@@ -8,6 +9,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/player/floor.h"
 #include "game/player/player.h"
+#include "game/presentation/glows.h"
 #include "game/presentation/overlays.h"
 #include "game/story/missions.h"
 #include "game/world/home/hotspots.h"
@@ -162,6 +164,35 @@ TEST_F(Engine, TheMachineryStopsWithItsSwitchAndStaysStopped) {
   progress().set("ter_switch02"_key, 0);
   standIn({"terraHall01"_room, "guidance-door"});
   EXPECT_EQ(machinery(), (std::vector<std::pair<Sprite, bool>>{{"sprTerHallBeat"_spr, true}}));
+}
+
+TEST_F(Engine, TheLampsOutsideSwellOnceInNineSecondsUntilTheEngineStops) {
+  // How often each lamp that changes reaches its largest, over a stretch of time.
+  const auto strokes = [this](int seconds) {
+    std::vector<std::vector<double>> sizes;
+    for (int frame = 0; frame < seconds * rt::framesPerSecond; ++frame) {
+      run(1_frames);
+      const auto lights = game().world.all<objLightSm>();
+      sizes.resize(lights.size());
+      for (std::size_t i = 0; i < lights.size(); ++i) sizes[i].push_back(lights[i]->glow.size.x);
+    }
+    std::vector<int> peaks;
+    for (const std::vector<double>& size : sizes) {
+      const auto [least, most] = std::ranges::minmax(size);
+      if (rt::equal(least, most)) continue;
+      int count = 0;
+      for (std::size_t i = 1; i < size.size(); ++i)
+        count += rt::equal(size[i], most) && !rt::equal(size[i - 1], most);
+      peaks.push_back(count);
+    }
+    return peaks;
+  };
+
+  standIn({"terraStart"_room, {124, 124}});
+  EXPECT_EQ(strokes(18), (std::vector{2, 2, 2}));
+  progress().set("ter_switch01"_key);
+  progress().set("ter_switch02"_key);
+  EXPECT_THAT(strokes(10), IsEmpty());
 }
 
 /// The engine's day, played from the ninth night to the eleventh morning by the playthrough's player,

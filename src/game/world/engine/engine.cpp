@@ -29,6 +29,7 @@ constexpr Glow beatLamp{.size = {16, 16}, .a1 = 0.75, .colourTint = warningRed, 
 constexpr Glow chimeLight{.size = {96, 48}, .a1 = 0.3, .colourTint = Tint::blue, .pulseTo = Vec{120, 64}};
 constexpr Glow workLamp{.size = {40, 24}, .a1 = 0.35, .colourTint = Tint::white};
 
+std::vector<Key> bothSwitches() { return {"ter_switch01"_key, "ter_switch02"_key}; }
 bool stopped(const Progress& progress) { return progress.allDone({"ter_switch01"_key, "ter_switch02"_key}); }
 
 /// Something that runs for as long as the engine does here, and stops once its switches are off:
@@ -60,6 +61,49 @@ class objTerSwitchAnim : public Scenery {
   std::vector<Key> switches_;
   bool halted_ = false;
 };
+
+/// What a light of the beat does once its switches are off.
+enum class Stopped { steady, out };
+
+/// A light that swells at each stroke of the engine, once in nine seconds, and fades until the next.
+/// Those of a room begin together, so they keep time with each other.
+class objTerBeatLight : public objLightSm {
+ public:
+  objTerBeatLight(Game& owner, const Glow& settings, std::vector<Key> switches, Stopped stopped)
+      : objLightSm(owner, settings),
+        rest_(settings.size),
+        peak_(settings.pulseTo.value_or(settings.size)),
+        switches_(std::move(switches)),
+        stopped_(stopped) {
+    glow.pulseTo.reset();
+  }
+
+  void step() override {
+    constexpr int strokeFrames = 9 * rt::framesPerSecond;
+    constexpr double rising = 0.06;  ///< The share of the stroke in which it swells.
+    if (std::ranges::all_of(switches_, [this](Key key) { return progress.done(key); })) {
+      glow.size = rest_;
+      visible = stopped_ == Stopped::steady;
+    } else {
+      const double phase = static_cast<double>(frames_++ % strokeFrames) / strokeFrames;
+      const double swell = phase < rising ? phase / rising : 1 - (phase - rising) / (1 - rising);
+      glow.size = rest_ + (peak_ - rest_) * swell;
+    }
+    objLightSm::step();
+  }
+
+ private:
+  Vec rest_;
+  Vec peak_;
+  std::vector<Key> switches_;
+  Stopped stopped_;
+  int frames_ = 0;
+};
+
+objTerBeatLight& beatLight(RoomSetup& room, Where where, const Glow& settings, std::vector<Key> switches,
+                           Stopped stopped = Stopped::out) {
+  return room.place<objTerBeatLight>(where, settings, std::move(switches), stopped);
+}
 
 /// Light on the curve of the tube's glass.
 class objTerTubeShine : public Object {
@@ -105,9 +149,10 @@ void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.globSet = "ter_tr0"_key},
                  .wayIn = byEngineDoor(Way::back, {"terraTube"_room, {142, 162}}, "txt_ter_dr0"_txt)});
   room.add<objSoundStop>().stop("sndBGMterra"_snd).stop("sndTerraBeat"_snd);
-  for (const char* lamp : {"lamp-1", "lamp-2"}) glow(room, lamp, beatLamp);
-  if (!room.done("ter_trDone"_key))
-    glow(room, "stack", {.size = {160, 48}, .a1 = 0.25, .colourTint = Tint::blue, .pulseTo = Vec{220, 72}});
+  for (const char* lamp : {"lamp-1", "lamp-2"})
+    beatLight(room, lamp, beatLamp, bothSwitches(), Stopped::steady);
+  beatLight(room, "stack", {.size = {160, 48}, .a1 = 0.25, .colourTint = Tint::blue, .pulseTo = Vec{220, 72}},
+            bothSwitches());
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
 }
 
@@ -131,7 +176,7 @@ void mainCorridor(RoomSetup& room) {
            byEngineDoor(Way::right, {"terraRoom02"_room, "way-out"}, "txt_ter_dr4"_txt));
   onWall(room.place<objTerSwitchAnim>("beat", "sprTerHallBeat"_spr, "sprTerHallBeat_off"_spr,
                                       std::vector{"ter_switch01"_key, "ter_switch02"_key}));
-  if (!stopped(room.progress)) glow(room, Vec{220, 108}, chimeLight);
+  beatLight(room, Vec{220, 108}, chimeLight, bothSwitches());
   glow(room, "door-lamp", workLamp);
 }
 
@@ -142,7 +187,7 @@ void guidanceRoom(RoomSetup& room) {
   cutOff(room, "ter_switch01"_key, "sprTerSwitch01"_spr, "sprTerSwitch01_off"_spr);
   onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, Sprite{},
                                       std::vector{"ter_switch01"_key}));
-  if (!room.done("ter_switch01"_key)) glow(room, "console-glow", chimeLight);
+  beatLight(room, "console-glow", chimeLight, {"ter_switch01"_key});
   glow(room, "door-lamp", workLamp);
 }
 
@@ -161,7 +206,7 @@ void surfaceControl(RoomSetup& room) {
   glintingThing(room, "ossek", "ter_ossekBody"_key, "sprTerOssekBody"_spr, Find::bodyItem);
   glintingThing(room, "tarvel", "ter_tarvelBody"_key, "sprTerTarvelBody"_spr, Find::bodyItem);
 
-  if (!room.done("ter_switch02"_key)) glow(room, "board-glow", chimeLight);
+  beatLight(room, "board-glow", chimeLight, {"ter_switch02"_key});
   glow(room, "door-lamp", workLamp);
 }
 
