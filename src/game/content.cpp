@@ -67,6 +67,7 @@ Content loadContent(const std::string& assetFolder) {
   part(addOpeningScenes);
   part(addFlightScenes);
   part(addDailyScenes);
+  part(addLastDayTalks);
   part(addClosingScenes);
   return content;
 }
