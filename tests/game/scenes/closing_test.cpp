@@ -75,6 +75,26 @@ class Closing : public Cinema {
   int frames_ = 0;
 };
 
+TEST_F(Closing, TheChairsThreeTalksEndInWhiteAndTheLogo) {
+  setClock(lastDay, DayTime::evening);
+  state().whichEnd = Ending::quibri;
+  enter("cutEndQuibri01"_room);
+  bool heardTheEngines = false;
+  std::vector<Room> seen;
+  for (int turns = 0; turns < 200 * rt::framesPerSecond && game().room() != "titleEndCredits"_room; ++turns) {
+    if (seen.empty() || seen.back() != game().room()) seen.push_back(game().room());
+    if (state().textBox == TextBox::open) readOn(*this, std::vector(4, Choice::triangle));
+    heardTheEngines |= playing("sndSeismicRumble2"_snd) && game().room() == "cutEndQuibri03"_room;
+    run();
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("cutEndQuibri01"_room, "cutEndQuibri02"_room, "cutEndQuibri03"_room,
+                                         "cutEndQuibri04"_room));
+  EXPECT_TRUE(heardTheEngines) << "the launch begins with the white, before the room changes";
+  for (const Key talk : {"cut_endQuibri01"_key, "cut_endQuibri02"_key, "cut_endQuibri03"_key})
+    EXPECT_TRUE(progress().done(talk)) << talk.name();
+  EXPECT_TRUE(game().world.exists<objTitleEndLogo>());
+}
+
 TEST_F(Closing, AfterTheShipWhiteOnBlack) { close(Ending::vornal); }
 TEST_F(Closing, AfterTheChairBlackOnWhite) { close(Ending::quibri); }
 
