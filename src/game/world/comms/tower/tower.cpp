@@ -16,6 +16,7 @@
 #include "game/scenes/staging.h"
 #include "game/story/director.h"
 #include "game/story/goals.h"
+#include "game/story/watcher.h"
 #include "game/world/comms/tower/fall.h"
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
@@ -112,15 +113,16 @@ ScanSettings bitSettings(Key key, Sprite sprite) {
           .trackCount = "qtyCom2bits"_key};
 }
 
-objSoundBGM& outside(RoomSetup& room) {
+/// The rain, and the theme unless it is to be held silent.
+objSoundBGM& outside(RoomSetup& room, bool theme = true) {
   room.add<objBGCTRL>();
   room.add<objBGweather>();
   room.add<objPlayerSFX>(Splashes{.rainSplash = true});
   room.add<objGUIshadow>(outdoorShadow);
   room.state.currentAmb[0] = "sndAmbRain1"_snd;
-  return room.add<objSoundBGM>()
-      .theme("sndBGMcomms2"_snd)
-      .loop({.useSound = "sndAmbRain1"_snd, .channel = Channel::music, .thisRoomSFX = true});
+  objSoundBGM& sound = room.add<objSoundBGM>();
+  if (theme) sound.theme("sndBGMcomms2"_snd);
+  return sound.loop({.useSound = "sndAmbRain1"_snd, .channel = Channel::music, .thisRoomSFX = true});
 }
 
 // Inside the tower.
@@ -134,6 +136,7 @@ void landingGround(RoomSetup& room) {
   room.add<objSoundStop>().stop("sndBGMcomms2"_snd);
   room.show("tower", !room.done("com2_trDone"_key));
   room.show("stump", room.done("com2_trDone"_key));
+  room.show("blocked-door", room.done("com2_trDone"_key));
   if (!room.done("com2_trDone"_key)) {
     beacon(room, "beacon-top");
     glow(room, "door-lamp", {36, 28}, Tint::white, 0.35);
@@ -174,6 +177,7 @@ void safetyRoom(RoomSetup& room) {
 void relayRoom(RoomSetup& room) {
   const bool powered = room.done("com2_tr4"_key);
   room.add<objGUIshadow>(indoorShadow);
+  room.add<objCTRLcutscene>();
   room.place<objDust1>("dust");
   objSoundBGM& sound = room.add<objSoundBGM>();
   if (powered) {
@@ -294,7 +298,7 @@ void stump(RoomSetup& room) {
 
 void ridgePath(RoomSetup& room) {
   const bool done = room.done("com2_trDone"_key);
-  outside(room);
+  outside(room, !done);
   if (done)
     room.add<objSoundVol>().hold({.useSound = "sndBGMcomms2"_snd, .vol = 0, .channel = Channel::music});
   openExit(room, "way-south", {Way::front, {"comms2OutStart"_room, {282, 112}}, "obj_com2_drS"_txt});
