@@ -4,7 +4,7 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/story/hotspots.h"
+#include "game/world/home/hotspots.h"
 #include "game/story/missions.h"
 #include "support/explorer.h"
 

@@ -84,7 +84,7 @@ void relayPanel(RoomSetup& room, Where where, const Panel& panel) {
   const bool powered = room.done(panel.control);
   const Key control = panel.control;
   scanItem(room, where,
-           {.key = panel.key,
+           {.globSet = panel.key,
             .sprite = powered ? panel.lit : panel.dark,
             .first = pages({0, 1}),
             .again =
@@ -102,7 +102,7 @@ void powerControl(RoomSetup& room, Key key, Sprite off, Sprite on) {
 /// One of the three bits of radio that the fall scattered. The last one found says less, as the AI has
 /// something to say about all three.
 ScanSettings bitSettings(Key key, Sprite sprite) {
-  return {.key = key,
+  return {.globSet = key,
           .sprite = sprite,
           .find = Find::secondItem,
           .first =
@@ -130,9 +130,9 @@ objSoundBGM& outside(RoomSetup& room, bool theme = true) {
 void landingGround(RoomSetup& room) {
   landing(
       room,
-      {.intro = {.key = "com2_tr1"_key},
+      {.intro = {.globSet = "com2_tr1"_key},
        .wayIn = Doorway{Way::back, {"commsB4F"_room, {148, 165}}, "txt_com2_dr0"_txt, "doorCommsAnim"_room},
-       .closing = TriggerSettings{.key = "com2_tr11"_key}});
+       .closing = TriggerSettings{.globSet = "com2_tr11"_key}});
   room.add<objSoundStop>().stop("sndBGMcomms2"_snd);
   room.show("tower", !room.done("com2_trDone"_key));
   room.show("stump", room.done("com2_trDone"_key));
@@ -151,10 +151,10 @@ void entryFloor(RoomSetup& room) {
            {.triggerLock = "com2_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_com2_dr0e_lck"_txt});
   ladderUp(room, {"commsB5F"_room, {224, 104}}, "obj_com2_dr5Fu"_txt);
   shutLadderDown(room, {"commsB3F"_room, {119, 115}}, "obj_com2_dr3Fd"_txt, "obj_com2_dr3Fd_lck"_txt);
-  trigger(room, "threshold", {.key = "com2_tr2"_key});
+  trigger(room, "threshold", {.globSet = "com2_tr2"_key});
   if (room.done("com2_tr4"_key))
     trigger(room, "hall",
-            {.key = "com2_tr5"_key,
+            {.globSet = "com2_tr5"_key,
              .emotes = {{goodLuck, sad, dontUnderstand}},
              .fxShake = true,
              .fxRubble = RubbleSpan{76, 303, 45}});
@@ -169,7 +169,7 @@ void safetyRoom(RoomSetup& room) {
   ladderUp(room, {"commsB6F"_room, "ladder-down"}, "obj_com2_dr6Fu"_txt);
   ladderDown(room, {"commsB4F"_room, "ladder-up"}, "obj_com2_dr4Fd"_txt);
   scanItem(room, "cabinet",
-           {.key = "com2_cables01"_key, .sprite = "sprCom2cabinet"_spr, .again = page(1, 0)});
+           {.globSet = "com2_cables01"_key, .sprite = "sprCom2cabinet"_spr, .again = page(1, 0)});
   for (const char* slit : {"slit-1", "slit-2", "slit-3"})
     glow(room, slit, {.size = {20, 40}, .a1 = 0.3, .colourTint = Tint::pink});
 }
@@ -189,8 +189,8 @@ void relayRoom(RoomSetup& room) {
   sound.loop({.useSound = "sndRainRoof01"_snd, .thisRoomSFX = true});
 
   shutLadderDown(room, {"commsB5F"_room, {104, 104}}, "obj_com2_dr5Fd"_txt, "obj_com2_dr5Fd_lck"_txt);
-  trigger(room, "arrival", {.key = "com2_tr14"_key, .emotes = {{excellent, goodLuck, sad}}});
-  if (powered) trigger(room, "arrival", {.key = "com2_tr6"_key});
+  trigger(room, "arrival", {.globSet = "com2_tr14"_key, .emotes = {{excellent, goodLuck, sad}}});
+  if (powered) trigger(room, "arrival", {.globSet = "com2_tr6"_key});
 
   relayPanel(room, "panel-1", panels[0]);
   relayPanel(room, "panel-2", panels[1]);
@@ -228,7 +228,7 @@ void switchgearRoom(RoomSetup& room) {
   ladderUp(room, {"commsB3F"_room, "ladder-down"}, "obj_com2_dr3Fu"_txt);
   ladderDown(room, {"commsB1F"_room, "ladder-up"}, "obj_com2_dr1Fd"_txt);
   powerControl(room, "com2_comControl2"_key, "sprCom2control02"_spr, "sprCom2control02_on"_spr);
-  scanItem(room, "spare", {.key = "com2_bustedPart01"_key, .sprite = "sprCom2busted01"_spr});
+  scanItem(room, "spare", {.globSet = "com2_bustedPart01"_key, .sprite = "sprCom2busted01"_spr});
   glow(room, "dials", {.size = {120, 40}, .a1 = 0.35, .colourTint = Tint::amber});
   glow(room, "bulb", {48, 40}, Tint::amber, 0.5);
 }
@@ -238,7 +238,7 @@ void sump(RoomSetup& room) {
   floorOf(room, "sndRainRoof01"_snd, 0.2);
   ladderUp(room, {"commsB2F"_room, "ladder-down"}, "obj_com2_dr2Fu"_txt);
   powerControl(room, "com2_comControl3"_key, "sprCom2control03"_spr, "sprCom2control03_on"_spr);
-  scanItem(room, "spare", {.key = "com2_bustedPart02"_key, .sprite = "sprCom2busted02"_spr});
+  scanItem(room, "spare", {.globSet = "com2_bustedPart02"_key, .sprite = "sprCom2busted02"_spr});
   glow(room, "hazard", {.size = {32, 32}, .a1 = 0.8, .colourTint = hazardRed, .pulseTo = Vec{48, 48}});
   glow(room, "water", {.size = {120, 24}, .a1 = 0.2, .colourTint = hazardRed});
 }
@@ -251,7 +251,7 @@ void debrisFieldRoom(RoomSetup& room) {
   trigger(room, "arrival", objTrigCom2tr7);
   openExit(room, "way-east", {Way::right, {"comms2OutStart"_room, "way-west"}, "obj_com2_drE"_txt});
   glinting(room, "part-1",
-           {.key = "com2_comPart01"_key,
+           {.globSet = "com2_comPart01"_key,
             .sprite = "sprCom2part01"_spr,
             .find = Find::questItem,
             .first =
@@ -275,7 +275,7 @@ void stump(RoomSetup& room) {
   glinting(room, "part-3", part("com2_comPart03"_key, "sprCom2part03"_spr));
   glinting(room, "controller", bitSettings("com2_looseController"_key, "sprCom2controller"_spr));
   scanItem(room, "pages",
-           {.key = "com2_pages4"_key,
+           {.globSet = "com2_pages4"_key,
             .sprite = "sprCom2pages4"_spr,
             .first =
                 [](Talk& talk) {
@@ -286,7 +286,7 @@ void stump(RoomSetup& room) {
             .trackCount = "pagesFound"_key,
             .animated = true});
   scanItem(room, "signal-notes",
-           {.key = "com2_signalNotes"_key,
+           {.globSet = "com2_signalNotes"_key,
             .sprite = "sprCom2signalNotes"_spr,
             .first =
                 [](Talk& talk) {
@@ -307,15 +307,15 @@ void ridgePath(RoomSetup& room) {
            {.triggerLock = "com2_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_com2_dr8_lck"_txt});
   if (done) {
     // Either way to the shuttle path says it; whichever comes first.
-    trigger(room, "path-upper", {.key = "com2_tr10"_key});
-    trigger(room, "path-lower", {.key = "com2_tr10"_key});
+    trigger(room, "path-upper", {.globSet = "com2_tr10"_key});
+    trigger(room, "path-lower", {.globSet = "com2_tr10"_key});
   } else {
-    trigger(room, "arrival", {.key = "com2_tr9"_key});
+    trigger(room, "arrival", {.globSet = "com2_tr9"_key});
   }
   glinting(room, "part-4", part("com2_comPart04"_key, "sprCom2part04"_spr));
   glinting(room, "switch", bitSettings("com2_faultySwitch"_key, "sprCom2switch"_spr));
   scanItem(room, "notebook",
-           {.key = "com2_book1"_key,
+           {.globSet = "com2_book1"_key,
             .sprite = "sprCom2notebook"_spr,
             .first =
                 [](Talk& talk) {
