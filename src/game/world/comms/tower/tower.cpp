@@ -181,7 +181,7 @@ void relayRoom(RoomSetup& room) {
   room.place<objDust1>("dust");
   objSoundBGM& sound = room.add<objSoundBGM>();
   if (powered) {
-    sound.loop({.useSound = "sndBGMserverRoom"_snd, .channel = Channel::music});
+    sound.loop({.useSound = "sndBGMserverRoom"_snd, .channel = Channel::music, .thisRoomSFX = true});
     room.add<objSoundVol>().hold({.useSound = "sndBGMcomms2"_snd, .vol = 0, .channel = Channel::music});
   } else {
     sound.theme("sndBGMcomms2"_snd);
