@@ -4,8 +4,8 @@
 #include "game/dates/evenings.h"
 #include "game/presentation/sound/room_sound.h"
 #include "game/scenes/clock.h"
-#include "game/story/director.h"
 #include "game/scenes/evening.h"
+#include "game/story/director.h"
 #include "game/story/loader.h"
 #include "game/terminal/terminal.h"
 
