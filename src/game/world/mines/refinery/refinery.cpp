@@ -50,7 +50,7 @@ Thing& onFloor(Thing& thing) {
 /// A spare for the drone, which says whether the other one is still to find.
 void dronePart(RoomSetup& room, Where where, Key key, Key other, Sprite sprite) {
   item(room, where,
-       {.key = key,
+       {.globSet = key,
         .sprite = sprite,
         .first =
             [other](Talk& talk) {
@@ -65,14 +65,14 @@ void dronePart(RoomSetup& room, Where where, Key key, Key other, Sprite sprite) 
 /// what the player has already read.
 void processor(RoomSetup& room, Where where, Key key, Sprite sprite, Script first) {
   item(room, where,
-       {.key = key, .sprite = sprite, .first = std::move(first), .again = page(0, 3), .animated = true});
+       {.globSet = key, .sprite = sprite, .first = std::move(first), .again = page(0, 3), .animated = true});
 }
 
 void yard(RoomSetup& room) {
   room.add<objSoundStop>().stop("sndCavesAmbientSfx2"_snd);
-  landing(room, {.intro = {.key = "cav2_tr1"_key},
+  landing(room, {.intro = {.globSet = "cav2_tr1"_key},
                  .wayIn = Doorway{Way::back, {"caves2entrance"_room, {144, 136}}, "txt_cav2_dr0"_txt},
-                 .closing = TriggerSettings{.key = "cav2_tr10"_key}})
+                 .closing = TriggerSettings{.globSet = "cav2_tr10"_key}})
       .theme("sndBGMcaves2"_snd);
   room.add<objGUIshadow>(yardShadow);
   glow(room, "stack-lamp-1", redLamp);
@@ -116,7 +116,7 @@ void processingCorridor(RoomSetup& room) {
            {.toUnlockMe = "cav2_process02"_key,
             .lockLabel = LockLabel::locked,
             .pg1 = "txt_cav2_drTreat_lck1"_txt});
-  trigger(room, "middle", {.key = "cav2_tr8"_key});
+  trigger(room, "middle", {.globSet = "cav2_tr8"_key});
   room.show("steam-warnings", steam);
   room.show("separation-clear", !steam);
   glow(room, "lamp-1", sodiumLamp);
@@ -146,7 +146,7 @@ void controlCorridor(RoomSetup& room) {
                 .notReady = !room.done("cav2_tr9"_key),
                 .hint = "txt_cav2_drl1_lck0"_txt,
                 .pg1 = "txt_cav2_drl1_lck1"_txt});
-  trigger(room, "middle", {.key = "cav2_tr3"_key, .stopPlayer = false});
+  trigger(room, "middle", {.globSet = "cav2_tr3"_key, .stopPlayer = false});
   glow(room, "keypad", {.size = {20, 20}, .a1 = 0.6, .colourTint = Tint::teal, .pulseTo = Vec{28, 28}});
   glow(room, "wash-1", {.size = {96, 56}, .a1 = 0.25, .colourTint = Tint::teal});
   glow(room, "wash-2", {.size = {96, 56}, .a1 = 0.25, .colourTint = Tint::teal});
@@ -173,7 +173,7 @@ void controlRoom(RoomSetup& room) {
             .animateMe = true,
             .useSound = "sndDoorLock_open"_snd});
   item(room, "terminal",
-       {.key = "cav2_terminal01"_key,
+       {.globSet = "cav2_terminal01"_key,
         .sprite = "sprCav2terminal"_spr,
         .first = terminalReading,
         .again = pages({8, 3, 4, 6, 7}),
@@ -183,7 +183,7 @@ void controlRoom(RoomSetup& room) {
         .againSound = "sndColB1termYes"_snd,
         .animated = true});
   glinting(room, "ren",
-           {.key = "cav2_renBody"_key,
+           {.globSet = "cav2_renBody"_key,
             .sprite = "sprCav2renBody"_spr,
             .find = Find::bodyItem,
             .first =
@@ -218,7 +218,7 @@ void maintenanceControl(RoomSetup& room) {
             .useSound = "sndConduitConnect"_snd,
             .table = "obj_cav2_steamCable"_txt});
   glinting(room, "bill",
-           {.key = "cav2_billBody"_key, .sprite = "sprCav2billBody"_spr, .find = Find::bodyItem});
+           {.globSet = "cav2_billBody"_key, .sprite = "sprCav2billBody"_spr, .find = Find::bodyItem});
   glow(room, "work-lamp", sodiumLamp);
   glow(room, "gauge", {.size = {16, 16}, .a1 = 0.5, .colourTint = Tint::amber});
 }
@@ -235,7 +235,7 @@ void lowerServiceCorridor(RoomSetup& room) {
   indoors(room, 0.8).loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.8});
   openExit(room, "tube", {Way::right, {"caves23Ftube"_room, {124, 136}}, "txt_cav2_drT3"_txt});
   openExit(room, "sub-t", {Way::left, {"caves23F00"_room, {436, 150}}, "txt_cav2_drl2"_txt});
-  trigger(room, "middle", {.key = "cav2_tr4"_key, .first = [](Talk& talk) {
+  trigger(room, "middle", {.globSet = "cav2_tr4"_key, .first = [](Talk& talk) {
                              talk.pages({talk.done("cav2_tr3"_key) ? 0 : 1});
                            }});
   dronePart(room, "cell", "cav2_droneParts02"_key, "cav2_droneParts01"_key, "sprCav2droneCell"_spr);
@@ -249,7 +249,7 @@ void subTAccess(RoomSetup& room) {
   openExit(room, "way-out", {Way::right, {"caves23F01"_room, "sub-t"}, "txt_cav2_dr7"_txt});
   openExit(room, "hatch",
            {Way::front, {"caves24F01"_room, "hatch"}, "txt_cav2_drl3d"_txt, "doorHatch1"_room});
-  onFloor(glinting(room, "camp", {.key = "cav2_camp01"_key, .sprite = "sprCav2camp"_spr}));
+  onFloor(glinting(room, "camp", {.globSet = "cav2_camp01"_key, .sprite = "sprCav2camp"_spr}));
   glow(room, "lantern", {.size = {64, 44}, .a1 = 0.45, .colourTint = Tint::amber, .flicker = true});
   glow(room, "hatch-lamp", {.size = {24, 24}, .a1 = 0.5, .colourTint = Tint::pink});
 }
@@ -277,15 +277,16 @@ void hatchChamber(RoomSetup& room) {
            {.toUnlockMe = "cav2_droneCutscene"_key,
             .lockLabel = LockLabel::plain,
             .pg1 = "txt_cav2_drL42_lck1"_txt});
-  trigger(room, "threshold", {.key = "cav2_tr9"_key});
+  trigger(room, "threshold", {.globSet = "cav2_tr9"_key});
   if (!room.touched("cav2_brokenDrone"_key))
     switchAt(room, "drone",
              {.globSet = "cav2_brokenDrone"_key,
               .sprOrig = "sprCav2brokenDrone"_spr,
               .sprOK = "sprCav2brokenDrone"_spr,
               .first = droneTalk});
-  glinting(room, "debris", {.key = "cav2_debris01"_key, .sprite = "sprCav2debris"_spr, .again = page(1, 1)});
-  onFloor(glinting(room, "tools", {.key = "cav2_tools01"_key, .sprite = "sprCav2tools"_spr}));
+  glinting(room, "debris",
+           {.globSet = "cav2_debris01"_key, .sprite = "sprCav2debris"_spr, .again = page(1, 1)});
+  onFloor(glinting(room, "tools", {.globSet = "cav2_tools01"_key, .sprite = "sprCav2tools"_spr}));
   room.show("cave-in", !blasted);
   room.show("blasted", blasted);
   if (blasted) trigger(room, "after-blast", objTrigCav2tr7);
@@ -303,8 +304,8 @@ void excavationChamber(RoomSetup& room) {
   openExit(room, "way-out",
            {Way::left, {"caves24F01"_room, "excavation"}, "txt_cav2_drL41"_txt, "doorRubble"_room});
   item(room, "card",
-       {.key = "cav2_dataCard01"_key, .sprite = "sprCav2dataCard"_spr, .takeMe = true, .animated = true});
-  glinting(room, "notes", {.key = "cav2_voziNotes01"_key, .sprite = "sprCav2voziNotes"_spr});
+       {.globSet = "cav2_dataCard01"_key, .sprite = "sprCav2dataCard"_spr, .takeMe = true, .animated = true});
+  glinting(room, "notes", {.globSet = "cav2_voziNotes01"_key, .sprite = "sprCav2voziNotes"_spr});
   glow(room, "seam-1", chimeGlow);
   glow(room, "seam-2", chimeGlow);
   glow(room, "lamp", failingLamp);
@@ -328,7 +329,7 @@ void conversionChamber(RoomSetup& room) {
     talk.done("cav2_process01"_key) ? talk.pages({0, 1, 2, 3}) : talk.pages({0, 1, 2, 4, 5});
   });
   glinting(room, "hana",
-           {.key = "cav2_hanaBody"_key,
+           {.globSet = "cav2_hanaBody"_key,
             .sprite = "sprCav2hanaBody"_spr,
             .find = Find::bodyItem,
             .first =
@@ -347,7 +348,7 @@ void treatmentChamber(RoomSetup& room) {
     talk.done("cav2_billBody"_key) ? talk.pages({0, 1, 2, 3}) : talk.pages({0, 1, 2});
   });
   item(room, "bench-arm",
-       {.key = "cav2_process03bot"_key,
+       {.globSet = "cav2_process03bot"_key,
         .sprite = "sprCav2benchArm"_spr,
         .again = page(1, 1),
         .animated = true});
