@@ -15,6 +15,7 @@
 #include "game/save/checkpoint.h"
 #include "game/story/director.h"
 #include "game/story/goals.h"
+#include "game/story/watcher.h"
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
 #include "game/world/mines/lamps.h"
@@ -278,6 +279,7 @@ void hatchChamber(RoomSetup& room) {
             .lockLabel = LockLabel::plain,
             .pg1 = "txt_cav2_drL42_lck1"_txt});
   trigger(room, "threshold", {.globSet = "cav2_tr9"_key});
+  room.add<objCTRLcutscene>();
   if (!room.touched("cav2_brokenDrone"_key))
     switchAt(room, "drone",
              {.globSet = "cav2_brokenDrone"_key,
