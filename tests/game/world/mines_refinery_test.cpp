@@ -113,6 +113,16 @@ TEST_F(Refinery, TheTerminalGivesTheLabelWithoutTheCardAndTheBooksWithIt) {
   EXPECT_EQ(use("cav2_terminal01"_key),
             text("obj_cav2_terminal01"_txt, {{1, 8}, {1, 3}, {1, 4}, {1, 6}, {1, 7}}));
   EXPECT_THAT(cell("obj_cav2_terminal01"_txt, 1, 3), testing::HasSubstr(game().passcodes.cav2pass01));
+
+  // Ren's message follows whichever answer, and tells of his brother as the domes have.
+  for (const bool brotherFound : {false, true}) {
+    progress().set("cav2_renBody"_key, 0);
+    progress().set("agr_zeduBody"_key, brotherFound);
+    standIn({"caves22F00"_room, {364, 136}});
+    ASSERT_TRUE(walkTo(*this, thing("cav2_renBody"_key)));
+    EXPECT_EQ(scanHere(*this, {Choice::circle}),
+              text("obj_cav2_renBody"_txt, {{1, 0}, {1, brotherFound ? 1 : 2}, {3, 2}, {4, 0}}));
+  }
 }
 
 TEST_F(Refinery, EachProcessorSaysWhatIsLeftAndTheLastInAChamberEndsTheMission) {

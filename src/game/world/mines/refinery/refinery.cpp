@@ -189,7 +189,7 @@ void controlRoom(RoomSetup& room) {
             .find = Find::bodyItem,
             .first =
                 [](Talk& talk) {
-                  talk.pages({0, talk.done("agr_zeduBody"_key) ? 1 : 2}).ask().block(4);
+                  talk.pages({0, talk.done("agr_zeduBody"_key) ? 1 : 2}).ask().block(2);
                 },
             .emotes = {{curious, sad, hmmm}}});
   glow(room, "board", {.size = {160, 56}, .a1 = 0.2, .colourTint = Tint::blue});
@@ -336,7 +336,7 @@ void conversionChamber(RoomSetup& room) {
             .find = Find::bodyItem,
             .first =
                 [](Talk& talk) {
-                  talk.pages({0, 1}).ask().block(4);
+                  talk.pages({0, 1}).ask().block(2);
                 },
             .emotes = {{hmmm, dontUnderstand, sad}}});
   glow(room, "racks-1", {.size = {96, 48}, .a1 = 0.3, .colourTint = Tint::amber});
