@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/depths.h"
 #include "game/dialogue/item.h"
 #include "game/dialogue/named_talks.h"
 #include "game/dialogue/scan_item.h"
@@ -27,7 +28,6 @@ using enum AiEmote;
 using namespace mines;
 constexpr int undergroundShadow = 4;
 constexpr int yardShadow = 6;
-constexpr int onTheFloor = -1000;
 
 constexpr Glow redLamp{.size = {16, 16}, .a1 = 0.75, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}};
 constexpr Glow dyingRedLamp{
@@ -44,7 +44,7 @@ objSoundBGM& indoors(RoomSetup& room, double music = 1) {
 template <typename Thing>
 Thing& onFloor(Thing& thing) {
   thing.noDepth = true;
-  thing.depth = onTheFloor;
+  thing.depth = depths::groundSplash;
   return thing;
 }
 
