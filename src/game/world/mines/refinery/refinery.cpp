@@ -10,6 +10,7 @@
 #include "game/player/doors.h"
 #include "game/player/switch.h"
 #include "game/presentation/markers.h"
+#include "game/presentation/particles.h"
 #include "game/presentation/props.h"
 #include "game/presentation/sound/room_sound.h"
 #include "game/presentation/weather.h"
@@ -118,6 +119,7 @@ void processingCorridor(RoomSetup& room) {
             .lockLabel = LockLabel::locked,
             .pg1 = "txt_cav2_drTreat_lck1"_txt});
   trigger(room, "middle", {.globSet = "cav2_tr8"_key});
+  room.add<objCTRLSteam>();
   room.show("steam-warnings", steam);
   room.show("separation-clear", !steam);
   glow(room, "lamp-1", sodiumLamp);
@@ -220,6 +222,7 @@ void maintenanceControl(RoomSetup& room) {
             .table = "obj_cav2_steamCable"_txt});
   glinting(room, "bill",
            {.globSet = "cav2_billBody"_key, .sprite = "sprCav2billBody"_spr, .find = Find::bodyItem});
+  room.add<objCTRLSteam>();
   glow(room, "work-lamp", sodiumLamp);
   glow(room, "gauge", {.size = {16, 16}, .a1 = 0.5, .colourTint = Tint::amber});
 }
