@@ -227,6 +227,7 @@ namespace {
 /// What the weather, the sky and the lights make of the relay's rooms.
 void describeRelayRooms(Rooms& rooms) {
   rooms.describe("commsStart"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("commsA1F"_room, {.aiMetHere = true});
 }
 
 }  // namespace
