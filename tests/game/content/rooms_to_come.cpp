@@ -12,11 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The second mines mission
-    "caves21F02"_room, "caves21F03"_room, "caves22F00"_room, "caves22F01"_room, "caves22F02"_room, "caves23F00"_room, "caves23F01"_room, "caves23Ftube"_room,
-    "caves24F01"_room, "caves24F02"_room, "caves2conRoom"_room, "caves2entrance"_room, "caves2maint"_room, "caves2sepRoom"_room, "caves2start"_room,
-    "caves2treatRoom"_room, "cutCav2drone01"_room, "cutCav2drone02"_room, "cutCav2drone03"_room, "cutCav2drone04"_room, "cutCav2drone05"_room,
-    "cutCav2drone06"_room,
     // The second Colony B mission
     "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
     "cutColB2recepSwitch"_room,
