@@ -64,9 +64,10 @@ void garden(RoomSetup& room) {
            {.triggerLock = "agr2_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_agr_drD_lck"_txt});
   openExit(room, "to-lobby", {Way::back, {"agro2lobby"_room, {112, 186}}, "txt_agr2_dr2"_txt});
   trigger(room, "inside-door", {.key = "agr2_tr3"_key});
-  trigger(room, "path-west",
+  // Said on coming out of the labs with the next notes read.
+  trigger(room, "lobby-step",
           {.key = "agr2_tr7"_key, .stopPlayer = false, .killIf = "agr2_researchNotes02"_key});
-  trigger(room, "path-east",
+  trigger(room, "lobby-path",
           {.key = "agr2_tr8"_key, .stopPlayer = false, .killIf = "agr2_researchNotes03"_key});
   trigger(room, "resume", objTrigLoadRemind);
 
