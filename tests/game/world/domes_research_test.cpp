@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
+#include "game/player/player.h"
 #include "game/story/missions.h"
 #include "game/world/domes/research/analyzer.h"
 #include "game/world/home/hotspots.h"
@@ -238,6 +241,32 @@ TEST_F(ResearchDome, TheSoilTerminalWantsTheCard) {
   run(20_ticks);
   EXPECT_EQ(progress()["agr2_terminal02"_key], 1);
   EXPECT_EQ(use("agr2_terminal02"_key), text("obj_agr2_terminal02"_txt, {{1, 8}}));
+}
+
+TEST_F(ResearchDome, HoldingOneDirectionEndsAtTheDoor) {
+  struct Walk {
+    Destination from;
+    rt::Key key;
+    Room door;
+  };
+  const Walk walks[] = {{{"agro2start"_room, {240, 212}}, rt::Key::up, "agro2decon"_room},
+                        {{"agro2decon"_room, {162, 132}}, rt::Key::up, "agro2garden"_room},
+                        {{"agro2decon"_room, {162, 76}}, rt::Key::down, "agro2start"_room},
+                        {{"agro2lobby"_room, {112, 186}}, rt::Key::left, "agro201"_room},
+                        {{"agro202"_room, {162, 120}}, rt::Key::down, "agro2lobby"_room}};
+  for (const Key remark : {"agr2_tr1"_key, "agr2_tr2"_key, "agr2_tr9"_key, "agr2_decon"_key})
+    progress().set(remark);
+  for (const Walk& walk : walks) {
+    standIn(walk.from);
+    hold(walk.key);
+    run(1500_frames);
+    hold(walk.key, false);
+    const auto leadsOn = [&](const Exit* exit) {
+      return game().player->overlaps(*exit) && exit->destinations().front().room == walk.door;
+    };
+    EXPECT_TRUE(std::ranges::any_of(game().world.all<Exit>(), leadsOn))
+        << nameOf(walk.from.room) << " to " << nameOf(walk.door);
+  }
 }
 
 }  // namespace
