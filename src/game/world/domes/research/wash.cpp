@@ -8,6 +8,8 @@ namespace vq::research {
 namespace {
 
 constexpr double thickest = 0.9;
+/// How fast the wash thins and thickens again, each tick.
+constexpr double pulseRate = 0.05;
 constexpr rt::Colour magenta{233, 2, 160};
 
 }  // namespace
@@ -19,6 +21,7 @@ objFXdecon::objFXdecon(Game& owner, std::function<void(RoomSetup&)> doors)
 
 void objFXdecon::create() {
   alpha = thickest;
+  change_ = -rt::perTick(pulseRate);
   pulse_.arm(2_ticks);
   look_.arm(90_ticks);
 }
@@ -28,10 +31,10 @@ void objFXdecon::step() {
   alpha += change_;
   if (!rt::greater(alpha, 0)) {
     alpha = 0;
-    change_ = 0.05;
+    change_ = rt::perTick(pulseRate);
   } else if (!rt::less(alpha, thickest)) {
     alpha = thickest;
-    change_ = -0.05;
+    change_ = -rt::perTick(pulseRate);
   }
 }
 

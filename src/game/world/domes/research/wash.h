@@ -23,7 +23,7 @@ class objFXdecon : public Object {
 
   std::function<void(RoomSetup&)> doors_;
   bool pulsing_ = false;
-  double change_ = -0.05;
+  double change_ = 0;  ///< What each frame does to the opacity.
   Timer pulse_{this, [this] { pulsing_ = true; }};
   Timer look_{this, [this] { lookAgain(); }};
   Timer end_{this, [this] { finish(); }};
