@@ -44,8 +44,7 @@ void Problems::attemptAll(std::size_t count, const std::function<void(std::size_
     for (std::size_t index = next++; index < count; index = next++) attempt([&] { work(index); });
   };
   std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min(count, workerCount()))
-    workers.emplace_back(drain);
+  while (workers.size() + 1 < std::min(count, workerCount())) workers.emplace_back(drain);
   drain();
 }
 

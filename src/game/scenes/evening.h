@@ -19,12 +19,12 @@ class objGoodnight : public Object {
 };
 
 /// Decides whom the player meets tonight, and where. Place it before the loader, which needs to know.
-class objCTRLwhichDate : public AwaitsDateSounds {
+class objCTRLwhichDate : public AwaitsSounds {
  public:
-  using AwaitsDateSounds::AwaitsDateSounds;
+  using AwaitsSounds::AwaitsSounds;
 
   void create() override;
-  void dateSoundsAreIn() override { open_.arm(2_ticks); }
+  void soundsAreIn() override { open_.arm(2_ticks); }
   void roomEnd() override { state.hideFilter = false; }
 
  private:
