@@ -90,7 +90,7 @@ void console(RoomSetup& room) {
 void sample(RoomSetup& room, Where where, Sample kind) {
   const SampleInfo& info = samples[static_cast<int>(kind)];
   glinting(room, where,
-           {.key = info.key,
+           {.globSet = info.key,
             .find = Find::questItem,
             .trackCount = infoOf(info.family).count,
             .disabled = room.state.subQuests != asked(info.family)});
@@ -100,9 +100,9 @@ bool portableAnalyzer(RoomSetup& room, Where where) {
   if (room.done("agr2_analyzer"_key)) return false;
   if (room.done("agr2_researchNotes01"_key))
     item(room, where,
-         {.key = "agr2_analyzer"_key, .sprite = "sprAgr2analyzer"_spr, .takeMe = true, .animated = true});
+         {.globSet = "agr2_analyzer"_key, .sprite = "sprAgr2analyzer"_spr, .takeMe = true, .animated = true});
   else
-    item(room, where, {.key = "agr2_analyzer0"_key, .sprite = "sprAgr2analyzer"_spr, .animated = true});
+    item(room, where, {.globSet = "agr2_analyzer0"_key, .sprite = "sprAgr2analyzer"_spr, .animated = true});
   return true;
 }
 
@@ -110,7 +110,7 @@ void station(RoomSetup& room, Where where) {
   const std::string stand = fmt::format("{}-stand", where.spot);
   room.place<Scenery>(stand.c_str(), "sprAgr2station"_spr);
   if (room.done("agr2_analyzer2"_key)) room.place<objParAnim>(stand.c_str(), "sprAgr2stationScreen"_spr);
-  hotspot(room, where, {.label = "obj_agr2_analyzer02"_txt, .whichRoom = "cutAgroAnalyzer1"_room});
+  hotspot(room, where, {.myLabel = "obj_agr2_analyzer02"_txt, .whichRoom = "cutAgroAnalyzer1"_room});
   glow(room, "station-light", {48, 40}, Tint::teal, 0.35);
 }
 

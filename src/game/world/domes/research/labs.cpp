@@ -26,7 +26,7 @@ void backToLobby(RoomSetup& room, Way way, const char* door) {
 
 /// Each lab's notes say which family the analyzer wants next.
 void notes(RoomSetup& room, Where where, Key key) {
-  glinting(room, where, {.key = key, .find = Find::questItem});
+  glinting(room, where, {.globSet = key, .find = Find::questItem});
 }
 
 void westLab(RoomSetup& room) {
@@ -35,7 +35,7 @@ void westLab(RoomSetup& room) {
   notes(room, "notes", "agr2_researchNotes01"_key);
   sample(room, "tray-moss", Sample::trayMoss);
   item(room, "terminal",
-       {.key = "agr2_terminal02"_key,
+       {.globSet = "agr2_terminal02"_key,
         .first =
             [](Talk& talk) {
               talk.pages(talk.done(dataCard) ? std::vector{1, 2, 3, 4, 5, 6, 7} : std::vector{0});
@@ -45,7 +45,7 @@ void westLab(RoomSetup& room) {
         .useSound = "sndColB1termYes"_snd,
         .refusalSound = "sndColB1termNo"_snd,
         .againSound = "sndColBtermDone"_snd});
-  scanItem(room, "grow-tubes", {.key = "agr2_growTubes01"_key});
+  scanItem(room, "grow-tubes", {.globSet = "agr2_growTubes01"_key});
   glow(room, "tube-light", {.size = {160, 48}, .a1 = 0.35, .colourTint = Tint::pink, .flicker = true});
   glow(room, "screen", {40, 32}, Tint::teal, 0.35);
 }
@@ -54,7 +54,8 @@ void northLab(RoomSetup& room) {
   labSound(room, "sndSteamPipe1"_snd, 0.2);
   backToLobby(room, Way::front, "to-north");
   notes(room, "notes", "agr2_researchNotes02"_key);
-  item(room, "card", {.key = dataCard, .sprite = "sprAgr2dataCard"_spr, .takeMe = true, .animated = true});
+  item(room, "card",
+       {.globSet = dataCard, .sprite = "sprAgr2dataCard"_spr, .takeMe = true, .animated = true});
   glow(room, "bench-lamp", {.size = {96, 64}, .a1 = 0.4, .colourTint = Tint::white});
   glow(room, "frames-light", {80, 48}, Tint::blue, 0.2);
   room.place<objDust1>("dust");
@@ -65,14 +66,14 @@ void eastLab(RoomSetup& room) {
   backToLobby(room, Way::left, "to-east");
   notes(room, "notes", "agr2_researchNotes03"_key);
   glinting(room, "zizade",
-           {.key = "agr2_zizadeBody"_key,
+           {.globSet = "agr2_zizadeBody"_key,
             .sprite = "sprAgr2zizade"_spr,
             .find = Find::bodyItem,
             .first = [](Talk& talk) {
               talk.pages({0, 1, 2, 3, 4, 5, 6, talk.done("agr2_researchNotes01"_key) ? 7 : 8});
             }});
-  item(room, "terminal", {.key = "agr2_terminal03"_key});
-  scanItem(room, "broken-tubes", {.key = "agr2_growTubesBroken"_key});
+  item(room, "terminal", {.globSet = "agr2_terminal03"_key});
+  scanItem(room, "broken-tubes", {.globSet = "agr2_growTubesBroken"_key});
   glow(room, "fridge-light", {.size = {72, 96}, .a1 = 0.4, .colourTint = Tint::teal});
   glow(room, "screen", {36, 28}, Tint::teal, 0.3);
 }
@@ -83,7 +84,7 @@ void dayLog(RoomSetup& room, Where where) {
   const bool card = room.done(dataCard);
   const Sound press = card ? "sndColB1termYes"_snd : "sndColB1termNo"_snd;
   item(room, where,
-       {.key = "agr2_terminal01"_key,
+       {.globSet = "agr2_terminal01"_key,
         .first =
             [](Talk& talk) {
               if (talk.done(dataCard)) return void(talk.pages({9}));

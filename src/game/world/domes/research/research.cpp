@@ -23,7 +23,7 @@ constexpr int washShadow = 7;
 constexpr int gardenShadow = 4;
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = "agr2_tr1"_key},
+  landing(room, {.intro = {.globSet = "agr2_tr1"_key},
                  .wayIn = Doorway{Way::back, {"agro2decon"_room, {162, 132}}, "txt_agr2_dr0"_txt}});
   room.add<objSoundStop>().stop("sndBGMagro2"_snd, StopFade::twoSeconds);
   glow(room, "warning-lamp",
@@ -41,7 +41,7 @@ void washDoors(RoomSetup& room) {
 
 void washRoom(RoomSetup& room) {
   const bool washed = room.done("agr2_decon"_key);
-  trigger(room, "arrival", {.key = "agr2_tr2"_key});
+  trigger(room, "arrival", {.globSet = "agr2_tr2"_key});
   room.add<objSoundStop>().stop("sndBGMagro2"_snd, StopFade::twoSeconds);
   room.add<objGUIshadow>(washShadow);
   glow(room, "nozzle-light", {120, 40}, Tint::pink, 0.25);
@@ -63,12 +63,12 @@ void garden(RoomSetup& room) {
   lockExit(room, "to-wash", {Way::front, {"agro2decon"_room, {162, 76}}, "txt_agr2_drG"_txt},
            {.triggerLock = "agr2_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_agr_drD_lck"_txt});
   openExit(room, "to-lobby", {Way::back, {"agro2lobby"_room, {112, 186}}, "txt_agr2_dr2"_txt});
-  trigger(room, "inside-door", {.key = "agr2_tr3"_key});
+  trigger(room, "inside-door", {.globSet = "agr2_tr3"_key});
   // Said on coming out of the labs with the next notes read.
   trigger(room, "lobby-step",
-          {.key = "agr2_tr7"_key, .stopPlayer = false, .killIf = "agr2_researchNotes02"_key});
+          {.globSet = "agr2_tr7"_key, .stopPlayer = false, .killIf = "agr2_researchNotes02"_key});
   trigger(room, "lobby-path",
-          {.key = "agr2_tr8"_key, .stopPlayer = false, .killIf = "agr2_researchNotes03"_key});
+          {.globSet = "agr2_tr8"_key, .stopPlayer = false, .killIf = "agr2_researchNotes03"_key});
   trigger(room, "resume", objTrigLoadRemind);
 
   sample(room, "bucket-moss", Sample::bucketMoss);
@@ -76,7 +76,7 @@ void garden(RoomSetup& room) {
   sample(room, "tree-fern", Sample::treeFern);
   sample(room, "marigolds", Sample::marigolds);
   sample(room, "clover", Sample::clover);
-  scanItem(room, "conduit", {.key = "agr2_conduit01a"_key});
+  scanItem(room, "conduit", {.globSet = "agr2_conduit01a"_key});
   if (analyzerOut && !room.done("agr2_analyzer02_3"_key)) station(room, "station");
 
   glow(room, "lamp-west", {64, 64}, Tint::pink, 0.35);
@@ -100,18 +100,18 @@ void lobby(RoomSetup& room) {
            {.toUnlockMe = "agr2_analyzer02_2"_key,
             .lockLabel = LockLabel::plain,
             .pg1 = room.done("agr2_analyzer02_1"_key) ? "txt_agr2_dr_lck2"_txt : "txt_agr2_dr_lck"_txt});
-  trigger(room, "entrance", {.key = "agr2_tr9"_key});
+  trigger(room, "entrance", {.globSet = "agr2_tr9"_key});
 
   if (portableAnalyzer(room, "analyzer")) glow(room, "case-light", {40, 24}, Tint::teal, 0.4);
   sample(room, "potted-fern", Sample::pottedFern);
   sample(room, "hanging-fern", Sample::hangingFern);
   sample(room, "orchid", Sample::orchid);
   dayLog(room, "terminal");
-  scanItem(
-      room, "coat",
-      {.key = "agr2_labCoat01"_key, .emotes = {{AiEmote::hmmm, AiEmote::curious, AiEmote::dontUnderstand}}});
+  scanItem(room, "coat",
+           {.globSet = "agr2_labCoat01"_key,
+            .emotes = {{AiEmote::hmmm, AiEmote::curious, AiEmote::dontUnderstand}}});
   scanItem(room, "conduit",
-           {.key = "agr2_conduit01b"_key, .first = [](Talk& talk) {
+           {.globSet = "agr2_conduit01b"_key, .first = [](Talk& talk) {
               talk.pages(talk.done("agr2_conduit01a"_key) ? std::vector{2, 3} : std::vector{0, 1});
             }});
 
