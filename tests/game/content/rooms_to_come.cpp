@@ -15,9 +15,6 @@ constexpr Room roomsToCome[] = {
     // The second Colony B mission
     "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
     "cutColB2recepSwitch"_room,
-    // The second domes mission
-    "agro201"_room, "agro202"_room, "agro203"_room, "agro2decon"_room, "agro2garden"_room, "agro2lobby"_room, "agro2start"_room, "cutAgroAnalyzer1"_room,
-    "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
     // The terraforming fields
     "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
     // The third comms mission
