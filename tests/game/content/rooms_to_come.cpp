@@ -20,9 +20,6 @@ constexpr Room roomsToCome[] = {
     "caves24F01"_room, "caves24F02"_room, "caves2conRoom"_room, "caves2entrance"_room, "caves2maint"_room, "caves2sepRoom"_room, "caves2start"_room,
     "caves2treatRoom"_room, "cutCav2drone01"_room, "cutCav2drone02"_room, "cutCav2drone03"_room, "cutCav2drone04"_room, "cutCav2drone05"_room,
     "cutCav2drone06"_room,
-    // The second Colony B mission
-    "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
-    "cutColB2recepSwitch"_room,
     // The second domes mission
     "agro201"_room, "agro202"_room, "agro203"_room, "agro2decon"_room, "agro2garden"_room, "agro2lobby"_room, "agro2start"_room, "cutAgroAnalyzer1"_room,
     "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
