@@ -8,7 +8,6 @@
 #include "game/save/save_rooms.h"
 #include "game/scenes/scenes.h"
 #include "game/story/loader.h"
-#include "game/story/rooms.h"
 #include "game/ui/title.h"
 #include "game/world/achievements.h"
 #include "game/world/colony_b/housing/housing.h"
@@ -43,7 +42,7 @@ Content loadContent(const std::string& assetFolder) {
     content.rooms.meet(std::nullopt);
   };
   part(addBootRooms);
-  part(addStoryRooms);
+  part(addLoadingRooms);
   part(addDateRooms);
   part(addPassageRooms);
   part(addSaveRooms);

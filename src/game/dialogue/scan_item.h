@@ -27,11 +27,11 @@ enum class Renamed {
 };
 
 struct ScanSettings {
-  Key key = {};
+  Key globSet = {};
   Sprite sprite = {};  ///< Unset: it is part of the room's picture.
   Find find = Find::ordinary;
   TextName table = {};
-  TextRef label = {};
+  TextRef myLabel = {};
   Renamed renamed = Renamed::never;
   Script first = {};  ///< It is written after the scan has been counted.
   Script again = {};
@@ -92,7 +92,7 @@ class objScanItem : public Fixture {
   int scanFrames_ = 0;
 };
 
-/// `scanItem(room, "tarp", {.key = com_tarp1, .sprite = "sprTarp"_spr});`
+/// `scanItem(room, "tarp", {.globSet = "com_tarp1"_key, .sprite = "sprTarp"_spr});`
 objScanItem& scanItem(RoomSetup& room, Where where, ScanSettings settings);
 
 /// The white flash that ends a scan.

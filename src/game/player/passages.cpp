@@ -202,7 +202,8 @@ class objDoorPassage : public objDoorPar {
   void roomEnd() override {
     state.hidePlayer = false;
     state.holds.release(Hold::door);
-    const bool metAI = state.whichDay != prologueDay || state.doorSlot(Way::front).room == "commsA1F"_room;
+    const bool metAI = state.whichDay != prologueDay ||
+                       game.content.rooms.traitsOf(state.doorSlot(Way::front).room).aiMetHere;
     if (passage_.showsAI || metAI) state.hideAI = false;
     if (passage_.beat && passage_.beat->rumble > 0) stopVibration(game);
     game.mixer.stop(passage_.loop);

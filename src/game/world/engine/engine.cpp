@@ -38,7 +38,7 @@ MissionDef mission() {
           },
       .triggers =
           {
-              {objTrigTerTr4, [](Game&) { return one({.key = "ter_tr4"_key}); }},
+              {objTrigTerTr4, [](Game&) { return one({.globSet = "ter_tr4"_key}); }},
               {objTrigDoneTer, [](Game&) { return missionDone("ter_trDone"_key); }},
           },
   };

@@ -38,16 +38,16 @@ MissionDef mission() {
           },
       .triggers =
           {
-              {objTrigComms2tr3, [](Game&) { return one({.key = "com2_tr3"_key}); }},
-              {objTrigComms2tr4, [](Game&) { return one({.key = "com2_tr4"_key, .first = page(1, 0)}); }},
+              {objTrigComms2tr3, [](Game&) { return one({.globSet = "com2_tr3"_key}); }},
+              {objTrigComms2tr4, [](Game&) { return one({.globSet = "com2_tr4"_key, .first = page(1, 0)}); }},
               {objTrigCom2tr7,
                [](Game&) {
-                 return one({.key = "com2_tr7"_key, .emotes = {{sad, sad, goodLuck}}, .fxShake = true});
+                 return one({.globSet = "com2_tr7"_key, .emotes = {{sad, sad, goodLuck}}, .fxShake = true});
                }},
-              {objTrigComms2tr8, [](Game&) { return one({.key = "com2_tr8"_key}); }},
+              {objTrigComms2tr8, [](Game&) { return one({.globSet = "com2_tr8"_key}); }},
               {objTrigCom2tr12,
                [](Game&) {
-                 return one({.key = "com2_tr12"_key,
+                 return one({.globSet = "com2_tr12"_key,
                              .first = weighExplosion,
                              .emotes = {{curious, curious, curious}},
                              .trackAns = true});

@@ -41,9 +41,9 @@ MissionDef mission() {
           },
       .triggers =
           {
-              {objTrigAgro2quest1, [](Game&) { return one({.key = "agr2_trQ1"_key}); }},
-              {objTrigAgro2quest2, [](Game&) { return one({.key = "agr2_trQ2"_key}); }},
-              {objTrigAgro2quest3, [](Game&) { return one({.key = "agr2_trQ3"_key}); }},
+              {objTrigAgro2quest1, [](Game&) { return one({.globSet = "agr2_trQ1"_key}); }},
+              {objTrigAgro2quest2, [](Game&) { return one({.globSet = "agr2_trQ2"_key}); }},
+              {objTrigAgro2quest3, [](Game&) { return one({.globSet = "agr2_trQ3"_key}); }},
               {objTrigDoneAgro2, [](Game&) { return missionDone("agr2_trDone"_key); }},
           },
       .midPoints = {{.rooms = {"agro2garden"_room},

@@ -30,7 +30,7 @@ MissionDef mission() {
           {
               {objTrigCav2tr7,
                [](Game&) {
-                 return one({.key = "cav2_tr7"_key,
+                 return one({.globSet = "cav2_tr7"_key,
                              .emotes = {{excellent, happy, ohNo}},
                              .killIf = "cav2_droneCutscene"_key,
                              .fxShake = true});
