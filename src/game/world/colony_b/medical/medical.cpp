@@ -29,7 +29,7 @@ TextRef notYet(const RoomSetup& room) {
 }
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = "clb2_tr1"_key},
+  landing(room, {.intro = {.globSet = "clb2_tr1"_key},
                  .wayIn = Doorway{Way::back, {"colB2rec"_room, {256, 242}}, "txt_clb2_dr0"_txt}});
   room.add<objSoundStop>().stop("sndBGMcolB2"_snd, StopFade::twoSeconds);
   for (const char* beacon : {"beacon-1", "beacon-2"})
@@ -65,7 +65,7 @@ void reception(RoomSetup& room) {
   screen.frameRate = perTick(0.3);
   glinting(room, "record", record("clb2_medRec01"_key, "sprColB2medRec01"_spr, 4, false)).keepAbove = desk;
 
-  trigger(room, "doormat", {.key = "clb2_tr3"_key});
+  trigger(room, "doormat", {.globSet = "clb2_tr3"_key});
   trigger(room, "hall", objTrigLoadRemind);
   trigger(room, "chairs", objTriColB2tr8);
 
@@ -83,15 +83,15 @@ void overflowWard(RoomSetup& room) {
   note(room, "note", "clb2_note01"_key, "sprColB2note01"_spr);
   glint(room, "note", "clb2_note01"_key);
   colonyB::find(room, "lance",
-                {.key = "clb2_lanceBody"_key,
+                {.globSet = "clb2_lanceBody"_key,
                  .sprite = "sprColB2lanceBody"_spr,
                  .find = Find::bodyItem,
                  .first = [](Talk& talk) {
                    talk.pages({0, 1});
                    if (talk.done("clb2_xuBody"_key)) talk.pages({2});
                  }});
-  scanItem(room, "bed-1", {.key = "clb2_ERbed01"_key, .sprite = "sprColB2ERbed01"_spr});
-  scanItem(room, "bed-2", {.key = "clb2_ERbed02"_key, .sprite = "sprColB2ERbed02"_spr});
+  scanItem(room, "bed-1", {.globSet = "clb2_ERbed01"_key, .sprite = "sprColB2ERbed01"_spr});
+  scanItem(room, "bed-2", {.globSet = "clb2_ERbed02"_key, .sprite = "sprColB2ERbed02"_spr});
 
   room.place<objLightBroken>("broken-glow", room.place<objBrokenLight01>("broken-lamp"));
   batteryLamp(room, "exit-lamp", Lamp::emergency);

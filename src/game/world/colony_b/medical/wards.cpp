@@ -18,12 +18,13 @@ constexpr int indoorShadow = 2;
 constexpr Key released = "clb2_cutRecepSwitch"_key;
 
 objScanItem& body(RoomSetup& room, Where where, Key key, Sprite sprite, Script first) {
-  return find(room, where, {.key = key, .sprite = sprite, .find = Find::bodyItem, .first = std::move(first)});
+  return find(room, where,
+              {.globSet = key, .sprite = sprite, .find = Find::bodyItem, .first = std::move(first)});
 }
 
 /// A readable thing that is part of the picture and can be looked at again.
 objIntItem& fitting(RoomSetup& room, Where where, Key key, Sprite sprite) {
-  objIntItem& thing = item(room, where, {.key = key, .sprite = sprite, .animated = true});
+  objIntItem& thing = item(room, where, {.globSet = key, .sprite = sprite, .animated = true});
   glint(room, where, key);
   return thing;
 }
@@ -42,7 +43,7 @@ void westCorridor(RoomSetup& room) {
   room.place<Scenery>("access-light", labOpen ? "sprAccessLightG"_spr : "sprAccessLightR"_spr).noDepth = true;
   glow(room, "access-light",
        {.size = {24, 16}, .a1 = 0.9, .colourTint = labOpen ? Lamp::emergency : Lamp::locked});
-  find(room, "drone", {.key = "clb2_medDrone01"_key, .sprite = "sprColB2medDrone01"_spr});
+  find(room, "drone", {.globSet = "clb2_medDrone01"_key, .sprite = "sprColB2medDrone01"_spr});
   room.add<objCTRLcheckpoint>();
 
   room.place<objNonLiq>("lamp-left", "sprColB2ceilingLamp"_spr);
@@ -69,7 +70,7 @@ void scrubRoom(RoomSetup& room) {
   openExit(room, "theatre-door", {Way::back, {"colB2OR"_room, "door"}, "txt_clb2_drOR2"_txt});
   openExit(room, "icu-door", {Way::right, {"colB2ICUR2"_room, "door"}, "txt_clb2_drICU"_txt});
   item(room, "terminal",
-       {.key = "clb2_terminal01"_key,
+       {.globSet = "clb2_terminal01"_key,
         .sprite = "sprColB2terminal01"_spr,
         .first = readNursesTerminal,
         .again = pages({2, 3, 4}),
@@ -79,9 +80,9 @@ void scrubRoom(RoomSetup& room) {
         .againSound = "sndColB1termYes"_snd,
         .animated = true});
   scanItem(room, "sink",
-           {.key = "clb2_scrubSink"_key, .sprite = "sprColB2scrubSink"_spr, .again = page(1, 0)});
+           {.globSet = "clb2_scrubSink"_key, .sprite = "sprColB2scrubSink"_spr, .again = page(1, 0)});
   objScanItem& scrubs =
-      scanItem(room, "scrubs", {.key = "clb2_ORscrubs"_key, .sprite = "sprColB2ORscrubs"_spr});
+      scanItem(room, "scrubs", {.globSet = "clb2_ORscrubs"_key, .sprite = "sprColB2ORscrubs"_spr});
   scrubs.noDepth = true;
 
   batteryLamp(room, "screen-glow", Tint::blue, {56, 40}, 0.45);
@@ -117,7 +118,7 @@ void xrayLab(RoomSetup& room) {
     talk.pages({talk.game.progress["qtySchematics"_key] > 1 ? 1 : 0, 2, 3});
   };
   find(room, "sling",
-       {.key = "clb2_schematics"_key,
+       {.globSet = "clb2_schematics"_key,
         .sprite = "sprColB2schematics"_spr,
         .first = drawing,
         .trackCount = "qtySchematics"_key});
@@ -132,7 +133,7 @@ void theatre(RoomSetup& room) {
   openExit(room, "door", {Way::front, {"colB2hallTop"_room, "theatre-door"}, "txt_clb2_drN"_txt});
   objNonSol& cart = room.place<objNonSol>("cart", "sprColB2cart"_spr);
   objNonSol& gurney = room.place<objNonSol>("gurney", "sprColB2gurney"_spr);
-  find(room, "equipment", {.key = "clb2_ORequip"_key, .sprite = "sprColB2ORequip"_spr}).keepAbove = cart;
+  find(room, "equipment", {.globSet = "clb2_ORequip"_key, .sprite = "sprColB2ORequip"_spr}).keepAbove = cart;
   glinting(room, "record", record("clb2_medRec02"_key, "sprColB2medRec02"_spr, 4, true));
   glinting(room, "box", supplies("clb2_meds04"_key, "sprColB2redBox"_spr));
   body(room, "xu", "clb2_xuBody"_key, "sprColB2xuBody"_spr, [](Talk& talk) {
@@ -144,7 +145,10 @@ void theatre(RoomSetup& room) {
     if (talk.done("clb2_xuBody"_key)) talk.pages({1});
   }).keepAbove = gurney;
   item(room, "card",
-       {.key = "clb2_dataCard01"_key, .sprite = "sprColB2dataCard01"_spr, .takeMe = true, .animated = true});
+       {.globSet = "clb2_dataCard01"_key,
+        .sprite = "sprColB2dataCard01"_spr,
+        .takeMe = true,
+        .animated = true});
 
   mainsLamp(room, "great-lamp", Lamp::strip, {96, 48}, 0.45);
   batteryLamp(room, "exit-lamp", Lamp::emergency);
@@ -160,7 +164,7 @@ void intensiveCare(RoomSetup& room) {
     talk.pages({0, 1, 2, talk.done("clb2_obasekiBody"_key) ? 3 : 4});
   });
   scanItem(room, "cabinet",
-           {.key = "clb2_medDrone02"_key,
+           {.globSet = "clb2_medDrone02"_key,
             .sprite = "sprColB2medDrone02"_spr,
             .first = [](Talk& talk) { talk.pages({0}).ask(); },
             .emotes = {{sad, dontUnderstand}},
@@ -183,7 +187,7 @@ ScanSettings record(Key key, Sprite sprite, int pages, bool oneShot) {
     for (int column = 0; column < pages; ++column) columns[static_cast<std::size_t>(column)] = column;
     talk.pages(columns).partsLeft();
   };
-  return {.key = key,
+  return {.globSet = key,
           .sprite = sprite,
           .find = Find::questItem,
           .first = read,
@@ -197,7 +201,7 @@ ScanSettings supplies(Key key, Sprite sprite, Find find) {
     talk.pages({0});
     if (talk.game.progress["qtyMeds"_key] < allSupplies) talk.pages({1});
   };
-  return {.key = key,
+  return {.globSet = key,
           .sprite = sprite,
           .find = find,
           .first = read,
