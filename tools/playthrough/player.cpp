@@ -90,13 +90,12 @@ bool Player::useMenu(const obj_ui_menuController& menu) {
 
 bool Player::useMap(const objMissionCursor& cursor) {
   const State& state = game_.state;
-  // The map offers no flight to a mission whose rooms are still to come.
-  const auto built = [&](Site site) {
-    const Content& content = game_.content;
-    return content.rooms.has(content.missions.at(missionAt(site, state.whichAct)).start.room);
-  };
   const std::span<const MapCell> cells = mapCells(state.whichDay);
   const MapCell* goal = &*std::ranges::find(cells, Area::home, &MapCell::area);
+  // As the map does, it passes over a mission whose rooms are still to come.
+  const auto built = [this, &state](Site site) {
+    return game_.content.rooms.has(game_.content.missions.at(missionAt(site, state.whichAct)).start.room);
+  };
   for (const Site site : missionOrder(seed_)) {
     const auto cell = std::ranges::find(cells, site, &MapCell::site);
     if (state.currentArea == Area::home && !goal->site && cell != cells.end() &&

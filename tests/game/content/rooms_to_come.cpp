@@ -12,17 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The second comms mission
-    "comms2OutA1"_room, "comms2OutC3"_room, "comms2OutStart"_room, "comms2start"_room, "commsB1F"_room, "commsB2F"_room, "commsB3F"_room, "commsB4F"_room, "commsB5F"_room,
-    "commsB6F"_room, "cutComms2expl1"_room, "cutComms2expl2"_room, "cutComms2expl3"_room, "cutComms2expl4"_room,
-    // The second mines mission
-    "caves21F02"_room, "caves21F03"_room, "caves22F00"_room, "caves22F01"_room, "caves22F02"_room, "caves23F00"_room, "caves23F01"_room, "caves23Ftube"_room,
-    "caves24F01"_room, "caves24F02"_room, "caves2conRoom"_room, "caves2entrance"_room, "caves2maint"_room, "caves2sepRoom"_room, "caves2start"_room,
-    "caves2treatRoom"_room, "cutCav2drone01"_room, "cutCav2drone02"_room, "cutCav2drone03"_room, "cutCav2drone04"_room, "cutCav2drone05"_room,
-    "cutCav2drone06"_room,
-    // The second domes mission
-    "agro201"_room, "agro202"_room, "agro203"_room, "agro2decon"_room, "agro2garden"_room, "agro2lobby"_room, "agro2start"_room, "cutAgroAnalyzer1"_room,
-    "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
     // The terraforming fields
     "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
     // The third comms mission
