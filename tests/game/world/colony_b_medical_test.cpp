@@ -179,7 +179,9 @@ TEST_F(MedicalWing, ARecordCountsWhatIsLeftOnlyWhileTwoRemainAfterIt) {
     const Pages pages = scan("clb2_medRec01"_key);
     EXPECT_EQ(pages.size(), counted ? 5u : 4u);
     EXPECT_EQ(recordsLeft(), before - 1);
-    if (before == 1) EXPECT_THAT(listen(), ElementsAre(cell("obj_clb2_trMedRec"_txt, 1, 1)));
+    if (before == 1) {
+      EXPECT_THAT(listen(), ElementsAre(cell("obj_clb2_trMedRec"_txt, 1, 1)));
+    }
   }
 }
 
