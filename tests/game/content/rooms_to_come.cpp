@@ -28,9 +28,6 @@ constexpr Room roomsToCome[] = {
     "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
     // The terraforming fields
     "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
-    // The third comms mission
-    "comms3D1"_room, "comms3D1right"_room, "comms3D2"_room, "comms3D3right"_room, "comms3D4"_room, "comms3D4right"_room, "comms3D5"_room, "comms3D5right"_room,
-    "comms3Dbase01"_room, "comms3start"_room, "cutComms3end1"_room,
     // The third mines mission
     "caves3blueLeft"_room, "caves3blueRight01"_room, "caves3blueStn"_room, "caves3core"_room, "caves3entrance"_room, "caves3greenLeft"_room,
     "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,
