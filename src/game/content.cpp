@@ -6,6 +6,7 @@
 #include "game/dates/rooms.h"
 #include "game/player/passages.h"
 #include "game/save/save_rooms.h"
+#include "game/scenes/closing.h"
 #include "game/scenes/scenes.h"
 #include "game/story/loader.h"
 #include "game/ui/title.h"
@@ -66,6 +67,8 @@ Content loadContent(const std::string& assetFolder) {
   part(addOpeningScenes);
   part(addFlightScenes);
   part(addDailyScenes);
+  part(addLastDayTalks);
+  part(addClosingScenes);
   return content;
 }
 
