@@ -77,7 +77,7 @@ void cableHub(RoomSetup& room) {
   room.add<objGUIshadow>(indoorShadow);
   hubMusic(room);
   hum(room, "sndRainRoof01"_snd, 0.25);
-  lift(room, "lift", {.elevType = LiftType::cage, .up = Arrival{"comms3D2"_room, {96, 112}}});
+  lift(room, "lift", {.up = Arrival{"comms3D2"_room, {96, 112}}});
   lockExit(
       room, "way-out", {Way::front, {"comms3start"_room, "way-in"}, "txt_com3_dr0e"_txt, hubDoor},
       {.triggerLock = "com3_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_com3_dr0e_lck1"_txt});
@@ -149,7 +149,7 @@ void coolingCaves(RoomSetup& room) {
 void shaftLanding(RoomSetup& room) {
   room.add<objGUIshadow>(indoorShadow);
   hum(room, "sndRainRoof01"_snd, 0.35);
-  lift(room, "lift", {.elevType = LiftType::cage, .down = Arrival{"comms3D1"_room, "lift"}});
+  lift(room, "lift", {.down = Arrival{"comms3D1"_room, "lift"}});
   openExit(room, "stairs", {Way::back, {"comms3D3right"_room, "stairs-down"}, "txt_com3_dr3Fr"_txt, hubDoor});
   scanItem(room, "shaft", {.globSet = "com3_brokenElev"_key, .sprite = "sprCom3brokenElev"_spr});
   if (!room.done("com3_pages5"_key)) {
