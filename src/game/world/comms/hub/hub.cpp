@@ -190,7 +190,7 @@ void monitoringRoom(RoomSetup& room) {
   scanItem(room, "array",
            {.globSet = "com3_term02"_key,
             .sprite = "sprCom3term02"_spr,
-            .emotes = {{excellent, hmmm, curious}, {happy, hmmm, areYouOk}},
+            .emotes = {{happy, excellent, hmmm}, {hmmm, curious, happy}},
             .animated = true});
   item(room, "tool", {.globSet = "com3_energyTool1"_key, .sprite = "sprCom3energyTool"_spr, .takeMe = true});
   readable(room, "terminal", "com3_terminal2"_key, "sprCom3terminal2"_spr);
@@ -275,7 +275,7 @@ void observationDeck(RoomSetup& room) {
            {.globSet = "com3_radoveBody"_key,
             .sprite = "sprCom3radove"_spr,
             .find = Find::bodyItem,
-            .emotes = {{ohNo, areYouOk, hmmm}}});
+            .emotes = {{areYouOk, ohNo, sad}}});
   readable(room, "chair", "com3_chair01"_key);
   scanItem(room, "pages",
            {.globSet = "com3_pages6"_key,
