@@ -10,6 +10,7 @@
 #include "game/save/checkpoint.h"
 #include "game/story/ai_story.h"
 #include "game/story/goals.h"
+#include "game/story/watcher.h"
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
 
@@ -152,6 +153,7 @@ void zizadesRoom(RoomSetup& room) {
 
 void rizodusRoom(RoomSetup& room) {
   roomSound(room, 0.25);
+  room.add<objCTRLcutscene>();
   openExit(room, "to-hub", {Way::front, {hub, "to-rizodu"}, "txt_agr3_drH"_txt});
   scanItem(room, "rizodu", {.globSet = "agr3_rizoduBody"_key, .find = Find::bodyItem});
   scanItem(room, "lentil",
