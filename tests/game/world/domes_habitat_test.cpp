@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/scenery.h"
 #include "game/player/exit.h"
 #include "game/player/player.h"
 #include "game/story/missions.h"
@@ -78,6 +79,12 @@ class HabitatDome : public testing::Test, protected Explorer {
 
   Pages text(TextName table, std::initializer_list<Cell> wanted) { return cells(*this, table, wanted); }
   std::string page(TextName table, int row, int column) { return cell(table, row, column); }
+  int openKeypads() {
+    int open = 0;
+    for (const objParAnim* pad : game().world.all<objParAnim>())
+      open += pad->sprite == "sprAgr3keypadOpen"_spr;
+    return open;
+  }
   Vec standing() { return game().world.find<objPlayer>()->position; }
 };
 
@@ -112,6 +119,7 @@ TEST_F(HabitatDome, EachCodeIsSpelledOutBeforeItsDoorAndTheLastDoorLeadsToWhatSh
   EXPECT_THAT(joined(scan("agr3_zizadeNotes02"_key)), HasSubstr(codes.agPass02a));
   go({westHall});
   EXPECT_EQ(listen(), text("obj_agr3_tr8"_txt, {{1, 0}}));
+  EXPECT_EQ(openKeypads(), 1);
   EXPECT_NE(state().checkPoint, Checkpoint::midMission);
 
   // The other default door now says that it is the same code.

@@ -1,5 +1,6 @@
 #include "game/world/domes/habitat/habitat.h"
 
+#include "game/core/depths.h"
 #include "game/dialogue/item.h"
 #include "game/dialogue/named_talks.h"
 #include "game/player/doors.h"
@@ -28,9 +29,15 @@ constexpr int startShadow = 6;
 constexpr int hubShadow = 7;
 
 /// A bedroom door on a code. Until its clues have been read it only says where the code will be; the
-/// check is made as the room starts, so a clue read elsewhere counts from the next visit.
-void bedroomDoor(RoomSetup& room, Where where, const Doorway& doorway, Key record,
+/// check is made as the room starts, so a clue read elsewhere counts from the next visit. Its keypad
+/// shows green once the code has been typed.
+void bedroomDoor(RoomSetup& room, const char* where, const Doorway& doorway, Key record,
                  std::initializer_list<Key> clues, const std::string& code, TextRef notReady, TextRef ready) {
+  const std::string keypad = fmt::format("{}-keypad", where);
+  auto& pad = room.place<objParAnim>(keypad.c_str(),
+                                     room.done(record) ? "sprAgr3keypadOpen"_spr : "sprAgr3keypad"_spr);
+  pad.noDepth = true;
+  pad.depth = depths::onWall;
   const bool cluesRead = room.game.progress.allDone(clues);
   passwordExit(room, where, doorway,
                {.globSet = record,
