@@ -22,9 +22,6 @@ constexpr Room roomsToCome[] = {
     "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,
     "cutColB3terminal02_menu01"_room, "cutColB3terminal02_menu02"_room, "cutColB3terminal02_menu03"_room, "cutColB3terminal02a"_room,
     "cutColB3terminal02b"_room, "cutColB3terminal02c"_room, "cutColB3voveraBody"_room, "cutColB3voveraBody2"_room, "cutColB3voveraBody3"_room,
-    // The third domes mission
-    "agro301"_room, "agro302"_room, "agro303"_room, "agro304"_room, "agro305"_room, "agro306"_room, "agro307"_room, "agro3hub"_room, "agro3left"_room, "agro3right"_room,
-    "agro3start"_room, "cutAgro3rizoduBody"_room,
     // The rift
     "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
