@@ -72,6 +72,11 @@ const rt::PlanInfo& Game::planOf(Room room) const {
   return plan ? host.catalog[plan] : blankPlan_;
 }
 
+void Game::readyPicturesOf(Room room, Draw& draw) const {
+  if (!content.rooms.has(room)) return;
+  for (const rt::Layer& layer : planOf(room).layers) draw.sprite(layer.image, {}, {.alpha = 0});
+}
+
 void Game::buildRoom(Room room) {
   if (const std::string strays = state.holds.strays(); !strays.empty())
     log("Control held into {} by: {}", nameOf(room), strays);

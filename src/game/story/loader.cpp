@@ -197,9 +197,7 @@ void objAudMissCTRL::resumeSounds() {
 }
 
 void objAudMissCTRL::draw(Draw& draw) {
-  if (!whichRoom_ || !game.content.rooms.has(*whichRoom_)) return;
-  // Drawn unseen, so that the textures are there before the first frame that shows them.
-  for (const rt::Layer& layer : game.planOf(*whichRoom_).layers) draw.sprite(layer.image, {}, {.alpha = 0});
+  if (whichRoom_) game.readyPicturesOf(*whichRoom_, draw);
 }
 
 void objAudMissCTRL::roomEnd() {
