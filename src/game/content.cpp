@@ -6,9 +6,9 @@
 #include "game/dates/rooms.h"
 #include "game/player/passages.h"
 #include "game/save/save_rooms.h"
+#include "game/scenes/closing.h"
 #include "game/scenes/scenes.h"
 #include "game/story/loader.h"
-#include "game/story/rooms.h"
 #include "game/ui/title.h"
 #include "game/world/achievements.h"
 #include "game/world/colony_b/housing/housing.h"
@@ -43,7 +43,7 @@ Content loadContent(const std::string& assetFolder) {
     content.rooms.meet(std::nullopt);
   };
   part(addBootRooms);
-  part(addStoryRooms);
+  part(addLoadingRooms);
   part(addDateRooms);
   part(addPassageRooms);
   part(addSaveRooms);
@@ -67,6 +67,8 @@ Content loadContent(const std::string& assetFolder) {
   part(addOpeningScenes);
   part(addFlightScenes);
   part(addDailyScenes);
+  part(addLastDayTalks);
+  part(addClosingScenes);
   return content;
 }
 

@@ -80,7 +80,7 @@ TEST_F(Playing, EveryInputBacksOutOfALockAndTypesItsCodeOnlyAfterReadingIt) {
     const Script words = [](Talk& talk) { talk.say("The code is GANNETS, after a 7."); };
     if (room.done("clb_server01"_key) || !room.done("clb_server02"_key)) return;
     item(room, Vec{170, 150},
-         {.key = "com_book1"_key, .label = "txt_locked"_txt, .first = words, .again = words});
+         {.globSet = "com_book1"_key, .myLabel = "txt_locked"_txt, .first = words, .again = words});
   });
   content.rooms.replace("commsA1F"_room, [](RoomSetup& room) {
     openExit(room, "way-out", {Way::front, shuttleBay, "txt_com_dr0e"_txt});

@@ -9,6 +9,7 @@
 #include "bake/names.h"
 #include "bake/preview.h"
 #include "bake/problems.h"
+#include "bake/translations.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr const char* usage = R"(usage:
       Checks that each picture, plan, font, shader and text that the code names exists.
   bake preview FILE.svg OUTDIR [ID...] [--scale N] [--plan]
       Enlarged pictures of a file's rooms, and a contact sheet of its sprites.
+  bake translated TEXTS LANGUAGE
+      Records the English behind each table of the language that was translated or revised since the
+      last time, and lists what the language still lacks or holds out of date.
 )";
 
 bake::PreviewOptions previewOptions(std::span<const std::string> arguments) {
@@ -49,6 +53,12 @@ void run(const std::vector<std::string>& arguments, bake::Problems& problems) {
   if (command == "names" && arguments.size() > 2)
     return bake::checkNames(arguments[1], {arguments.begin() + 2, arguments.end()}, problems);
   if (command == "preview") return bake::preview(previewOptions(std::span(arguments).subspan(1)), problems);
+  if (command == "translated" && arguments.size() == 3) {
+    bake::updateTranslationLock(arguments[1], arguments[2]);
+    for (const std::string& fault : bake::translationFaults(arguments[1], arguments[2]))
+      problems.add(std::runtime_error(fault));
+    return;
+  }
   throw std::invalid_argument(usage);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -25,14 +26,25 @@ void Problems::attempt(const std::function<void()>& work) {
   }
 }
 
+namespace {
+
+/// As many as the build may run at once, where it says (CMake passes its own setting on to the bake),
+/// or else one for each core.
+std::size_t workerCount() {
+  if (const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL"))
+    if (const int jobs = std::atoi(level); jobs > 0) return static_cast<std::size_t>(jobs);
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 void Problems::attemptAll(std::size_t count, const std::function<void(std::size_t)>& work) {
   std::atomic<std::size_t> next = 0;
   const auto drain = [&] {
     for (std::size_t index = next++; index < count; index = next++) attempt([&] { work(index); });
   };
   std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min<std::size_t>(count, std::thread::hardware_concurrency()))
-    workers.emplace_back(drain);
+  while (workers.size() + 1 < std::min(count, workerCount())) workers.emplace_back(drain);
   drain();
 }
 

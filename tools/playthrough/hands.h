@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/dialogue/talk.h"
-#include "game/story/mission_map.h"
 #include "game/ui/menu_controller.h"
+#include "game/world/home/mission_map.h"
 #include "playthrough/request.h"
 
 namespace playthrough {

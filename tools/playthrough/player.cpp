@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogue/answer_box.h"
+#include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
 
 namespace playthrough {
@@ -91,10 +92,14 @@ bool Player::useMap(const objMissionCursor& cursor) {
   const State& state = game_.state;
   const std::span<const MapCell> cells = mapCells(state.whichDay);
   const MapCell* goal = &*std::ranges::find(cells, Area::home, &MapCell::area);
+  // As the map does, it passes over a mission whose rooms are still to come.
+  const auto built = [this, &state](Site site) {
+    return game_.content.rooms.has(game_.content.missions.at(missionAt(site, state.whichAct)).start.room);
+  };
   for (const Site site : missionOrder(seed_)) {
     const auto cell = std::ranges::find(cells, site, &MapCell::site);
     if (state.currentArea == Area::home && !goal->site && cell != cells.end() &&
-        offerOf(*cell, state).canPress)
+        offerOf(*cell, state).canPress && built(site))
       goal = &*cell;
   }
   hands_->fly(cursor, *goal);

@@ -12,6 +12,7 @@ Plays the game from its boot by input events alone, finding its own way. The sam
 
   --seed N           decides the answers, the partners and the order of the missions (1)
   --input KIND       keyboard, mouse, pad or touch (keyboard)
+  --language CODE    en, es, fr or ja (en), as a player sets it in the saved game
   --until-day D      stops on that morning (6); 17 plays to the end
   --saves DIR        real save files; a saved game that is there is continued
   --transcript FILE  each room, label, page and answer
@@ -25,6 +26,8 @@ void takeOption(Request& request, std::string_view option, std::string_view valu
     request.seed = number(value);
   else if (option == "--input")
     request.input = choice<InputKind>(value, {"keyboard", "mouse", "pad", "touch"});
+  else if (option == "--language")
+    request.language = choice<vq::Language>(value, {"en", "es", "fr", "ja"});
   else if (option == "--until-day")
     request.untilDay = number(value, 0, vq::lastDay + 1);
   else if (option == "--saves")

@@ -13,6 +13,7 @@ enum class InputKind { keyboard, mouse, pad, touch };
 struct Request {
   int seed = 1;
   InputKind input = InputKind::keyboard;
+  vq::Language language = vq::Language::english;
   int untilDay = vq::stormDay + 1;
   bool restart = false;
   bool chaos = false;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/text/language.h"
 #include "game/ui/title.h"
 
 namespace playthrough {
@@ -91,6 +92,13 @@ void Run::feedInput() {
 
 void Run::runFrame() {
   launch_->host.milliseconds = ++frames_ * 1000 / second;
+  // As a player would set it in the saved game: the title comes once the boot has read the save, or
+  // written a fresh one, and from the next save on the saved game holds the language.
+  if (!launch_->languageSet && request_.language != Language::english && game().room() == "titleNew"_room) {
+    launch_->languageSet = true;
+    game().state.language = request_.language;
+    scr_language(game());
+  }
   const auto start = std::chrono::steady_clock::now();
   launch_->program.runFrame();
   afterFrame(std::chrono::steady_clock::now() - start);

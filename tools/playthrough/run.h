@@ -40,6 +40,7 @@ class Run {
     rt::Host host;
     vq::Program program;
     Player player;
+    bool languageSet = false;
   };
 
   void launch();

@@ -4,7 +4,7 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/switch.h"
-#include "game/story/hotspots.h"
+#include "game/world/home/hotspots.h"
 #include "playthrough/floor.h"
 
 namespace playthrough {

@@ -95,9 +95,12 @@ void setup(RoomSetup& room) {
 void globalvars_reset(Game& game) {
   State& state = game.state;
   const ControlHolds holds = state.holds;
+  // Nothing in the game sets the language but the saved game, so starting over must not lose it.
+  const Language language = state.language;
   state = {};
   game.content.missions.countParts(state.missionItems);
   state.holds = holds;
+  state.language = language;
   setUpDisplay(game);
   if (game.build.target == Target::switchConsole) {
     state.forceInputOR = InputOverride::switchPad;

@@ -162,6 +162,7 @@ struct RoomTraits {
   std::optional<rt::Rect> steamVent = {};  ///< Unset: around the spawner.
 
   AiFlash aiFlash = AiFlash::usual;
+  bool aiMetHere = false;  ///< In the prologue, a passage that leads here shows the AI at its end.
 
   rt::Ticks fadeClearsAfter = 7_ticks;  ///< How long the black fade stays on a new room before it clears.
   /// Fades darken and clear at a slow pace, and the white one gives no control back.

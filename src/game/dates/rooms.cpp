@@ -3,9 +3,9 @@
 #include "game/dates/date_story.h"
 #include "game/dates/evenings.h"
 #include "game/presentation/sound/room_sound.h"
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
+#include "game/scenes/evening.h"
 #include "game/story/director.h"
-#include "game/story/evening.h"
 #include "game/story/loader.h"
 #include "game/terminal/terminal.h"
 
@@ -62,12 +62,12 @@ void part(RoomSetup& room, const Parting& parting) {
 
 void startDate(RoomSetup& room) {
   room.add<objCTRLwhichDate>();
-  room.add<objAudMissCTRL>();
+  room.add<objAudMissCTRL>(DateLoading::way_in);
 }
 
 void endDate(RoomSetup& room) {
   State& state = room.state;
-  room.add<objAudMissCTRL>();
+  room.add<objAudMissCTRL>(DateLoading::way_out);
   room.add<objDaytime>(objDaytime::When::roomEnd,
                        state.whichDay == lastDay ? DayTime::morning : DayTime::afterDate);
 
@@ -136,4 +136,6 @@ void vq::addDateRooms(Rooms& rooms) {
   rooms.add("dateTrans_shuffle"_room, fallSilent, "datePause"_plan);
   rooms.meet(Occasion{firstDay, DayTime::morning});
   rooms.add("msgRadove01"_room, playMessage, flat.medium);
+  addFlushRoom(rooms, {.room = "loadDateFlushPre"_room, .next = "cutDateStart"_room});
+  addFlushRoom(rooms, {.room = "loadDateFlushPost"_room, .next = "cutDateEnd"_room});
 }

@@ -22,11 +22,11 @@ class Fixture : public Interactable, public DepthSorting {
   Fixture(Game& owner, const Settings& settings)
       : Interactable(owner),
         disabled_(settings.disabled || waitingFor(settings.disableIf)),
-        absent_(waitingFor(settings.killIf) || (settings.oneShot && progress.done(settings.key))) {
-    globSet = settings.key;
+        absent_(waitingFor(settings.killIf) || (settings.oneShot && progress.done(settings.globSet))) {
+    globSet = settings.globSet;
     sprite = settings.sprite;
     table = settings.table;
-    myLabel = settings.label;
+    myLabel = settings.myLabel;
     first = settings.first;
     again = settings.again;
     emotes = settings.emotes;

@@ -14,25 +14,25 @@ TriggerSettings at(int day, DayTime time, TriggerSettings talk) {
 }
 
 TriggerSettings morning(int day, Key key, std::vector<Reactions> emotes = {}) {
-  return at(day, DayTime::waking, {.key = key, .emotes = std::move(emotes)});
+  return at(day, DayTime::waking, {.globSet = key, .emotes = std::move(emotes)});
 }
 
-TriggerSettings night(int day, Key key) { return at(day, DayTime::night, {.key = key}); }
+TriggerSettings night(int day, Key key) { return at(day, DayTime::night, {.globSet = key}); }
 
 /// A good night that is said again at every visit.
 TriggerSettings everyNight(int day, TextName table = {}) {
-  return at(day, DayTime::night, {.key = "cla_trNight"_key, .table = table, .dontSet = true});
+  return at(day, DayTime::night, {.globSet = "cla_trNight"_key, .table = table, .dontSet = true});
 }
 
 TriggerSettings hologramChoice() {
-  return {.key = "cla_tr14"_key,
+  return {.globSet = "cla_tr14"_key,
           .first = [](Talk& talk) { talk.all().menu("ttl_cut_holoChoice"_txt); },
           .emotes = {{happy, hmmm, curious}, {happy, hmmm, dontUnderstand}},
           .trackAns = true};
 }
 
 TriggerSettings backHome(int day, Key key, Script first = {}) {
-  return at(day, DayTime::back, {.key = key, .first = std::move(first)});
+  return at(day, DayTime::back, {.globSet = key, .first = std::move(first)});
 }
 
 void shakenLastTalk(Talk& talk) {
@@ -79,7 +79,7 @@ Talks playerRoomTalks(const State& state) {
 
 Talks missionRoomTalks(Game& game) {
   if (game.state.whichDay > lastDay)
-    return {{.key = "cla_trMR01"_key,
+    return {{.globSet = "cla_trMR01"_key,
              .first = page(1, game.random.whole(0, 1)),
              .dontSet = true,
              .myDayTime = DayTime::back}};
@@ -104,12 +104,12 @@ Talks hallFTalks() {
       night(10, "cla_tr21"_key),
       night(15, "cla_tr28"_key),
       at(16, DayTime::waking,
-         {.key = "cla_tr29"_key,
+         {.globSet = "cla_tr29"_key,
           .emotes = {{angry, angry, angry}},
           .fxShake = true,
           .fxRubble = RubbleSpan{}}),
       at(16, DayTime::morning,
-         {.key = "cla_tr30"_key,
+         {.globSet = "cla_tr30"_key,
           .first = shakenLastTalk,
           .emotes = {{angry, angry, angry},
                      {dontUnderstand, dontUnderstand, dontUnderstand},
@@ -120,13 +120,13 @@ Talks hallFTalks() {
 Talks messHallTalks(const State& state) {
   if (state.aiStatus != AiStatus::available || afterDark(state)) return {};
   const bool seenDomes = state.missions[{Site::domes, 0}] != MissionState::notStarted;
-  return {{.key = "cla_trMess01"_key, .first = [seenDomes](Talk& talk) {
+  return {{.globSet = "cla_trMess01"_key, .first = [seenDomes](Talk& talk) {
              talk.pages({0, seenDomes ? 2 : 1, 3}).ask().block(2);
            }}};
 }
 
 TriggerSettings calmLastTalk() {
-  return {.key = "cla_tr30"_key, .first = [](Talk& talk) {
+  return {.globSet = "cla_tr30"_key, .first = [](Talk& talk) {
             talk.block(1);
             for (const Choice choice : allChoices)
               talk.answer(choice).reply = talk.answer(Choice::square).reply;

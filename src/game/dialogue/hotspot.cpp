@@ -13,7 +13,7 @@ constexpr double markerRate = perTick(0.3);
 
 objItemHotspot::objItemHotspot(Game& owner, HotspotSettings settings)
     : Interactable(owner), settings_(settings) {
-  myLabel = settings.label;
+  myLabel = settings.myLabel;
 }
 
 void objItemHotspot::touch() {

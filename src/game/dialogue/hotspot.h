@@ -9,7 +9,7 @@
 namespace vq {
 
 struct HotspotSettings {
-  TextRef label = {};
+  TextRef myLabel = {};
   std::optional<Room> whichRoom = {};  ///< Unset: it only shows its label.
   bool bringMeBack = false;            ///< It stores the return point.
 };
@@ -31,7 +31,7 @@ class objItemHotspot : public Interactable {
   FadeCue leave_{this, game, [this] { game.goTo(*settings_.whichRoom); }};
 };
 
-/// `hotspot(room, "bed", {.label = "txt_bed"_txt, .whichRoom = Room::cutBedtime});`
+/// `hotspot(room, "bed", {.myLabel = "txt_bed"_txt, .whichRoom = Room::cutBedtime});`
 objItemHotspot& hotspot(RoomSetup& room, Where where, HotspotSettings settings);
 
 /// A glint that marks something worth a look.

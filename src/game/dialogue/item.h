@@ -9,10 +9,10 @@
 namespace vq {
 
 struct ItemSettings {
-  Key key = {};        ///< Unset: it only shows its label.
+  Key globSet = {};    ///< Unset: it only shows its label.
   Sprite sprite = {};  ///< Unset: it is part of the room's picture.
   TextName table = {};
-  TextRef label = {};
+  TextRef myLabel = {};
   Script first = {};
   Script again = {};
   std::vector<Reactions> emotes = {};
@@ -54,7 +54,7 @@ class objIntItem : public Fixture {
   FadeCue take_{this, game, [this] { carryOff(); }, 8_ticks};
 };
 
-/// `item(room, "desk", {.key = cla_myDesk});`
+/// `item(room, "desk", {.globSet = "cla_myDesk"_key});`
 objIntItem& item(RoomSetup& room, Where where, ItemSettings settings);
 
 }  // namespace vq

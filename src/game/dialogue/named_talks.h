@@ -16,7 +16,7 @@ inline Talks onlyIf(bool condition, TriggerSettings talk) {
 }
 /// The talk that records an area's done key.
 inline Talks missionDone(Key key, Script first = {}) {
-  return one({.key = key, .first = std::move(first), .doneTrig = true});
+  return one({.globSet = key, .first = std::move(first), .doneTrig = true});
 }
 
 /// Each half of a search ends by pointing at the other, unless that is done.

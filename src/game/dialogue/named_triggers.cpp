@@ -30,16 +30,16 @@ Talks talksOf(Game& game, NamedTrigger named) {
   const State& state = game.state;
   // clang-format off
   switch (named) {
-    case objTrigHelpMe:     return one({.key = "help_tr1"_key, .table = "obj_help_done1"_txt, .first = writeHint, .dontSet = true});
-    case objTrigLoadRemind: return onlyIf(static_cast<bool>(loadReminder(game)), {.key = loadReminder(game)});
+    case objTrigHelpMe:     return one({.globSet = "help_tr1"_key, .table = "obj_help_done1"_txt, .first = writeHint, .dontSet = true});
+    case objTrigLoadRemind: return onlyIf(static_cast<bool>(loadReminder(game)), {.globSet = loadReminder(game)});
 
     case objTrigColAPlayerRoom: return playerRoomTalks(state);
     case objTrigColAMission:    return missionRoomTalks(game);
     case objTrigColAhallF:      return hallFTalks();
-    case objTrigColAtr1:        return onlyIf(state.whichDay >= firstDay, {.key = "cla_tr2"_key, .stopPlayer = false});
+    case objTrigColAtr1:        return onlyIf(state.whichDay >= firstDay, {.globSet = "cla_tr2"_key, .stopPlayer = false});
     case objTrigColAtrMess:     return messHallTalks(state);
-    case objTrigColAtr26:       return one({.key = "cla_tr26"_key});
-    case objTrigColAtr1501:     return one({.key = "cla_trDay15_01"_key,
+    case objTrigColAtr26:       return one({.globSet = "cla_tr26"_key});
+    case objTrigColAtr1501:     return one({.globSet = "cla_trDay15_01"_key,
                                             .emotes = {{hmmm, sad, dontUnderstand}, {curious, hmmm, sad}},
                                             .myDay = shipDay, .killIf = "cla_tr26"_key});
     case objTrigColAtr30:       return one(calmLastTalk());

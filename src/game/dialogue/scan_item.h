@@ -27,12 +27,12 @@ enum class Renamed {
 };
 
 struct ScanSettings {
-  Key key = {};
+  Key globSet = {};
   Sprite sprite = {};  ///< Unset: it is part of the room's picture.
   Sprite taken = {};   ///< What is left once it has been found and carried off.
   Find find = Find::ordinary;
   TextName table = {};
-  TextRef label = {};
+  TextRef myLabel = {};
   Renamed renamed = Renamed::never;
   Script first = {};  ///< It is written after the scan has been counted.
   Script again = {};
@@ -94,7 +94,7 @@ class objScanItem : public Fixture {
   int scanFrames_ = 0;
 };
 
-/// `scanItem(room, "tarp", {.key = com_tarp1, .sprite = "sprTarp"_spr});`
+/// `scanItem(room, "tarp", {.globSet = "com_tarp1"_key, .sprite = "sprTarp"_spr});`
 objScanItem& scanItem(RoomSetup& room, Where where, ScanSettings settings);
 
 /// The white flash that ends a scan.

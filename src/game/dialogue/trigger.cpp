@@ -26,20 +26,20 @@ void objTriggerVert1::create() {
 void objTriggerVert1::checkGates() {
   if (name) talks_ = talksOf(game, *name);
   std::erase_if(talks_, [this](const TriggerSettings& talk) {
-    const char* failed = progress.touched(talk.key)                      ? "it has fired before"
+    const char* failed = progress.touched(talk.globSet)                  ? "it has fired before"
                          : talk.myDay && talk.myDay != state.whichDay    ? "it is another day"
                          : !name && !due(talk)                           ? "it is another time of day"
                          : talk.killIf && !progress.touched(talk.killIf) ? "what it waits for is not done"
                                                                          : nullptr;
     if (failed && !name)
-      game.log("Trigger {} removed in {}: {}", talk.key.name(), nameOf(game.room()), failed);
+      game.log("Trigger {} removed in {}: {}", talk.globSet.name(), nameOf(game.room()), failed);
     return failed != nullptr;
   });
   if (talks_.empty()) remove();
 }
 
 bool objTriggerVert1::due(const TriggerSettings& talk) const {
-  return !progress.touched(talk.key) && (!talk.myDayTime || talk.myDayTime == state.dayTime);
+  return !progress.touched(talk.globSet) && (!talk.myDayTime || talk.myDayTime == state.dayTime);
 }
 
 void objTriggerVert1::step() {
@@ -57,7 +57,7 @@ void objTriggerVert1::step() {
 
 void objTriggerVert1::fire(const TriggerSettings& talk) {
   fired_ = true;
-  globSet = talk.key;
+  globSet = talk.globSet;
   table = talk.table;
   first = talk.first;
   emotes = talk.emotes;

@@ -17,7 +17,7 @@ struct RubbleSpan {
 };
 
 struct TriggerSettings {
-  Key key = {};
+  Key globSet = {};
   TextName table = {};  ///< Unset: `obj_` and the key's name.
   Script first = {};    ///< Unset: the whole table.
   std::vector<Reactions> emotes = {};
@@ -64,7 +64,7 @@ class objTriggerVert1 : public Talker {
   Timer arming_{this};
 };
 
-/// `trigger(room, "gate", {.key = com_tr1});`
+/// `trigger(room, "gate", {.globSet = "com_tr1"_key});`
 objTriggerVert1& trigger(RoomSetup& room, Where where, TriggerSettings settings);
 /// `trigger(room, "stairs", objTrigComTr5);`
 objTriggerVert1& trigger(RoomSetup& room, Where where, NamedTrigger named);

@@ -7,15 +7,15 @@
 #include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
+#include "game/scenes/clock.h"
 #include "game/scenes/core.h"
+#include "game/scenes/evening.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/staging.h"
+#include "game/scenes/talks.h"
 #include "game/story/ai_flash.h"
-#include "game/story/clock.h"
 #include "game/story/director.h"
-#include "game/story/evening.h"
 #include "game/story/missions.h"
-#include "game/story/talks.h"
 #include "game/terminal/terminal.h"
 
 namespace vq {

@@ -8,11 +8,11 @@
 #include "game/presentation/sound/room_sound.h"
 #include "game/presentation/storm.h"
 #include "game/presentation/weather.h"
+#include "game/scenes/clock.h"
 #include "game/scenes/credit_card.h"
 #include "game/scenes/flight.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/staging.h"
-#include "game/story/clock.h"
 #include "game/story/director.h"
 
 namespace vq {

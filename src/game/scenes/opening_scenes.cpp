@@ -68,7 +68,7 @@ void edgeOfTheRift(RoomSetup& room) {
     const auto greeting = [](Talk& talk) {
       talk.say("txt_int_tr1_01"_txt).say("txt_int_tr1_02"_txt).say("txt_int_tr1_03"_txt);
     };
-    game.spawn<objTriggerVert1>(TriggerSettings{.key = "int_tr1"_key, .first = greeting}).followsPlayer =
+    game.spawn<objTriggerVert1>(TriggerSettings{.globSet = "int_tr1"_key, .first = greeting}).followsPlayer =
         true;
   };
   room.place<objFollowMe>("pan-start",
@@ -79,7 +79,7 @@ void edgeOfTheRift(RoomSetup& room) {
   });
   // However soon the player leaves, the core has to answer them at home.
   room.add<Director>().closing([&state] { state.aiStatus = AiStatus::available; });
-  hotspot(room, "hatch", {.label = "txt_int_shut"_txt, .whichRoom = "cutShuttle1"_room});
+  hotspot(room, "hatch", {.myLabel = "txt_int_shut"_txt, .whichRoom = "cutShuttle1"_room});
 
   room.add<objBGCTRL>();
   room.add<objLightning1>();

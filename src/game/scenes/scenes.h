@@ -10,5 +10,7 @@ void addOpeningScenes(Rooms& rooms);
 void addFlightScenes(Rooms& rooms);
 /// Waking, the talks at the core, the simulator and bed.
 void addDailyScenes(Rooms& rooms);
+/// Home from the rift: the broken core's talks, up to the choice of ending.
+void addLastDayTalks(Rooms& rooms);
 
 }  // namespace vq

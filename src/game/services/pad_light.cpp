@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/markers.h"
+#include "game/story/loader.h"
 
 namespace vq {
 namespace {
@@ -45,7 +46,8 @@ void objCTRLPS4::roomStart() {
 }
 
 void objCTRLPS4::roomEnd() {
-  if (game.room() == "cutDateStart"_room) takeColourOf(state.missionIn(MissionState::synced, Site::domes));
+  if (const auto* loader = world.find<objAudMissCTRL>(); loader && loader->bringsADate())
+    takeColourOf(state.missionIn(MissionState::synced, Site::domes));
 }
 
 void objCTRLPS4::takeColourOf(std::optional<Mission> mission) {

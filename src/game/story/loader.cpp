@@ -6,7 +6,6 @@
 
 #include "game/core/room_setup.h"
 #include "game/player/player.h"
-#include "game/story/evening.h"
 #include "game/story/missions.h"
 
 namespace vq {
@@ -30,14 +29,13 @@ SoundGroup datesOf(Partner partner) {
 
 bool isPassage(Room room) { return room == "doorColB2in"_room || room == "doorColB2out"_room; }
 
-/// The flushes between the home base, the missions and the dates. Each mission lists its own.
+/// The flushes to and from the missions. Each mission lists its own; the dates and the home base add theirs.
 const Flush homeFlushes[] = {
     {.room = "loadColAflush"_room, .next = "unloadColA"_room},
     {.room = "loadMissFlush"_room, .next = "loadMission"_room},
-    {.room = "loadDateFlushPre"_room, .next = "cutDateStart"_room},
-    {.room = "loadDateFlushPost"_room, .next = "cutDateEnd"_room},
-    {.room = "cutColAflush"_room, .next = "loadColA"_room},
 };
+
+}  // namespace
 
 void addFlushRoom(Rooms& rooms, const Flush& flush) {
   rooms.add(flush.room, [flush](RoomSetup& setup) {
@@ -45,8 +43,6 @@ void addFlushRoom(Rooms& rooms, const Flush& flush) {
     if (flush.sounds) setup.add<objAudMissCTRL>(flush);
   });
 }
-
-}  // namespace
 
 void objAudMissCTRL::create() {
   state.beginScene();
@@ -114,6 +110,8 @@ void objAudMissCTRL::chooseMissionRoute() {
 
 objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
   if (flush_ && flush_->sounds) return *flush_->sounds;
+  if (date_ == DateLoading::way_in) return {{datesOf(state.whoDate)}, {homeSounds}};
+  if (date_ == DateLoading::way_out) return {.load = {homeSounds}};
   const auto medicalWing = [this] { return game.content.missions.at({Site::colonyB, 1}).missionAudio; };
   switch (game.room().number()) {
     case "loadStart"_room.number():
@@ -128,9 +126,7 @@ objAudMissCTRL::Swap objAudMissCTRL::groupsOfRoom() const {
       return {.unload = {homeSounds}};
     case "loadIntro"_room.number(): return {{prologueSounds}, {homeSounds}};
     case "loadIntroAfter"_room.number(): return {.unload = {prologueSounds}};
-    case "loadIntroAfter2"_room.number():
-    case "cutDateEnd"_room.number(): return {.load = {homeSounds}};
-    case "cutDateStart"_room.number(): return {{datesOf(state.whoDate)}, {homeSounds}};
+    case "loadIntroAfter2"_room.number(): return {.load = {homeSounds}};
     case "doorColB2out"_room.number(): return {{sharedSounds}, {medicalWing()}};
     case "doorColB2in"_room.number(): return {.unload = {sharedSounds}};
     case "endDump"_room.number(): return {.unload = {homeSounds, lastActSounds}};
@@ -175,10 +171,9 @@ void objAudMissCTRL::handOn() {
   phase_ = Phase::handedOn;
   if (isPassage(game.room()) || world.exists<objFlushMe>()) return;
   after(4_ticks, [this] { state.showLoadUI = false; });
-  // The end of a date keeps its own time.
-  if (game.room() == "cutDateEnd"_room) return;
-  if (game.room() != "cutDateStart"_room) return after(2_ticks, [this] { leave_.start(); });
-  for (auto* chooser : world.all<objCTRLwhichDate>()) chooser->open.arm(2_ticks);
+  // A date's rooms keep their own time.
+  if (!date_) return after(2_ticks, [this] { leave_.start(); });
+  for (auto* waiting : world.all<AwaitsSounds>()) waiting->soundsAreIn();
 }
 
 void objAudMissCTRL::leave() {

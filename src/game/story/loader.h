@@ -7,6 +7,18 @@
 
 namespace vq {
 
+/// Something in a loading room that moves on by itself once the loader has the room's sounds in.
+class AwaitsSounds : public Object {
+ public:
+  using Object::Object;
+
+  virtual void soundsAreIn() = 0;
+};
+
+/// A loading room of a date: on the way in it loads the partner's sounds for the home base's, and on the
+/// way out the reverse. The room moves on by itself, or through what `AwaitsSounds`.
+enum class DateLoading { way_in, way_out };
+
 /// The loader: swaps the sound groups that its room calls for, readies the next room's pictures, and
 /// then moves on, unless something else in the room is there to do that.
 class objAudMissCTRL : public Object {
@@ -14,8 +26,10 @@ class objAudMissCTRL : public Object {
   using Object::Object;
   /// In a flush room that swaps sound groups.
   objAudMissCTRL(Game& owner, const Flush& flush) : Object(owner), flush_(flush) {}
+  objAudMissCTRL(Game& owner, DateLoading date) : Object(owner), date_(date) {}
 
   bool handedOn() const { return phase_ == Phase::handedOn; }
+  bool bringsADate() const { return date_ == DateLoading::way_in; }
 
   void create() override;
   void step() override;
@@ -40,6 +54,7 @@ class objAudMissCTRL : public Object {
   void leave();
 
   std::optional<Flush> flush_;
+  std::optional<DateLoading> date_;
   Phase phase_ = Phase::waiting;
   Swap swap_;
   std::optional<Room> whichRoom_;
@@ -66,8 +81,10 @@ class objFlushMe : public Object {
   FadeCue leave_{this, game, [this] { game.goTo(flush_.next); }};
 };
 
-/// The loading rooms, and the flush rooms of the home base.
+/// The loading rooms.
 void addLoadingRooms(Rooms& rooms);
+/// A flush room, with its loader if it swaps sound groups.
+void addFlushRoom(Rooms& rooms, const Flush& flush);
 /// The flush rooms that the missions list.
 void addMissionFlushRooms(Content& content);
 

@@ -21,7 +21,7 @@ class Glint : public objHotspotGlow {
 
 ScanSettings part(Key key, Sprite sprite, Sprite taken) {
   const auto report = [](Talk& talk) { talk.all().partsLeft(); };
-  return {.key = key,
+  return {.globSet = key,
           .sprite = sprite,
           .taken = taken,
           .find = Find::questItem,
@@ -35,20 +35,20 @@ void glint(RoomSetup& room, Where thing, Key key) {
 
 objScanItem& glinting(RoomSetup& room, Where where, const ScanSettings& settings) {
   objScanItem& thing = scanItem(room, where, settings);
-  if (!thing.disabled()) glint(room, where, settings.key);
+  if (!thing.disabled()) glint(room, where, settings.globSet);
   return thing;
 }
 
 objScanItem& thing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find) {
-  return scanItem(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+  return scanItem(room, where, {.globSet = key, .sprite = sprite, .find = find, .animated = true});
 }
 
 objScanItem& glintingThing(RoomSetup& room, Where where, Key key, Sprite sprite, Find find) {
-  return glinting(room, where, {.key = key, .sprite = sprite, .find = find, .animated = true});
+  return glinting(room, where, {.globSet = key, .sprite = sprite, .find = find, .animated = true});
 }
 
 objScanItem& note(RoomSetup& room, Where where, Key key, Sprite sprite) {
-  return scanItem(room, where, {.key = key, .sprite = sprite, .again = pages({0, 1})});
+  return scanItem(room, where, {.globSet = key, .sprite = sprite, .again = pages({0, 1})});
 }
 
 }  // namespace vq

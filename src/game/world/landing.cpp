@@ -5,8 +5,8 @@
 #include "game/presentation/markers.h"
 #include "game/presentation/weather.h"
 #include "game/save/checkpoint.h"
-#include "game/story/hotspots.h"
 #include "game/story/missions.h"
+#include "game/world/home/hotspots.h"
 #include "runtime/error.h"
 
 namespace vq {

@@ -12,22 +12,9 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The second comms mission
-    "comms2OutA1"_room, "comms2OutC3"_room, "comms2OutStart"_room, "comms2start"_room, "commsB1F"_room, "commsB2F"_room, "commsB3F"_room, "commsB4F"_room, "commsB5F"_room,
-    "commsB6F"_room, "cutComms2expl1"_room, "cutComms2expl2"_room, "cutComms2expl3"_room, "cutComms2expl4"_room,
-    // The second mines mission
-    "caves21F02"_room, "caves21F03"_room, "caves22F00"_room, "caves22F01"_room, "caves22F02"_room, "caves23F00"_room, "caves23F01"_room, "caves23Ftube"_room,
-    "caves24F01"_room, "caves24F02"_room, "caves2conRoom"_room, "caves2entrance"_room, "caves2maint"_room, "caves2sepRoom"_room, "caves2start"_room,
-    "caves2treatRoom"_room, "cutCav2drone01"_room, "cutCav2drone02"_room, "cutCav2drone03"_room, "cutCav2drone04"_room, "cutCav2drone05"_room,
-    "cutCav2drone06"_room,
     // The second Colony B mission
     "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
     "cutColB2recepSwitch"_room,
-    // The second domes mission
-    "agro201"_room, "agro202"_room, "agro203"_room, "agro2decon"_room, "agro2garden"_room, "agro2lobby"_room, "agro2start"_room, "cutAgroAnalyzer1"_room,
-    "cutAgroAnalyzer2"_room, "cutAgroAnalyzer2_0"_room, "cutAgroAnalyzer2_1"_room, "cutAgroAnalyzer2_2"_room, "cutAgroAnalyzer2_3"_room,
-    // The terraforming fields
-    "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
     // The third comms mission
     "comms3D1"_room, "comms3D1right"_room, "comms3D2"_room, "comms3D3right"_room, "comms3D4"_room, "comms3D4right"_room, "comms3D5"_room, "comms3D5right"_room,
     "comms3Dbase01"_room, "comms3start"_room, "cutComms3end1"_room,
@@ -47,11 +34,11 @@ constexpr Room roomsToCome[] = {
     // The rift
     "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
-    "cutEndQuibri01"_room, "cutEndQuibri02"_room, "cutEndQuibri03"_room, "cutEndQuibri04"_room, "cutEndVornal01"_room, "cutEndVornal02"_room,
+    "cutEndVornal01"_room, "cutEndVornal02"_room,
     "cutEndVornal03"_room, "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room, "cutEndVornal07"_room, "cutEndVornal08"_room,
-    "cutEndVornal09"_room, "cutEndVornal10"_room, "cut_day16_end00"_room, "cut_day16_end01"_room, "cut_day16_end01a"_room, "cut_day16_end01b"_room,
-    "cut_day16_end02"_room, "cut_day16_end03a"_room, "cut_day16_end03b"_room, "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
-    "dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room, "titleEndCredits"_room, "titleTheEnd"_room,
+    "cutEndVornal09"_room, "cutEndVornal10"_room,
+    "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
+    "dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room,
     // The demonstration and the developer rooms
     "demo1"_room, "demoEnd"_room, "titleDemo"_room, "titleSkip2"_room,
 };

@@ -26,7 +26,7 @@ class Things : public Dialogue {
 TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
   visit([](RoomSetup& room) {
     item(room, here,
-         {.key = "com_tarp1"_key,
+         {.globSet = "com_tarp1"_key,
           .table = plain,
           .allowItem = "com_lamp1"_key,
           .useSound = "sndColB1termYes"_snd,
@@ -54,7 +54,8 @@ TEST_F(Things, AnItemKeepsItsFirstPagesUntilItsPrerequisiteIsFound) {
 
 TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
   const auto room = [](RoomSetup& setup) {
-    item(setup, here, {.key = "com_tarp1"_key, .table = plain, .takeMe = true, .trackCount = "qtyMeds"_key});
+    item(setup, here,
+         {.globSet = "com_tarp1"_key, .table = plain, .takeMe = true, .trackCount = "qtyMeds"_key});
   };
   blank("cutTakeItem"_room);
   visit(room);
@@ -72,9 +73,9 @@ TEST_F(Things, ATakenItemIsCountedOnceAndNeverComesBack) {
 
 TEST_F(Things, GatesRemoveOrSilenceAThing) {
   visit([](RoomSetup& room) {
-    item(room, here, {.key = "com_tarp1"_key, .table = plain, .killIf = "com_lamp1"_key});
+    item(room, here, {.globSet = "com_tarp1"_key, .table = plain, .killIf = "com_lamp1"_key});
     scanItem(room, here,
-             {.key = "com_book1"_key, .table = plain, .disableIf = "com_lamp1"_key, .hideMe = true});
+             {.globSet = "com_book1"_key, .table = plain, .disableIf = "com_lamp1"_key, .hideMe = true});
   });
   use();
   EXPECT_FALSE(game().world.exists<objIntItem>());
@@ -89,7 +90,7 @@ TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
   state().missionItems[mission] = 2;
   const auto partsPages = [this](Key key) {
     visit([key](RoomSetup& room) {
-      scanItem(room, here, {.key = key, .find = Find::questItem, .table = plain, .first = [](Talk& t) {
+      scanItem(room, here, {.globSet = key, .find = Find::questItem, .table = plain, .first = [](Talk& t) {
                               t.all().partsLeft();
                             }});
     });
@@ -107,7 +108,7 @@ TEST_F(Things, AScanCountsItsPartAndThenSpeaks) {
 
 TEST_F(Things, UntilTheFirstScanAThingsLabelSaysHowInTheWordsOfTheControls) {
   const auto label = [this](Key key) {
-    visit([key](RoomSetup& room) { scanItem(room, here, {.key = key, .table = plain}); });
+    visit([key](RoomSetup& room) { scanItem(room, here, {.globSet = key, .table = plain}); });
     run();
     return state().labelMe;
   };
@@ -126,7 +127,7 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
       [this] { visit([](RoomSetup&) {}); }, [this] { press(pauseKey); }};
   state().pauseReady = true;
   for (const auto& interrupt : interruptions) {
-    visit([](RoomSetup& room) { scanItem(room, here, {.key = "com_tarp1"_key, .table = plain}); });
+    visit([](RoomSetup& room) { scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain}); });
     hold(scanKey);
     run(23_ticks);
     ASSERT_EQ(state().scanning, Scan::running);
@@ -144,7 +145,7 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
 TEST_F(Things, OfTwoItemsInReachOneOwnsTheScan) {
   visit([](RoomSetup& room) {
     for (const Key key : {"com_tarp1"_key, "com_book1"_key})
-      scanItem(room, here, {.key = key, .find = Find::bodyItem, .table = plain});
+      scanItem(room, here, {.globSet = key, .find = Find::bodyItem, .table = plain});
   });
   for (const int bodies : {1, 2}) {
     EXPECT_EQ(scan(), Frames(25_ticks).count);
@@ -158,7 +159,7 @@ TEST_F(Things, AScannedItemIsReadAgainOnlyIfItAllows) {
   progress().set("com_tarp1"_key, 2);
   for (const bool lookAgain : {false, true}) {
     visit([=](RoomSetup& room) {
-      scanItem(room, here, {.key = "com_tarp1"_key, .table = plain, .lookAgain = lookAgain});
+      scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain, .lookAgain = lookAgain});
     });
     use();
     EXPECT_TRUE(shows("Crate"));
@@ -172,7 +173,7 @@ TEST_F(Things, AScannedItemMayGoByAnotherNameOnceRead) {
   for (const auto& each : cases) {
     progress().set("com_tarp1"_key, 0);
     visit([&](RoomSetup& room) {
-      scanItem(room, here, {.key = "com_tarp1"_key, .table = plain, .renamed = each.first});
+      scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain, .renamed = each.first});
     });
     scan();
     EXPECT_EQ(state().labelMe, "Crate");
@@ -195,7 +196,7 @@ TEST_F(Things, AThingThatGoesLetsGoOfTheLabel) {
 TEST_F(Things, AHotspotLeavesOnlyOnItsOwnPress) {
   blank("cutTakeItem"_room);
   visit([](RoomSetup& room) {
-    hotspot(room, here, {.label = plain, .whichRoom = "cutTakeItem"_room, .bringMeBack = true});
+    hotspot(room, here, {.myLabel = plain, .whichRoom = "cutTakeItem"_room, .bringMeBack = true});
   });
   speak(plain);
   readOn(*this);

@@ -23,12 +23,12 @@ class Triggers : public Dialogue {
 TEST_F(Triggers, FireOnceAndOnlyThroughTheirGates) {
   at(3, DayTime::evening);
   const std::pair<TriggerSettings, bool> cases[] = {
-      {{.key = "com_tr1"_key, .table = plain, .myDay = 4}, false},
-      {{.key = "com_tr1"_key, .table = plain, .myDayTime = DayTime::night}, false},
-      {{.key = "com_tr1"_key, .table = plain, .killIf = "com_lamp1"_key}, false},
-      {{.key = "com_tr1"_key, .table = plain, .dontSet = true}, true},
-      {{.key = "com_tr1"_key, .table = plain, .myDay = 3, .myDayTime = DayTime::evening}, true},
-      {{.key = "com_tr1"_key, .table = plain}, false}};
+      {{.globSet = "com_tr1"_key, .table = plain, .myDay = 4}, false},
+      {{.globSet = "com_tr1"_key, .table = plain, .myDayTime = DayTime::night}, false},
+      {{.globSet = "com_tr1"_key, .table = plain, .killIf = "com_lamp1"_key}, false},
+      {{.globSet = "com_tr1"_key, .table = plain, .dontSet = true}, true},
+      {{.globSet = "com_tr1"_key, .table = plain, .myDay = 3, .myDayTime = DayTime::evening}, true},
+      {{.globSet = "com_tr1"_key, .table = plain}, false}};
   for (const auto& [settings, fires] : cases) {
     EXPECT_EQ(walkInto(settings).size(), fires ? 2 : 0);
     EXPECT_FALSE(game().world.exists<objTriggerVert1>());
@@ -109,12 +109,12 @@ TEST_F(Triggers, EveryTalkAtHomeHasItsWords) {
         objTrigColAtr26, objTrigColAtr1501, objTrigColAtr30})
     for (const TriggerSettings& settings : talksOf(game(), named)) {
       Talker& talker = game().spawn<Talker>();
-      talker.globSet = settings.key;
+      talker.globSet = settings.globSet;
       talker.table = settings.table;
       talker.first = settings.first;
       const Talk talk = talker.talk();
       for (std::size_t block = 0; block < settings.emotes.size(); ++block)
-        EXPECT_TRUE(talk.blocks.at(block).asks()) << settings.key.name();
+        EXPECT_TRUE(talk.blocks.at(block).asks()) << settings.globSet.name();
     }
   host.log.sink = {};
   EXPECT_THAT(complaints, ElementsAre());

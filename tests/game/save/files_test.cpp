@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "game/save/options_file.h"
 #include "game/save/save_text.h"
 #include "launch.h"
+#include "support/folders.h"
 
 namespace vq::test {
 namespace {
@@ -233,6 +237,30 @@ TEST(OptionsFile, IsClampedAndFilledIn) {
     ASSERT_GE(options.winHH, 180) << length;
   }
   EXPECT_EQ(iniOptions_save(launch.game()), whole);
+}
+
+/// Saves hold rooms and sounds by their places in the game's lists; if a place moved, old saves would
+/// wake in the wrong room. This set was written by an earlier build, on the morning of day 3.
+TEST(SaveFiles, ASetWrittenByAnEarlierBuildLoadsWhole) {
+  const std::filesystem::path folder = support::sourceFolder() / "tests/game/save/earlier";
+  rt::SaveFiles files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+  }
+  Launch launch;
+  const SavedGame saved = readSaveSet(launch.game(), files);
+  ASSERT_EQ(saved.damage, "");
+  EXPECT_EQ(saved.state.whichDay, 3);
+  EXPECT_EQ(saved.state.returnPoint.room, "aiRoom"_room);
+  EXPECT_EQ(saved.state.whichMis.room, "colAMission"_room);
+  EXPECT_EQ(saved.state.whichCheck.room, "colAHallF"_room);
+  EXPECT_EQ(saved.state.whichDate, "dateVovera01_00"_room);
+  EXPECT_EQ(saved.state.currentMusic[0], "sndBGMColA"_snd);
+  EXPECT_EQ(saved.state.currentAmb[1], "sndAMBholosim"_snd);
+  EXPECT_EQ(saved.progress["cla_myBed"_key], 1);
+  EXPECT_EQ(saved.progress["cav3_holoTableD"_key], 4);
+  EXPECT_EQ(saved.progress["clb_serv3Done"_key], 1);
 }
 
 }  // namespace

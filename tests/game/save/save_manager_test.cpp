@@ -177,6 +177,7 @@ TEST(StartOver, WipesTheSaveAndRestartsHoweverTheLoadersFadeFalls) {
     Launch launch(morningOf(3));
     ASSERT_TRUE(launch.bootToTitle());
     launch.game().options.musicVol = 0.5;
+    launch.state().language = Language::japanese;
     launch.store.delay = storeDelay;
     requestOptionsSave(launch.game());
     launch.game().goTo("saveReset"_room);
@@ -185,6 +186,7 @@ TEST(StartOver, WipesTheSaveAndRestartsHoweverTheLoadersFadeFalls) {
     EXPECT_EQ(launch.state().gameLoaded, GameLoaded::nothing);
     EXPECT_EQ(launch.state().whichDay, prologueDay);
     EXPECT_EQ(launch.game().options.musicVol, 0.5);
+    EXPECT_EQ(launch.state().language, Language::japanese) << "the language lives only in the saved game";
     EXPECT_TRUE(launch.store.aside.empty());
   }
 }

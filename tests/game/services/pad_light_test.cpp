@@ -69,7 +69,7 @@ TEST_F(PadLight, TheBarReturnsToTheColourOfTheMissionOrThePartner) {
   EXPECT_EQ(colourAfter(1_ticks), mines);
 
   stage.state().missions[{Site::domes}] = MissionState::synced;
-  stage.visit("cutDateStart"_room);
+  stage.enter("cutDateStart"_room);  // The way into a date, with its loader.
   stage.visit(Stage::testRoom);
   EXPECT_EQ(colourAfter(4_ticks), (Colour{128, 160, 96}));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/story/mission_map.h"
+#include "game/world/home/mission_map.h"
 #include "support/stage.h"
 
 namespace vq::test {

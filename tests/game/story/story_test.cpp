@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/player/player.h"
+#include "game/scenes/evening.h"
+#include "game/scenes/talks.h"
 #include "game/story/ai_flash.h"
-#include "game/story/evening.h"
-#include "game/story/hotspots.h"
 #include "game/story/missions.h"
-#include "game/story/talks.h"
+#include "game/world/home/hotspots.h"
 #include "support/stage.h"
 
 namespace vq::test {

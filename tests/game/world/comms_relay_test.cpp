@@ -3,8 +3,8 @@
 #include "game/dialogue/hotspot.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/story/hotspots.h"
 #include "game/story/missions.h"
+#include "game/world/home/hotspots.h"
 #include "support/explorer.h"
 
 namespace vq::test {

@@ -5,9 +5,9 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
-#include "game/story/hotspots.h"
 #include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
+#include "game/world/home/hotspots.h"
 #include "support/explorer.h"
 
 namespace vq::test {

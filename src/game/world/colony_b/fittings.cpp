@@ -17,7 +17,9 @@ void doorLamp(RoomSetup& room, Where where, bool powered) {
   batteryLamp(room, where, powered ? Lamp::emergency : Lamp::locked, {64, 32}, powered ? 0.3 : 0.6);
 }
 
-ScanSettings body(Key key, Sprite sprite) { return {.key = key, .sprite = sprite, .find = Find::bodyItem}; }
+ScanSettings body(Key key, Sprite sprite) {
+  return {.globSet = key, .sprite = sprite, .find = Find::bodyItem};
+}
 
 objScanItem& find(RoomSetup& room, Where where, ScanSettings settings) {
   settings.animated = true;

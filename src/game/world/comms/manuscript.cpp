@@ -49,7 +49,7 @@ void readChapter(Talk& talk, Key set) {
 
 void manuscript(RoomSetup& room, Where where, Key set, Sprite sprite) {
   scanItem(room, where,
-           {.key = set,
+           {.globSet = set,
             .sprite = sprite,
             .table = tableOf(room.game, set, ""),
             .first = [set](Talk& talk) { readChapter(talk, set); },

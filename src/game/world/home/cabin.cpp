@@ -4,8 +4,8 @@
 #include "game/dialogue/trigger.h"
 #include "game/presentation/sound/helpers.h"
 #include "game/save/checkpoint.h"
+#include "game/scenes/evening.h"
 #include "game/story/ai_flash.h"
-#include "game/story/evening.h"
 #include "game/story/scene_flags.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/rooms.h"
@@ -19,37 +19,40 @@ using enum DayTime;
 void bed(RoomSetup& room) {
   const State& state = room.state;
   if (state.dayTime == afterDate)
-    hotspot(room, "bed", {.label = "txt_nit_sleep02"_txt, .whichRoom = "cutBedAfterDate"_room});
+    hotspot(room, "bed", {.myLabel = "txt_nit_sleep02"_txt, .whichRoom = "cutBedAfterDate"_room});
   else if (at(state, stormDay, evening))
-    hotspot(room, "bed", {.label = "txt_nit_sleep03"_txt, .whichRoom = "cut_day05_afterCheck02"_room});
+    hotspot(room, "bed", {.myLabel = "txt_nit_sleep03"_txt, .whichRoom = "cut_day05_afterCheck02"_room});
   else if (state.dayTime == evening)
     hotspot(room, "bed",
-            {.label = state.whichDay < lastDay ? "txt_nit_sleep01"_txt : "txt_nit_sleep03"_txt,
+            {.myLabel = state.whichDay < lastDay ? "txt_nit_sleep01"_txt : "txt_nit_sleep03"_txt,
              .whichRoom = "cutBedtime1"_room});
 }
 
 void message(RoomSetup& room) {
   hotspot(room, "terminal",
-          {.label = "txt_clb_term02"_txt, .whichRoom = "msgStart"_room, .bringMeBack = true});
+          {.myLabel = "txt_clb_term02"_txt, .whichRoom = "msgStart"_room, .bringMeBack = true});
   fitting(room, "screen", "sprColAterminalMail"_spr, wallDepth - 1);
   glow(room, "screen", {.size = {48, 48}, .a1 = 0.5, .colourTint = Tint::teal});
 }
 
 void furniture(RoomSetup& room, bool terminalFree) {
   const Script wholeText = [](Talk& talk) { talk.all(); };
-  if (room.state.dayTime < evening) scanItem(room, "bed", {.key = "cla_myBed"_key, .again = wholeText});
-  if (terminalFree) scanItem(room, "terminal", {.key = "cla_myTerminal"_key, .again = wholeText});
-  scanItem(room, "bookshelf", {.key = "cla_myBookshelf"_key, .again = wholeText});
-  scanItem(room, "desk", {.key = "cla_myDesk"_key, .again = wholeText});
-  item(room, "couch", {.key = "cla_myCouch"_key, .again = wholeText});
+  if (room.state.dayTime < evening) scanItem(room, "bed", {.globSet = "cla_myBed"_key, .again = wholeText});
+  if (terminalFree) scanItem(room, "terminal", {.globSet = "cla_myTerminal"_key, .again = wholeText});
+  scanItem(room, "bookshelf", {.globSet = "cla_myBookshelf"_key, .again = wholeText});
+  scanItem(room, "desk", {.globSet = "cla_myDesk"_key, .again = wholeText});
+  item(room, "couch", {.globSet = "cla_myCouch"_key, .again = wholeText});
 }
 
 /// The drone has laid them out on the floor, which is the only place that it knows.
 void crewCards(RoomSetup& room) {
-  item(room, "card-radove", {.key = "cla_cardRadove"_key, .sprite = "sprColAcardRadove"_spr, .takeMe = true});
-  item(room, "card-vozi", {.key = "cla_cardVozi"_key, .sprite = "sprColAcardVozi"_spr, .takeMe = true});
-  item(room, "card-vovera", {.key = "cla_cardVovera"_key, .sprite = "sprColAcardVovera"_spr, .takeMe = true});
-  item(room, "card-rizodu", {.key = "cla_cardRizodu"_key, .sprite = "sprColAcardRizodu"_spr, .takeMe = true});
+  item(room, "card-radove",
+       {.globSet = "cla_cardRadove"_key, .sprite = "sprColAcardRadove"_spr, .takeMe = true});
+  item(room, "card-vozi", {.globSet = "cla_cardVozi"_key, .sprite = "sprColAcardVozi"_spr, .takeMe = true});
+  item(room, "card-vovera",
+       {.globSet = "cla_cardVovera"_key, .sprite = "sprColAcardVovera"_spr, .takeMe = true});
+  item(room, "card-rizodu",
+       {.globSet = "cla_cardRizodu"_key, .sprite = "sprColAcardRizodu"_spr, .takeMe = true});
 }
 
 void sound(RoomSetup& room) {

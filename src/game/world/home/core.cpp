@@ -1,8 +1,8 @@
 #include "game/presentation/sound/helpers.h"
 #include "game/save/checkpoint.h"
 #include "game/story/ai_flash.h"
-#include "game/story/hotspots.h"
 #include "game/world/home/dressing.h"
+#include "game/world/home/hotspots.h"
 #include "game/world/home/rooms.h"
 #include "game/world/home/ways.h"
 

@@ -58,7 +58,7 @@ void quartersHall(RoomSetup& room) {
 
   if (stormed) {
     trigger(room, "stairs",
-            {.key = "cla_tr12"_key, .stopPlayer = false, .myDay = stormDay, .myDayTime = waking});
+            {.globSet = "cla_tr12"_key, .stopPlayer = false, .myDay = stormDay, .myDayTime = waking});
     if (state.whichDay == shipDay && room.done("cla_tr26"_key)) trigger(room, "stairs", objTrigColAtr1501);
     fitting(room, "sparks", "sprColAsparks"_spr);
     glow(room, "sparks", {.size = {128, 128}, .a1 = 0.3, .colourTint = Tint::teal, .flicker = true});
@@ -85,7 +85,7 @@ void commandHall(RoomSetup& room) {
   chamberDoor(room);
 
   trigger(room, "crossing",
-          {.key = "cla_tr5"_key,
+          {.globSet = "cla_tr5"_key,
            .emotes = {{AiEmote::happy, AiEmote::goodLuck, AiEmote::sad}},
            .myDay = firstDay,
            .myDayTime = night});

@@ -10,7 +10,7 @@ namespace vq::home {
 namespace {
 
 void stormMorning(RoomSetup& room) {
-  trigger(room, "landing", {.key = "cla_tr13"_key, .stopPlayer = false});
+  trigger(room, "landing", {.globSet = "cla_tr13"_key, .stopPlayer = false});
   if (!room.done("cla_holosim02"_key)) inspection(room, "steps", "cla_ship02"_key);
   fitting(room, "spine", "sprColAdroneTray"_spr);
   leak(room, "drip");

@@ -23,11 +23,11 @@ void chair(RoomSetup& room) {
   const bool ready = state.whichDay == lastDay ? state.dayTime == waking || room.id() == "holoSim_act4"_room
                                                : state.dayTime == night;
   if (ready)
-    hotspot(room, "chair", {.label = "txt_clb_date1"_txt, .whichRoom = "cutHoloSim"_room});
+    hotspot(room, "chair", {.myLabel = "txt_clb_date1"_txt, .whichRoom = "cutHoloSim"_room});
   else if (inspecting(state))
     inspection(room, "chair", "cla_holosim02"_key);
   else if (!disrupted(state))
-    hotspot(room, "chair", {.label = "txt_clb_holoCPU"_txt});
+    hotspot(room, "chair", {.myLabel = "txt_clb_holoCPU"_txt});
 }
 
 void sound(RoomSetup& room) {
@@ -83,7 +83,7 @@ void controlRoom(RoomSetup& room) {
   openExit(room, "hall-door", backToQuarters(room.state));
   room.place<objHadrel>("figure");
   scanItem(room, "plinth",
-           {.key = "spe_hadrel01"_key, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
+           {.globSet = "spe_hadrel01"_key, .first = pages({0, 1, 2}), .again = anyRemark(room.game, 1)});
 
   room.state.currentAmb[1] = "sndAMBholosim"_snd;
   room.add<objSoundBGM>()

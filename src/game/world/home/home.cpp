@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "game/presentation/overlays.h"
+#include "game/story/loader.h"
 #include "game/world/home/dressing.h"
+#include "game/world/home/mission_map.h"
 #include "game/world/home/rooms.h"
 
 namespace vq {
@@ -88,6 +90,12 @@ void addHomeRooms(Rooms& rooms) {
          {"colAShip_end"_room, lastEveningOnly}});
   rooms.meet(Occasion{shipDay, morning});
   rooms.add("cut_day15_ship"_room, home::shipTalk);
+  rooms.meet(Occasion{firstDay, morning});
+  addFlushRoom(rooms, {.room = "cutColAflush"_room, .next = "loadColA"_room});
+  rooms.add("missionSelect"_room, [](RoomSetup& room) {
+    room.add<objMissionUI>();
+    room.add<objMissionCursor>();
+  });
 }
 
 }  // namespace vq

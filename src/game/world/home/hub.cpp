@@ -4,7 +4,7 @@
 #include "game/player/floor.h"
 #include "game/presentation/props.h"
 #include "game/presentation/storm.h"
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
 #include "game/world/home/dressing.h"
 #include "game/world/home/readings.h"
 #include "game/world/home/rooms.h"
@@ -111,10 +111,10 @@ void workInProgress(RoomSetup& room) {
   if (state.whichDay < firstDay || state.whichDay == stormDay || state.whichDay == shipDay ||
       state.dayTime >= evening || room.id() == "colAhub_act4"_room)
     return;
-  item(room, "ship-window", {.key = "cla_ship01"_key, .again = anyRemark(room.game, 0)});
+  item(room, "ship-window", {.globSet = "cla_ship01"_key, .again = anyRemark(room.game, 0)});
   fitting(room, "dock", "sprColAdrone"_spr);
   item(room, "drone",
-       {.key = "cla_drone01"_key,
+       {.globSet = "cla_drone01"_key,
         .again = anyRemark(room.game, 0),
         .emotes = {{AiEmote::sad, AiEmote::curious, AiEmote::dontUnderstand}}});
 }
@@ -147,7 +147,7 @@ void firstDays(RoomSetup& room) {
   const State& state = room.state;
   if (state.whichDay == firstDay) trigger(room, "crossing", objTrigColAtr1);
   trigger(room, "crossing",
-          {.key = "cla_tr4"_key, .stopPlayer = false, .myDay = firstDay, .myDayTime = night});
+          {.globSet = "cla_tr4"_key, .stopPlayer = false, .myDay = firstDay, .myDayTime = night});
   if (at(state, stormEve, back)) {
     room.add<objSoundBGM>().loop({.useSound = "sndColB1gustingWind"_snd});
     room.game.ensure<objThunderSFX>();

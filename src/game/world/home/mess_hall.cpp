@@ -39,9 +39,9 @@ void messHall(RoomSetup& room) {
   openExit(room, "hall-door", backToQuarters(state));
   trigger(room, "entrance", objTrigColAtrMess);
   if (aiOnHand(state)) {
-    scanItem(room, "gazette", {.key = "cla_messScreen02"_key, .first = gazette, .again = gazette});
+    scanItem(room, "gazette", {.globSet = "cla_messScreen02"_key, .first = gazette, .again = gazette});
     if (state.whichDay != stormDay)
-      scanItem(room, "menu", {.key = "cla_messScreen01"_key, .again = page(1, 0)});
+      scanItem(room, "menu", {.globSet = "cla_messScreen01"_key, .again = page(1, 0)});
   }
 
   roomTone(room, "sndShipHum"_snd);

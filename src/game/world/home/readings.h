@@ -13,7 +13,7 @@ inline Script anyRemark(Game& game, int row) {
 
 /// One of the checks after the storm. Its last page says where to go next, and is read again.
 inline void inspection(RoomSetup& room, Where where, Key key) {
-  item(room, where, {.key = key, .again = page(1, 2)});
+  item(room, where, {.globSet = key, .again = page(1, 2)});
 }
 
 }  // namespace vq::home

@@ -33,13 +33,13 @@ MissionDef mission() {
           {
               {objTrigColB3tr5,
                [](Game&) {
-                 return one({.key = "clb3_tr5"_key,
+                 return one({.globSet = "clb3_tr5"_key,
                              .first = [](Talk& talk) { talk.all().shake({0}); },
                              .stopPlayer = false});
                }},
               {objTrigColB3tr6,
                [](Game&) {
-                 return one({.key = "clb3_tr6"_key, .emotes = {{sad, sad, dontUnderstand}}});
+                 return one({.globSet = "clb3_tr6"_key, .emotes = {{sad, sad, dontUnderstand}}});
                }},
               {objTrigDoneColB3, [](Game&) { return missionDone("clb3_trDone"_key); }},
           },

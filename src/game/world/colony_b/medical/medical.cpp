@@ -35,17 +35,17 @@ MissionDef mission() {
           {
               {objTrigColB2trMedRec,
                [](Game& game) {
-                 return one({.key = "clb2_trMedRec"_key,
+                 return one({.globSet = "clb2_trMedRec"_key,
                              .first = page(1, game.progress["qtyMeds"_key] < allSupplies ? 1 : 0)});
                }},
               {objTriColB2tr8,
                [](Game&) {
                  return one(
-                     {.key = "clb2_tr8"_key, .emotes = {{sad, sad, sad}}, .killIf = "clb2_trDone2"_key});
+                     {.globSet = "clb2_tr8"_key, .emotes = {{sad, sad, sad}}, .killIf = "clb2_trDone2"_key});
                }},
               {objTrigDoneColB2,
                [](Game& game) {
-                 return one({.key = "clb2_trDone"_key,
+                 return one({.globSet = "clb2_trDone"_key,
                              .first = page(1, game.state.missionItems[{Site::colonyB, 1}] > 0 ? 1 : 0)});
                }},
               {objTrigDone2ColB2, [](Game&) { return missionDone("clb2_trDone2"_key); }},

@@ -59,7 +59,7 @@ void rackHall(RoomSetup& room) {
   openExit(room, "door", {Way::left, {"colB1WP1"_room, "beta-door"}, "txt_clb_drWP1"_txt});
   connector(room, "clb_looseCon01"_key, "sprColB1LooseCon01"_spr, "sprColB1LooseCon01on"_spr);
   item(room, "terminal",
-       {.key = "clb_srv1server01"_key,
+       {.globSet = "clb_srv1server01"_key,
         .sprite = "sprColBsrv1server01"_spr,
         .first = readWilliamsLog,
         .again = page(0, 4),
@@ -91,10 +91,11 @@ void workshop(RoomSetup& room) {
   openExit(room, "hatch",
            {Way::front, {"colB1WP1"_room, "gamma-hatch"}, "txt_clb_drH1"_txt, "doorHatch1"_room});
   find(room, "nozzle", part("clb_thrustPart01"_key, "sprThrustPart01"_spr, "sprThrustPart01Taken"_spr));
-  item(room, "card",
-       {.key = "clb_dataCard01"_key, .sprite = "sprColBdataCard01"_spr, .takeMe = true, .animated = true});
+  item(
+      room, "card",
+      {.globSet = "clb_dataCard01"_key, .sprite = "sprColBdataCard01"_spr, .takeMe = true, .animated = true});
   objScanItem& spare = find(room, "sheet",
-                            {.key = "clb_brokenServer01"_key,
+                            {.globSet = "clb_brokenServer01"_key,
                              .sprite = "sprColBbrokenServer01"_spr,
                              .first = describeSpare,
                              .disableIf = "clb_looseCon01"_key});
@@ -140,7 +141,7 @@ void mainRoom(RoomSetup& room) {
               .useSound = "sndColB1ServerShutdown"_snd,
               .useSoundOff = "sndColB1termYes"_snd});
   glinting(room, "william",
-           {.key = "clb_williamBody"_key,
+           {.globSet = "clb_williamBody"_key,
             .sprite = "sprColBwilliamBody"_spr,
             .find = Find::bodyItem,
             .renamed = Renamed::otherLabel,

@@ -31,13 +31,13 @@ objScanItem& drawing(RoomSetup& room, Key key, Key other, Sprite sprite) {
     talk.from(talk.done(other) ? "obj_clb_schem02"_txt : "obj_clb_schem01"_txt).all();
   };
   return find(room, "drawing",
-              {.key = key, .sprite = sprite, .first = story, .trackCount = "qtySchematics"_key});
+              {.globSet = key, .sprite = sprite, .first = story, .trackCount = "qtySchematics"_key});
 }
 
 void backYard(RoomSetup& room) {
-  landing(room, {.intro = {.key = "clb_tr1"_key},
+  landing(room, {.intro = {.globSet = "clb_tr1"_key},
                  .wayIn = Doorway{Way::right, {"colB1entrance"_room, {76, 160}}, "txt_clb_dr0"_txt},
-                 .closing = TriggerSettings{.key = "clb_trOut1"_key}});
+                 .closing = TriggerSettings{.globSet = "clb_trOut1"_key}});
   objSoundStop& indoors = room.add<objSoundStop>().stop("sndBGMcolB1"_snd);
   indoors.stop("sndColB1amb1powerOff"_snd).stop("sndColB1amb2powerOff"_snd).stop("sndColB1amb2powerOn"_snd);
   mainsLamp(room, "door-lamp", Lamp::emergency, {48, 28}, 0.5);
@@ -57,7 +57,7 @@ void entrance(RoomSetup& room) {
   lockExit(room, "south-door", {Way::front, {"colB1SC2"_room, {178, 104}}, "txt_clb_dr2"_txt},
            needsPower("clb_looseCon02"_key));
   room.show("south-gate", !room.done("clb_looseCon02"_key));
-  trigger(room, "doormat", {.key = "clb_tr2"_key});
+  trigger(room, "doormat", {.globSet = "clb_tr2"_key});
   trigger(room, "hall", objTrigLoadRemind);
   room.add<objCTRLcheckpoint>();
 
@@ -77,13 +77,13 @@ void westWaste(RoomSetup& room) {
   openExit(room, "beta-door", {Way::right, {"colB1serv1"_room, {96, 156}}, "txt_clb_drS1"_txt});
   lockExit(room, "gamma-hatch", hatch(Way::front, {"colB1serv2"_room, {96, 164}}),
            needsPower("clb_looseCon01"_key));
-  trigger(room, "by-beta-door", {.key = "clb_tr3"_key, .killIf = "clb_looseCon01"_key});
+  trigger(room, "by-beta-door", {.globSet = "clb_tr3"_key, .killIf = "clb_looseCon01"_key});
 
   ScanSettings leon = body("clb_leonBody"_key, "sprColBleonBody"_spr);
   leon.disableIf = "clb_looseCon01"_key;
   find(room, "leon", leon);
   find(room, "heap",
-       {.key = "clb_garbagePile01"_key,
+       {.globSet = "clb_garbagePile01"_key,
         .sprite = "sprColBgarbagePile01"_spr,
         .disableIf = "clb_looseCon01"_key});
 
@@ -121,7 +121,7 @@ void secondaryStore(RoomSetup& room) {
   openExit(room, "door", {Way::front, {"colB1SC1"_room, "store-door"}, "txt_clb_dr3"_txt});
   objNonSol& cabinet = room.place<objNonSol>("cabinet", "sprColB1smallCab1"_spr);
   item(room, "spanner",
-       {.key = "clb_spanner"_key,
+       {.globSet = "clb_spanner"_key,
         .sprite = "sprColBspanner"_spr,
         .first = askForDeposit,
         .emotes = {{AiEmote::goodLuck, AiEmote::ohNo}},
@@ -129,7 +129,7 @@ void secondaryStore(RoomSetup& room) {
         .animated = true})
       .keepAbove = cabinet;
   drawing(room, "clb_schem01"_key, "clb_schem02"_key, "sprColB1schem01"_spr).keepAbove = cabinet;
-  find(room, "crates", {.key = "clb_storage01"_key, .sprite = "sprColBstorage01"_spr});
+  find(room, "crates", {.globSet = "clb_storage01"_key, .sprite = "sprColBstorage01"_spr});
 
   mainsLamp(room, "lamp", Lamp::bulb, {48, 40}, 0.45);
   room.place<objDust1>("dust");
@@ -148,7 +148,7 @@ void eastCorridor(RoomSetup& room) {
                 .pg1 = {"obj_clb_drS3"_txt, {1, 0}},
                 .toolPage = {"obj_clb_drS3"_txt, {1, 1}},
                 .trigText = {"obj_clb_drS3"_txt, {1, 2}}});
-  trigger(room, "doormat", {.key = "clb_tr4"_key});
+  trigger(room, "doormat", {.globSet = "clb_tr4"_key});
 
   batteryLamp(room, "exit-lamp", Lamp::emergency);
   doorLamp(room, "central-lamp", true);
@@ -162,7 +162,7 @@ void eastWaste(RoomSetup& room) {
   openExit(room, "hatch", hatch(Way::front, {"colB1SCR"_room, "hatch"}));
   liveCable(room, "clb_elecPanel02"_key);
   connector(room, "clb_looseCon02"_key, "sprColB1LooseCon02"_spr, "sprColB1LooseCon02on"_spr);
-  find(room, "card", {.key = "clb_dataCard02"_key, .sprite = "sprColBdataCard02"_spr, .oneShot = true})
+  find(room, "card", {.globSet = "clb_dataCard02"_key, .sprite = "sprColBdataCard02"_spr, .oneShot = true})
       .keepTop = true;
 
   batteryLamp(room, "exit-lamp", Lamp::emergency);
@@ -178,7 +178,7 @@ void southCorridor(RoomSetup& room) {
   openExit(room, "door", {Way::back, {"colB1entrance"_room, "south-door"}, "txt_clb_dr1"_txt});
   liveCable(room, "clb_elecPanel03"_key);
   item(room, "shelves",
-       {.key = "clb_maintShelves01"_key, .sprite = "sprColBshelves01"_spr, .animated = true});
+       {.globSet = "clb_maintShelves01"_key, .sprite = "sprColBshelves01"_spr, .animated = true});
   glint(room, "shelves", "clb_maintShelves01"_key);
   find(room, "gimbal", part("clb_thrustPart04"_key, "sprThrustPart04"_spr, "sprThrustPart04Taken"_spr));
 
@@ -193,7 +193,8 @@ void primaryStore(RoomSetup& room) {
   find(room, "pump", part("clb_thrustPart02"_key, "sprThrustPart02"_spr, "sprThrustPart02Taken"_spr));
   find(room, "sentwali", body("clb_sentwaliBody"_key, "sprColBsentwaliBody"_spr));
   drawing(room, "clb_schem02"_key, "clb_schem01"_key, "sprColB1schem02"_spr);
-  item(room, "debris", {.key = "clb_storDebris"_key, .sprite = "sprColBstorDebris"_spr, .animated = true});
+  item(room, "debris",
+       {.globSet = "clb_storDebris"_key, .sprite = "sprColBstorDebris"_spr, .animated = true});
   glint(room, "debris", "clb_storDebris"_key);
 
   mainsLamp(room, "lamp", Lamp::bulb, {48, 40}, 0.45);
@@ -232,7 +233,7 @@ MissionDef mission() {
           },
       .triggers =
           {
-              {objTrigColB1serv3puz, [](Game&) { return one({.key = "clb_trServ3puz"_key}); }},
+              {objTrigColB1serv3puz, [](Game&) { return one({.globSet = "clb_trServ3puz"_key}); }},
               {objTrigDoneColB1, [](Game&) { return missionDone("clb_trDone1"_key); }},
           },
       .midPoints = {{.rooms = {"colB1entrance"_room},

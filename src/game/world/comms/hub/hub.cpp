@@ -28,14 +28,15 @@ MissionDef mission() {
           {
               {objTrigCom3tr4,
                [](Game& game) {
-                 return one({.key = "com3_tr4"_key, .table = tableOf(game, "com2_tr4"_key)});
+                 return one({.globSet = "com3_tr4"_key, .table = tableOf(game, "com2_tr4"_key)});
                }},
               {objTrigCom3tr5,
                [](Game&) {
-                 return one(
-                     {.key = "com3_tr5"_key, .first = [](Talk& talk) { talk.pages({0}).ask().block(2); }});
+                 return one({.globSet = "com3_tr5"_key,
+                             .first = [](Talk& talk) { talk.pages({0}).ask().block(2); }});
                }},
-              {objTrigCom3tr6, [](Game&) { return one({.key = "com3_tr6"_key, .killIf = "com3_tr5"_key}); }},
+              {objTrigCom3tr6,
+               [](Game&) { return one({.globSet = "com3_tr6"_key, .killIf = "com3_tr5"_key}); }},
               {objTrigDoneCom3, [](Game&) { return missionDone("com3_trDone"_key); }},
           },
       .midPoints = {{.rooms = {"comms3D4"_room}, .resume = {"comms3D4"_room, {202, 118}}}},

@@ -81,9 +81,9 @@ Script booksTalk(Key otherPile) {
 }
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = "com_tr1"_key},
+  landing(room, {.intro = {.globSet = "com_tr1"_key},
                  .wayIn = Doorway{Way::back, {"commsA1F"_room, {152, 144}}, "txt_com_dr0"_txt},
-                 .closing = TriggerSettings{.key = "com_tr3"_key}});
+                 .closing = TriggerSettings{.globSet = "com_tr3"_key}});
   room.add<objSoundStop>().stop("sndBGMcomms1"_snd);
   for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
   glow(room, "porch-lamp", {40, 28}, Tint::amber, 0.35);
@@ -96,8 +96,8 @@ void rackHall(RoomSetup& room) {
   trigger(room, "doormat", objTrigComTr5);
   glinting(room, "server", part("com_server"_key, "sprServer"_spr, "sprServerTaken"_spr));
   belonging(room, "books",
-            {.key = "com_books1"_key, .sprite = "sprBooks1"_spr, .first = booksTalk("com_books2"_key)});
-  belonging(room, "wrappers", {.key = "com_wrappers1"_key, .sprite = "sprWrappers1"_spr});
+            {.globSet = "com_books1"_key, .sprite = "sprBooks1"_spr, .first = booksTalk("com_books2"_key)});
+  belonging(room, "wrappers", {.globSet = "com_wrappers1"_key, .sprite = "sprWrappers1"_spr});
   glow(room, "door-lamp", {36, 24}, Tint::amber, 0.35);
   beacon(room, "beacon");
   room.place<objDust1>("dust");
@@ -107,7 +107,7 @@ void terminalRoom(RoomSetup& room) {
   storey(room, 2);
   glinting(room, "laptop", part("com_laptop"_key, "sprLaptop"_spr, "sprLaptopTaken"_spr));
   belonging(room, "lamp",
-            {.key = "com_lamp1"_key, .sprite = "sprLamp1"_spr, .first = lampTalk("com_lamp2"_key)});
+            {.globSet = "com_lamp1"_key, .sprite = "sprLamp1"_spr, .first = lampTalk("com_lamp2"_key)});
   manuscript(room, "pages", "com_pages1"_key, "sprPages1"_spr);
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
   room.place<objDust1>("dust");
@@ -120,10 +120,10 @@ void receiverRoom(RoomSetup& room) {
   lockExit(room, "bridge", {Way::right, {"commsA3F"_room, "bridge"}, "txt_com_dr2"_txt},
            {.toUnlockMe = "sys_permLock"_key, .pg1 = "txt_com_dr_lck1"_txt});
   glinting(room, "panel", part("com_panel"_key, "sprTunerPanel"_spr, "sprTunerPanelTaken"_spr));
-  belonging(room, "bedroll", {.key = "com_bedroll1"_key, .sprite = "sprBedroll2"_spr});
+  belonging(room, "bedroll", {.globSet = "com_bedroll1"_key, .sprite = "sprBedroll2"_spr});
   belonging(room, "books",
-            {.key = "com_books2"_key, .sprite = "sprBooks2"_spr, .first = booksTalk("com_books1"_key)});
-  scanItem(room, "notebook", {.key = "com_book1"_key, .sprite = "sprNotebook1"_spr});
+            {.globSet = "com_books2"_key, .sprite = "sprBooks2"_spr, .first = booksTalk("com_books1"_key)});
+  scanItem(room, "notebook", {.globSet = "com_book1"_key, .sprite = "sprNotebook1"_spr});
   manuscript(room, "pages", "com_pages2"_key, "sprPages2"_spr);
   glow(room, "dial", {.size = {112, 64}, .a1 = 0.2, .colourTint = Tint::amber, .pulseTo = Vec{124, 72}});
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.3);
@@ -137,9 +137,9 @@ void conduitFloor(RoomSetup& room) {
   glinting(room, "shelf", part("com_techshelf"_key, "sprTechshelf"_spr, "sprTechshelfTaken"_spr));
   belonging(
       room, "tarp",
-      {.key = "com_tarp1"_key, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
+      {.globSet = "com_tarp1"_key, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
   belonging(room, "lamp",
-            {.key = "com_lamp2"_key, .sprite = "sprLamp2"_spr, .first = lampTalk("com_lamp1"_key)});
+            {.globSet = "com_lamp2"_key, .sprite = "sprLamp2"_spr, .first = lampTalk("com_lamp1"_key)});
   room.place<objRainSplash2>("splash");
   glow(room, "door-lamp", {32, 24}, Tint::amber, 0.35);
   glow(room, "valve-glow", {110, 40}, Tint::amber, 0.2);
@@ -149,7 +149,7 @@ void lantern(RoomSetup& room) {
   storey(room, 5);
   openExit(room, "office", {Way::backRight, {"commsA5right"_room, "way-out"}, "txt_com_drA5r"_txt});
   belonging(room, "books",
-            {.key = "com_books3"_key, .sprite = "sprBooks3"_spr, .emotes = {{happy, hmmm, curious}}});
+            {.globSet = "com_books3"_key, .sprite = "sprBooks3"_spr, .emotes = {{happy, hmmm, curious}}});
   manuscript(room, "pages", "com_pages3"_key, "sprPages3"_spr);
   glow(room, "door-lamp", {28, 20}, Tint::amber, 0.3);
   beacon(room, "beacon");
@@ -201,11 +201,11 @@ MissionDef mission() {
               {objTrigComTr5,
                [](Game&) {
                  return one(
-                     {.key = "com_tr5"_key, .first = explainControls, .emotes = {{goodLuck, excellent}}});
+                     {.globSet = "com_tr5"_key, .first = explainControls, .emotes = {{goodLuck, excellent}}});
                }},
               {objTrigDoneCom,
                [](Game&) {
-                 return one({.key = "com_trDone"_key,
+                 return one({.globSet = "com_trDone"_key,
                              .table = "txt_com_foundall"_txt,
                              .first = page(0, 0),
                              .doneTrig = true});
@@ -227,6 +227,7 @@ namespace {
 /// What the weather, the sky and the lights make of the relay's rooms.
 void describeRelayRooms(Rooms& rooms) {
   rooms.describe("commsStart"_room, {.weather = Weather::rain, .clouds = true});
+  rooms.describe("commsA1F"_room, {.aiMetHere = true});
 }
 
 }  // namespace

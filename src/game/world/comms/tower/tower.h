@@ -42,7 +42,10 @@ namespace vq {
 ///
 /// Exits (ladders up go `Way::back`, down `Way::front`):
 ///   landing ground -> entry floor at 148,165, "txt_com2_dr0", through the comms door; gone when done
-///   entry floor -> landing ground at 262,136, "txt_com2_dr0e", locked by `com2_trDone` ("txt_com2_dr0e_lck")
+///   entry floor -> landing ground, before its door, "txt_com2_dr0e", locked by `com2_trDone`
+///     ("txt_com2_dr0e_lck")
+///   Chosen: the door stands right of the shuttle and low on the ground, where the camera that follows the
+///   player from the shuttle's ramp still shows it below the text panel.
 ///   entry floor -> 5 at 224,104 "obj_com2_dr5Fu";  -> 3 at 119,115 "obj_com2_dr3Fd", locked by `com2_tr3`
 ///   5 -> 6 "obj_com2_dr6Fu";  5 -> entry floor "obj_com2_dr4Fd"
 ///   6 -> 5 at 104,104 "obj_com2_dr5Fd", locked by `com2_tr3`; the room's only exit

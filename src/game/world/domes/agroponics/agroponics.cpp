@@ -43,9 +43,9 @@ void backToHub(RoomSetup& room, Way way, Vec arrival) {
 }
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.key = "agr_tr1"_key},
+  landing(room, {.intro = {.globSet = "agr_tr1"_key},
                  .wayIn = Doorway{Way::back, {"agroDecon1"_room, {162, 134}}, "txt_agr_dr0"_txt},
-                 .closing = TriggerSettings{.key = "agr_trOut1"_key}});
+                 .closing = TriggerSettings{.globSet = "agr_trOut1"_key}});
   room.add<objSoundStop>().stop("sndBGMagro1a"_snd, StopFade::twoSeconds).stop("sndAmbDomes"_snd);
   for (const char* puddle : {"splash-1", "splash-2", "splash-3"}) room.place<objRainSplash2>(puddle);
   for (const char* beacon : {"beacon-left", "beacon-right"})
@@ -117,7 +117,7 @@ void hub(RoomSetup& room) {
   thing(room, "board", "agr_hubNotes01"_key, "sprStaffBoard"_spr);
   thing(room, "floor-vines", "agr_hubFloorVines01"_key, "sprFloorVines"_spr);
   scanItem(room, "tube",
-           {.key = "agr_tube"_key,
+           {.globSet = "agr_tube"_key,
             .sprite = "sprFeedTube"_spr,
             .first = pages({0, 1}),
             .again = pages({2}),
@@ -131,7 +131,7 @@ void roots(RoomSetup& room) {
   underGlass(room, 0.15);
   backToHub(room, Way::front, {329, 170});
   openExit(room, "gap", {Way::left, {"agroA1"_room, {414, 140}}, "txt_agr_dr1"_txt, "doorRubble"_room});
-  trigger(room, "doormat", {.key = "agr_tr6"_key});
+  trigger(room, "doormat", {.globSet = "agr_tr6"_key});
   crop(room, "potato", Crop::potato);
   note(room, "note", "agr_florentNote02"_key, "sprPlantLabelNote"_spr);
   note(room, "rubble", "agr_rubble01"_key, "sprPropRubble"_spr);
@@ -198,7 +198,7 @@ void leeks(RoomSetup& room) {
 void mixer(RoomSetup& room) {
   const bool secondLook = room.done("agr_trWT"_key);
   auto& machine = scanItem(room, "machine",
-                           {.key = secondLook ? "agr_machine2"_key : "agr_machine1"_key,
+                           {.globSet = secondLook ? "agr_machine2"_key : "agr_machine1"_key,
                             .sprite = "sprAgro1machine"_spr,
                             .again =
                                 [=](Talk& talk) {
@@ -291,34 +291,34 @@ MissionDef mission() {
           },
       .triggers =
           {
-              {objTrigAgr1tr3, [](Game&) { return one({.key = "agr_tr3"_key}); }},
-              {objTrigAgro1plants, [](Game&) { return one({.key = "agr_tr4"_key}); }},
-              {objTrigAgro1plants1, [](Game&) { return one({.key = "agr_trPlants1"_key}); }},
-              {objTrigAgro1plants2, [](Game&) { return one({.key = "agr_trPlants2"_key}); }},
-              {objTrigAgro1plants3, [](Game&) { return one({.key = "agr_trPlants3"_key}); }},
+              {objTrigAgr1tr3, [](Game&) { return one({.globSet = "agr_tr3"_key}); }},
+              {objTrigAgro1plants, [](Game&) { return one({.globSet = "agr_tr4"_key}); }},
+              {objTrigAgro1plants1, [](Game&) { return one({.globSet = "agr_trPlants1"_key}); }},
+              {objTrigAgro1plants2, [](Game&) { return one({.globSet = "agr_trPlants2"_key}); }},
+              {objTrigAgro1plants3, [](Game&) { return one({.globSet = "agr_trPlants3"_key}); }},
               {objTrigAgro1WT,
                [](Game& game) {
-                 return one({.key = "agr_trWT"_key,
+                 return one({.globSet = "agr_trWT"_key,
                              .table = game.progress.done("agr_machine1"_key) ? machineFound : machineNotFound,
                              .stopPlayer = false,
                              .killIf = "agr_tr4"_key});
                }},
               {objTrigAgr1tr5,
                [](Game&) {
-                 return one({.key = "agr_tr5"_key, .killIf = "agr_machine3_1"_key, .fxShake = true});
+                 return one({.globSet = "agr_tr5"_key, .killIf = "agr_machine3_1"_key, .fxShake = true});
                }},
-              {objTrigAgr1tr7, [](Game&) { return one({.key = "agr_tr7"_key}); }},
+              {objTrigAgr1tr7, [](Game&) { return one({.globSet = "agr_tr7"_key}); }},
               {objTrigVineLg1,
                [](Game&) {
-                 return one({.key = "agr_trVineLg1"_key, .table = largeVine, .first = page(2, 0)});
+                 return one({.globSet = "agr_trVineLg1"_key, .table = largeVine, .first = page(2, 0)});
                }},
               {objTrigVineLg2,
                [](Game&) {
-                 return one({.key = "agr_trVineLg2"_key, .table = largeVine, .first = page(2, 0)});
+                 return one({.globSet = "agr_trVineLg2"_key, .table = largeVine, .first = page(2, 0)});
                }},
               {objTrigVineSm1,
                [](Game&) {
-                 return one({.key = "agr_trVineSm1"_key, .table = smallVine, .first = page(2, 0)});
+                 return one({.globSet = "agr_trVineSm1"_key, .table = smallVine, .first = page(2, 0)});
                }},
               {objTrigDoneAgro1, [](Game&) { return missionDone("agr_trDone1"_key); }},
           },

@@ -46,7 +46,7 @@ class CropMark : public Object {
 void crop(RoomSetup& room, const std::string& spot, Crop kind) {
   const CropInfo& info = crops[indexOf(kind)];
   scanItem(room, spot.c_str(),
-           {.key = info.key,
+           {.globSet = info.key,
             .sprite = info.sprite,
             .find = info.find,
             .table = info.table,

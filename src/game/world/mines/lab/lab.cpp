@@ -42,9 +42,9 @@ MissionDef mission() {
           {
               {objTrigCav3Trig5,
                [](Game&) {
-                 return one({.key = "cav3_tr5"_key, .emotes = {{curious, sad}}});
+                 return one({.globSet = "cav3_tr5"_key, .emotes = {{curious, sad}}});
                }},
-              {objTrigCav3Trig13, [](Game&) { return one({.key = "cav3_tr13"_key}); }},
+              {objTrigCav3Trig13, [](Game&) { return one({.globSet = "cav3_tr13"_key}); }},
               {objTrigDoneCav3, [](Game&) { return missionDone("cav3_trDone"_key); }},
           },
       .midPoints = {{.rooms = {"caves3greenLeft"_room, "caves3blueRight01"_room, "caves3redRight"_room,

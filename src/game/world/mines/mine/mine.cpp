@@ -26,7 +26,7 @@ constexpr int knifeDepth = -1000;
 /// Something that can be read again: in full, unless `again` says otherwise.
 void landmark(
     RoomSetup& room, Where where, Key key, Sprite sprite, Script again = [](Talk& talk) { talk.all(); }) {
-  glinting(room, where, {.key = key, .sprite = sprite, .again = std::move(again), .animated = true});
+  glinting(room, where, {.globSet = key, .sprite = sprite, .again = std::move(again), .animated = true});
 }
 
 /// For what lies on the floor, and is walked over.
@@ -51,9 +51,9 @@ void belowGround(RoomSetup& room) {
 
 void pithead(RoomSetup& room) {
   landing(room,
-          {.intro = {.key = "cav_tr1"_key},
+          {.intro = {.globSet = "cav_tr1"_key},
            .wayIn = Doorway{Way::back, {"cav1admin"_room, {160, 176}}, "txt_cav_dr0"_txt, "doorWorks"_room},
-           .closing = TriggerSettings{.key = "cav_trOut1"_key}});
+           .closing = TriggerSettings{.globSet = "cav_trOut1"_key}});
   room.add<objSoundStop>().stop("sndBGMcaves1"_snd);
   for (const char* beacon : {"roof-beacon", "headframe-beacon"}) glow(room, beacon, warningLamp);
   for (const char* lamp : {"porch-lamp", "stair-lamp"}) glow(room, lamp, sodiumLamp);
@@ -111,7 +111,7 @@ void crushingChamber(RoomSetup& room) {
                 .pg1 = {"obj_cav_drRef1"_txt, {1, 0}},
                 .toolPage = {"obj_cav_drRef1"_txt, {1, 1}}});
   room.show("refuge-ajar", room.touched("cav_drRef1"_key));
-  trigger(room, "stairs", {.key = "cav_tr8"_key});
+  trigger(room, "stairs", {.globSet = "cav_tr8"_key});
 
   landmark(room, "crusher", "cav_crusher"_key, "sprCav1crusher"_spr);
   glintingThing(room, "log", "cav_voziLog01"_key, "sprVoziLog01"_spr, Find::secondItem);
@@ -156,7 +156,7 @@ void blastingChamber(RoomSetup& room) {
   glintingThing(room, "maya", "cav_mayaBody"_key, "sprCavMayaBody"_spr, Find::bodyItem);
   objIntItem& knife =
       item(room, "knife",
-           {.key = "cav_voziKnife"_key, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
+           {.globSet = "cav_voziKnife"_key, .sprite = "sprVoziKnife"_spr, .takeMe = true, .animated = true});
   knife.noDepth = true;
   knife.depth = knifeDepth;
 
@@ -171,7 +171,7 @@ void refuge(RoomSetup& room) {
       .hold({.useSound = "sndBGMcaves1"_snd, .vol = 0.2, .channel = Channel::music})
       .hold({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.4});
   openExit(room, "way-out", {Way::front, {"cav1mine01"_room, "refuge"}, "txt_cav_drRefe"_txt});
-  trigger(room, "threshold", {.key = "cav_tr9"_key, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
+  trigger(room, "threshold", {.globSet = "cav_tr9"_key, .table = "obj_cav_drRef1"_txt, .first = page(1, 2)});
 
   glintingThing(room, "carlotta", "cav_carlottaBody"_key, "sprCavCarlottaBody"_spr, Find::bodyItem);
   glintingThing(room, "medical-kit", "cav_medKit"_key, "sprCav1medKit"_spr);
@@ -208,13 +208,13 @@ MissionDef mission() {
           {
               {objTrigCav1tr11,
                [](Game& game) {
-                 return one({.key = "cav_tr11"_key,
+                 return one({.globSet = "cav_tr11"_key,
                              .first = halfOfSearch(game.progress.allDone(
                                  {"cav_voziLog01"_key, "cav_voziLog02"_key, "cav_voziLog03"_key}))});
                }},
               {objTrigCav1tr13,
                [](Game& game) {
-                 return one({.key = "cav_tr13"_key,
+                 return one({.globSet = "cav_tr13"_key,
                              .first = halfOfSearch(
                                  game.progress.allDone({"cav_mayaBody"_key, "cav_carlottaBody"_key}))});
                }},

@@ -102,14 +102,14 @@ void office(RoomSetup& room) {
   room.place<objCav1bigScreen02>("display-picture");
   room.show("display-light", displayOn);
 
-  trigger(room, "threshold", {.key = "cav_tr12"_key});
+  trigger(room, "threshold", {.globSet = "cav_tr12"_key});
   glinting(room, "bookshelf",
-           {.key = "cav_bookShelf01"_key,
+           {.globSet = "cav_bookShelf01"_key,
             .sprite = "sprCav1bookShelf01"_spr,
             .lookAgain = true,
             .animated = true});
   objIntItem& photo =
-      item(room, "photo", {.key = "cav_voziPhoto"_key, .sprite = "sprCav1voziPhoto"_spr, .takeMe = true});
+      item(room, "photo", {.globSet = "cav_voziPhoto"_key, .sprite = "sprCav1voziPhoto"_spr, .takeMe = true});
   photo.frameRate = perTick(0.6);
   photo.noDepth = true;
   photo.depth = photoDepth;

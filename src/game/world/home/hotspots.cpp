@@ -1,4 +1,4 @@
-#include "game/story/hotspots.h"
+#include "game/world/home/hotspots.h"
 
 #include "game/story/missions.h"
 

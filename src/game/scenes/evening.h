@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/fade.h"
+#include "game/story/loader.h"
 
 namespace vq {
 
@@ -18,18 +19,18 @@ class objGoodnight : public Object {
 };
 
 /// Decides whom the player meets tonight, and where. Place it before the loader, which needs to know.
-class objCTRLwhichDate : public Object {
+class objCTRLwhichDate : public AwaitsSounds {
  public:
-  using Object::Object;
-
-  /// Armed by the loader once the partner's sounds are in.
-  Timer open{this, [this] { leave_.start(); }};
+  using AwaitsSounds::AwaitsSounds;
 
   void create() override;
+  void soundsAreIn() override { open_.arm(2_ticks); }
   void roomEnd() override { state.hideFilter = false; }
 
  private:
   void chooseMegaDate(Room first, Key choice, Partner& chosen);
+
+  Timer open_{this, [this] { leave_.start(); }};
 
   FadeCue leave_{this, game, [this] { game.goTo({state.whichDate, {160, 80}}); }};
 };

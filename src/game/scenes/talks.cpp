@@ -1,4 +1,4 @@
-#include "game/story/talks.h"
+#include "game/scenes/talks.h"
 
 namespace vq {
 namespace {

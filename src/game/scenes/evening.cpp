@@ -1,4 +1,4 @@
-#include "game/story/evening.h"
+#include "game/scenes/evening.h"
 
 #include "game/story/missions.h"
 

@@ -1,4 +1,4 @@
-#include "game/story/clock.h"
+#include "game/scenes/clock.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/story/mission_map.h"
+#include "game/world/home/mission_map.h"
 
 #include <algorithm>
 #include <cmath>
