@@ -48,6 +48,7 @@ objScanItem::objScanItem(Game& owner, ScanSettings settings)
     : Fixture(owner, settings), settings_(std::move(settings)) {
   trackAns = settings_.trackAns;
   visible = !(disabled() && settings_.hideMe);
+  if (progress.touched(globSet)) showTaken();
 }
 
 std::string objScanItem::name() const {
@@ -184,6 +185,14 @@ void objScanItem::answered(Choice choice) {
 
 void objScanItem::textClosed() {
   if (settings_.oneShot) remove();
+  if (flashed_) showTaken();
+}
+
+void objScanItem::showTaken() {
+  if (!settings_.taken) return;
+  sprite = settings_.taken;
+  frame = 0;
+  frameRate = 0;
 }
 
 objScanItem& scanItem(RoomSetup& room, Where where, ScanSettings settings) {

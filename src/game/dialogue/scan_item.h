@@ -29,6 +29,7 @@ enum class Renamed {
 struct ScanSettings {
   Key globSet = {};
   Sprite sprite = {};  ///< Unset: it is part of the room's picture.
+  Sprite taken = {};   ///< What is left once it has been found and carried off.
   Find find = Find::ordinary;
   TextName table = {};
   TextRef myLabel = {};
@@ -85,6 +86,7 @@ class objScanItem : public Fixture {
   void resetMeter();
   void countPart();
   void report();
+  void showTaken();
 
   ScanSettings settings_;
   bool running_ = false;  ///< The scan under way is this item's.

@@ -19,9 +19,14 @@ class Glint : public objHotspotGlow {
 
 }  // namespace
 
-ScanSettings part(Key key, Sprite sprite) {
+ScanSettings part(Key key, Sprite sprite, Sprite taken) {
   const auto report = [](Talk& talk) { talk.all().partsLeft(); };
-  return {.globSet = key, .sprite = sprite, .find = Find::questItem, .first = report, .animated = true};
+  return {.globSet = key,
+          .sprite = sprite,
+          .taken = taken,
+          .find = Find::questItem,
+          .first = report,
+          .animated = true};
 }
 
 void glint(RoomSetup& room, Where thing, Key key) {

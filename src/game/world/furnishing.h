@@ -8,8 +8,9 @@
 
 namespace vq {
 
-/// The settings of one of the things that a mission counts.
-ScanSettings part(Key key, Sprite sprite);
+/// The settings of one of the things that a mission counts. Once found it is taken, and `taken` shows what
+/// it leaves behind; unset, the picture stays as it was.
+ScanSettings part(Key key, Sprite sprite, Sprite taken = {});
 
 /// Catches the eye until `key` is recorded, at the spot that is named like the thing's with "-glint" added.
 void glint(RoomSetup& room, Where thing, Key key);

@@ -163,8 +163,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
                       shown.width, thing.sprite.name()));
   }
 
-  /// Somewhere from which the player can use it, they do not stand in front of its heart: the glint on
-  /// it, or else the middle of its picture.
+  /// From most of the places from which the player can use it, they do not stand in front of its heart:
+  /// the glint on it, or else the middle of its picture. One clear corner of its zone is not enough, as a
+  /// player walks up from wherever they were and stops at the first touch.
   static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
@@ -178,24 +179,24 @@ class EveryRoom : public testing::TestWithParam<Room> {
     const Vec wasAt = player.position, wasScale = player.scale;
     const int wasDepth = thing.depth;
     const Perspective sizes = playerPerspective(game);
-    bool usable = false, seen = false;
+    int usable = 0, hiding = 0;
     for (const Vec standing : footing.places()) {
-      if (seen) break;
       if (!mask.moved(standing).overlaps(thing.bounds())) continue;
-      usable = true;
+      ++usable;
       player.position = standing;
       player.scale = Vec{1, 1} * sizes.at(standing.y);
       sorting->scr_TrackDepth(game, thing);
       // The figure fills the middle half of its frame.
       const Rect frame = drawnArea(game, player);
       const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-      seen = thing.depth < player.depth || !body.contains(heart);
+      if (thing.depth >= player.depth && body.contains(heart)) ++hiding;
     }
     player.position = wasAt;
     player.scale = wasScale;
     thing.depth = wasDepth;
-    if (usable && !seen)
-      place.fault(fmt::format("the player hides {} wherever they stand to use it", describe(thing)));
+    if (usable > 0 && 2 * hiding > usable)
+      place.fault(fmt::format("the player hides {} from {} of the {} places where they stand to use it",
+                              describe(thing), hiding, usable));
   }
 
   /// Once for each shape of the floor: blocks may come and go.

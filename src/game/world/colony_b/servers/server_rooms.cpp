@@ -90,7 +90,7 @@ void describeSpare(Talk& talk) {
 void workshop(RoomSetup& room) {
   openExit(room, "hatch",
            {Way::front, {"colB1WP1"_room, "gamma-hatch"}, "txt_clb_drH1"_txt, "doorHatch1"_room});
-  find(room, "nozzle", part("clb_thrustPart01"_key, "sprThrustPart01"_spr));
+  find(room, "nozzle", part("clb_thrustPart01"_key, "sprThrustPart01"_spr, "sprThrustPart01Taken"_spr));
   item(
       room, "card",
       {.globSet = "clb_dataCard01"_key, .sprite = "sprColBdataCard01"_spr, .takeMe = true, .animated = true});
@@ -113,7 +113,8 @@ void coldCabinet(RoomSetup& room) {
   const bool open = room.done("clb_cutServ3puz"_key);
   room.place<Scenery>("cabinet", open ? "sprColB1cabinetOpen"_spr : "sprColB1cabinetShut"_spr);
 
-  ScanSettings settings = part("clb_thrustPart03"_key, "sprColB1thrustPart03"_spr);
+  ScanSettings settings =
+      part("clb_thrustPart03"_key, "sprColB1thrustPart03"_spr, "sprColB1thrustPart03Taken"_spr);
   settings.animStop = AnimStop::goOnWithSpr2;
   settings.spr2 = "sprColB1thrustPart03loop"_spr;
   settings.useSound = "sndColB1thrustPart03opening"_snd;

@@ -180,7 +180,7 @@ void southCorridor(RoomSetup& room) {
   item(room, "shelves",
        {.globSet = "clb_maintShelves01"_key, .sprite = "sprColBshelves01"_spr, .animated = true});
   glint(room, "shelves", "clb_maintShelves01"_key);
-  find(room, "gimbal", part("clb_thrustPart04"_key, "sprThrustPart04"_spr));
+  find(room, "gimbal", part("clb_thrustPart04"_key, "sprThrustPart04"_spr, "sprThrustPart04Taken"_spr));
 
   batteryLamp(room, "exit-lamp", Lamp::emergency);
   mainsLamp(room, "tunnel", Lamp::emergency, {56, 48});
@@ -190,7 +190,7 @@ void southCorridor(RoomSetup& room) {
 
 void primaryStore(RoomSetup& room) {
   openExit(room, "door", {Way::front, {"colB1SCR"_room, "shutter"}, "txt_clb_dr4"_txt});
-  find(room, "pump", part("clb_thrustPart02"_key, "sprThrustPart02"_spr));
+  find(room, "pump", part("clb_thrustPart02"_key, "sprThrustPart02"_spr, "sprThrustPart02Taken"_spr));
   find(room, "sentwali", body("clb_sentwaliBody"_key, "sprColBsentwaliBody"_spr));
   drawing(room, "clb_schem02"_key, "clb_schem01"_key, "sprColB1schem02"_spr);
   item(room, "debris",

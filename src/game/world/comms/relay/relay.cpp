@@ -94,7 +94,7 @@ void rackHall(RoomSetup& room) {
   storey(room, 1);
   openExit(room, "way-out", {Way::front, {"commsStart"_room, "way-in"}, "txt_com_dr0e"_txt});
   trigger(room, "doormat", objTrigComTr5);
-  glinting(room, "server", part("com_server"_key, "sprServer"_spr));
+  glinting(room, "server", part("com_server"_key, "sprServer"_spr, "sprServerTaken"_spr));
   belonging(room, "books",
             {.globSet = "com_books1"_key, .sprite = "sprBooks1"_spr, .first = booksTalk("com_books2"_key)});
   belonging(room, "wrappers", {.globSet = "com_wrappers1"_key, .sprite = "sprWrappers1"_spr});
@@ -105,7 +105,7 @@ void rackHall(RoomSetup& room) {
 
 void terminalRoom(RoomSetup& room) {
   storey(room, 2);
-  glinting(room, "laptop", part("com_laptop"_key, "sprLaptop"_spr));
+  glinting(room, "laptop", part("com_laptop"_key, "sprLaptop"_spr, "sprLaptopTaken"_spr));
   belonging(room, "lamp",
             {.globSet = "com_lamp1"_key, .sprite = "sprLamp1"_spr, .first = lampTalk("com_lamp2"_key)});
   manuscript(room, "pages", "com_pages1"_key, "sprPages1"_spr);
@@ -119,7 +119,7 @@ void receiverRoom(RoomSetup& room) {
   trigger(room, "resume", objTrigLoadRemind);
   lockExit(room, "bridge", {Way::right, {"commsA3F"_room, "bridge"}, "txt_com_dr2"_txt},
            {.toUnlockMe = "sys_permLock"_key, .pg1 = "txt_com_dr_lck1"_txt});
-  glinting(room, "panel", part("com_panel"_key, "sprTunerPanel"_spr));
+  glinting(room, "panel", part("com_panel"_key, "sprTunerPanel"_spr, "sprTunerPanelTaken"_spr));
   belonging(room, "bedroll", {.globSet = "com_bedroll1"_key, .sprite = "sprBedroll2"_spr});
   belonging(room, "books",
             {.globSet = "com_books2"_key, .sprite = "sprBooks2"_spr, .first = booksTalk("com_books1"_key)});
@@ -133,8 +133,8 @@ void receiverRoom(RoomSetup& room) {
 
 void conduitFloor(RoomSetup& room) {
   storey(room, 4);
-  glinting(room, "conduit", part("com_conduit"_key, "sprConduit"_spr));
-  glinting(room, "shelf", part("com_techshelf"_key, "sprTechshelf"_spr));
+  glinting(room, "conduit", part("com_conduit"_key, "sprConduit"_spr, "sprConduitTaken"_spr));
+  glinting(room, "shelf", part("com_techshelf"_key, "sprTechshelf"_spr, "sprTechshelfTaken"_spr));
   belonging(
       room, "tarp",
       {.globSet = "com_tarp1"_key, .sprite = "sprTarp1"_spr, .emotes = {{hmmm, excellent, dontUnderstand}}});
