@@ -23,6 +23,7 @@
 #include "game/story/director.h"
 #include "game/story/goals.h"
 #include "game/story/reel.h"
+#include "game/story/watcher.h"
 #include "game/world/furnishing.h"
 #include "game/world/landing.h"
 #include "game/world/mines/lamps.h"
@@ -63,7 +64,8 @@ constexpr std::array<HoloTable, 3> holoTables{{
 }};
 
 bool holoSolved(const Progress& progress) {
-  return std::ranges::all_of(holoTables, [&](const HoloTable& table) { return progress[table.key] == table.solved; });
+  return std::ranges::all_of(holoTables,
+                             [&](const HoloTable& table) { return progress[table.key] == table.solved; });
 }
 
 /// The lab's theme, under whatever the room adds. `music` is a share of the music's volume.
@@ -165,8 +167,9 @@ void entranceHall(RoomSetup& room) {
   music.loop({.useSound = "sndCavesWind"_snd, .vol = 0.5, .thisRoomSFX = true});
   room.add<objGUIshadow>(3);
 
-  lockExit(room, "way-out", {Way::front, {"caves3start"_room, {192, 124}}, "txt_cav3_dr0e"_txt},
-           {.triggerLock = "cav3_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_cav3_dr0e_lck1"_txt});
+  lockExit(
+      room, "way-out", {Way::front, {"caves3start"_room, {192, 124}}, "txt_cav3_dr0e"_txt},
+      {.triggerLock = "cav3_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_cav3_dr0e_lck1"_txt});
   // Parked off the floor while the bridge is the only way on.
   monorail(room, blueStop, redStop, "txt_mon_q_Ex"_txt, "txt_mon_ansBl"_txt, "txt_mon_ansR"_txt,
            crossing ? "monorail-parked" : "monorail");
@@ -192,9 +195,13 @@ void blueStation(RoomSetup& room) {
   openExit(room, "abra", {Way::back, {"caves3blueRight01"_room, "way-out"}, "txt_cav3_drAbra"_txt});
   scanItem(room, "lounge", {.globSet = "cav3_lounge"_key});
   scanItem(room, "arcade", {.globSet = "cav3_arcade"_key});
-  scanItem(room, "magazines", {.globSet = "cav3_magRack"_key,
-                               .first = [](Talk& talk) { talk.pages({0, 1, 2, 3, 4}).ask(); },
-                               .emotes = {{dontUnderstand, hmmm, curious}}});
+  scanItem(room, "magazines",
+           {.globSet = "cav3_magRack"_key,
+            .first =
+                [](Talk& talk) {
+                  talk.pages({0, 1, 2, 3, 4}).ask();
+                },
+            .emotes = {{dontUnderstand, hmmm, curious}}});
   glow(room, "arcade-screen", {.size = {24, 20}, .a1 = 0.5, .colourTint = Tint::teal, .flicker = true});
 }
 
@@ -212,8 +219,9 @@ void greenStation(RoomSetup& room) {
   monorail(room, redStop, yellowStop, "txt_mon_q_G"_txt, "txt_mon_ansR"_txt, "txt_mon_ansYl"_txt);
   openExit(room, "maurice", {Way::back, {"caves3greenLeft"_room, "way-out"}, "txt_cav3_drMaurice"_txt});
   scanItem(room, "food-processor",
-           {.globSet = "cav3_foodProc"_key,
-            .first = [](Talk& talk) { talk.pages(talk.done("clb3_foodProc"_key) ? std::vector{0, 1} : std::vector{0}); }});
+           {.globSet = "cav3_foodProc"_key, .first = [](Talk& talk) {
+              talk.pages(talk.done("clb3_foodProc"_key) ? std::vector{0, 1} : std::vector{0});
+            }});
   scanItem(room, "bin", {.globSet = "cav3_garbageCan"_key});
 }
 
@@ -242,17 +250,19 @@ void thembasLab(RoomSetup& room) {
   scanItem(room, "themba",
            {.globSet = "cav3_thembaBody"_key,
             .find = Find::bodyItem,
-            .first = [](Talk& talk) {
-              talk.pages(talk.done("cav3_abraJunk01"_key) ? std::vector{0, 1, 2} : std::vector{0, 1});
-            },
+            .first =
+                [](Talk& talk) {
+                  talk.pages(talk.done("cav3_abraJunk01"_key) ? std::vector{0, 1, 2} : std::vector{0, 1});
+                },
             .emotes = {{sad, curious, sad}}});
   scanItem(room, "datapad",
            {.globSet = "cav3_thembaDatapad"_key,
             .sprite = "sprCav3thembaDatapad"_spr,
-            .first = [](Talk& talk) {
-              talk.pages(talk.done("cav3_thembaBody"_key) ? std::vector{0, 1, 2, 3, 4, 5, 6}
-                                                          : std::vector{0, 1, 2, 3, 4, 5});
-            },
+            .first =
+                [](Talk& talk) {
+                  talk.pages(talk.done("cav3_thembaBody"_key) ? std::vector{0, 1, 2, 3, 4, 5, 6}
+                                                              : std::vector{0, 1, 2, 3, 4, 5});
+                },
             .animated = true});
   scanItem(room, "shelf", {.globSet = "cav3_thembaShelf"_key, .first = [](Talk& talk) {
                              talk.pages({talk.done("cav3_abraJunk01"_key) ? 0 : 1, 2, 3});
@@ -260,7 +270,10 @@ void thembasLab(RoomSetup& room) {
   scanItem(room, "station", {.globSet = "cav3_thembaStation"_key});
   scanItem(room, "boxes",
            {.globSet = "cav3_abraJunk01"_key,
-            .first = [](Talk& talk) { talk.pages({talk.done("cav3_thembaShelf"_key) ? 0 : 1, 2}).ask(); },
+            .first =
+                [](Talk& talk) {
+                  talk.pages({talk.done("cav3_thembaShelf"_key) ? 0 : 1, 2}).ask();
+                },
             .emotes = {{hmmm, dontUnderstand, curious}}});
   scanItem(room, "crates", {.globSet = "cav3_abraJunk02"_key});
   glinting(room, "note", {.globSet = "cav3_abraNote"_key, .again = pages({0})});
@@ -278,7 +291,8 @@ void abrasLab(RoomSetup& room) {
     passwordExit(room, "terminal", terminal("cutCav3AbraTerm"_room, "txt_cav3_drAbraTerm"_txt),
                  {.globSet = "cav3_abraTerm"_key, .pwLock = room.game.passcodes.cav3pass01});
   backFromTerminal(room, "cav3_tr7"_key, "cav3_cutAbraTerm"_key);
-  scanItem(room, "abra", {.globSet = "cav3_abraBody"_key, .find = Find::bodyItem, .emotes = {{sad, hmmm, sad}}});
+  scanItem(room, "abra",
+           {.globSet = "cav3_abraBody"_key, .find = Find::bodyItem, .emotes = {{sad, hmmm, sad}}});
   scanItem(room, "desk", {.globSet = "cav3_abraDesk"_key});
   glinting(room, "carrot", {.globSet = "cav3_abraCarrot"_key});
   scanItem(room, "book", {.globSet = "cav3_abraBook"_key});
@@ -292,8 +306,8 @@ void bethsLab(RoomSetup& room) {
   if (!room.done("cav3_cutFreyaTerm"_key)) {
     const bool disk = room.done("cav3_bootDisk"_key);
     lockExit(room, "terminal",
-             terminal("cutCav3FreyaTerm"_room, disk ? "txt_cav3_drFreyaTerm2"_txt : "txt_cav3_drFreyaTerm"_txt,
-                      "doorDisk"_room),
+             terminal("cutCav3FreyaTerm"_room,
+                      disk ? "txt_cav3_drFreyaTerm2"_txt : "txt_cav3_drFreyaTerm"_txt, "doorDisk"_room),
              {.toUnlockMe = "cav3_bootDisk"_key,
               .lockLabel = disk ? LockLabel::plain : LockLabel::locked,
               .pg1 = "txt_cav3_drFreyaTerm_lck1"_txt});
@@ -335,6 +349,7 @@ void mauricesLab(RoomSetup& room) {
   if (room.done("cav3_cutMauriceTermInit"_key))
     sound.loop({.useSound = "sndCavesHologramRoomAmbient"_snd, .thisRoomSFX = true});
   room.add<objCTRLcheckpoint>();
+  room.add<objCTRLcutscene>();
   openExit(room, "way-out", {Way::front, {"caves3greenStn"_room, "maurice"}, "txt_cav3_dr3"_txt});
   trigger(room, "threshold", {.globSet = "cav3_tr12"_key});
   if (!room.done("cav3_cutHolo"_key))
@@ -360,17 +375,19 @@ void mauricesLab(RoomSetup& room) {
   glinting(room, "datapad",
            {.globSet = "cav3_mauriceDatapad"_key,
             .sprite = "sprCav3mauriceDatapad"_spr,
-            .again = [](Talk& talk) {
-              talk.page({0, 3});
-              talk.pages({2, 3, 4, 5, 6});
-            },
+            .again =
+                [](Talk& talk) {
+                  talk.page({0, 3});
+                  talk.pages({2, 3, 4, 5, 6});
+                },
             .animated = true});
   item(room, "card",
        {.globSet = "cav3_dataCard01"_key, .sprite = "sprCav3dataCard"_spr, .takeMe = true, .animated = true});
   glow(room, "door-lamp", {.size = {24, 24}, .a1 = 0.5, .colourTint = Tint::teal});
   glow(room, "terminal-lamp", {.size = {16, 16}, .a1 = 0.5, .colourTint = Tint::teal});
   if (tablesOut || room.done("cav3_cutHolo"_key))
-    glow(room, "wall-glow", {.size = {220, 70}, .a1 = 0.25, .colourTint = Tint::teal, .pulseTo = Vec{236, 76}});
+    glow(room, "wall-glow",
+         {.size = {220, 70}, .a1 = 0.25, .colourTint = Tint::teal, .pulseTo = Vec{236, 76}});
 }
 
 /// Binh's equipment reads the data card, and says more once Beth's terminal has been opened.
@@ -384,7 +401,8 @@ void equipmentReading(Talk& talk) {
 
 void binhsLab(RoomSetup& room) {
   wing(room, 0.8);
-  room.add<objSoundBGM>().loop({.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.3, .thisRoomSFX = true});
+  room.add<objSoundBGM>().loop(
+      {.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.3, .thisRoomSFX = true});
   openExit(room, "way-out", {Way::front, {"caves3redStn"_room, "binh"}, "txt_cav3_dr4"_txt});
   if (!room.done("cav3_binhTerm"_key)) {
     const bool clue = room.touched("cav3_birthdayCards"_key);
@@ -399,9 +417,10 @@ void binhsLab(RoomSetup& room) {
   scanItem(room, "binh",
            {.globSet = "cav3_binhBody"_key,
             .find = Find::bodyItem,
-            .first = [](Talk& talk) {
-              talk.pages(talk.done("cav3_binhNotes01"_key) ? std::vector{0, 1, 2} : std::vector{0, 1});
-            },
+            .first =
+                [](Talk& talk) {
+                  talk.pages(talk.done("cav3_binhNotes01"_key) ? std::vector{0, 1, 2} : std::vector{0, 1});
+                },
             .emotes = {{sad, hmmm, sad}}});
   scanItem(room, "desk", {.globSet = "cav3_binhDesk"_key});
   scanItem(room, "drives", {.globSet = "cav3_binhDrives"_key});
@@ -426,7 +445,8 @@ void core(RoomSetup& room) {
   room.add<objSoundVol>().hold({.useSound = "sndBGMcaves3"_snd, .vol = 0, .channel = Channel::music});
   room.add<objSoundBGM>().loop(taken ? SoundSlot{.useSound = "sndBGMmissionSuccess"_snd}
                                      : SoundSlot{.useSound = "sndBGMserverRoom"_snd});
-  lockExit(room, "bridge", {Way::front, {"caves3entrance"_room, {128, 98}}, "txt_cav3_drEnt"_txt, "doorBridge"_room},
+  lockExit(room, "bridge",
+           {Way::front, {"caves3entrance"_room, {128, 98}}, "txt_cav3_drEnt"_txt, "doorBridge"_room},
            {.toUnlockMe = "cav3_energySource"_key,
             .lockLabel = LockLabel::plain,
             .pg1 = "txt_cav3_drEnt_lck1"_txt});
@@ -439,6 +459,7 @@ void core(RoomSetup& room) {
     glow(room, "heart-glow", {.size = {24, 24}, .a1 = 0.7, .colourTint = Tint::blue, .pulseTo = Vec{96, 96}});
   }
   trigger(room, "threshold", {.globSet = "cav3_tr15"_key});
+  room.add<objCTRLcutscene>();
   scanItem(room, "vozi", {.globSet = "cav3_voziBody"_key, .find = Find::bodyItem, .first = pages({0})});
   glow(room, "shaft-light", {.size = {160, 90}, .a1 = 0.25, .colourTint = Tint::blue});
   glow(room, "bridge-lamp", blueLamp);
@@ -449,7 +470,8 @@ void core(RoomSetup& room) {
 /// A terminal's pages, which go on to the core and its lamps.
 void terminalPages(RoomSetup& room, Key key, TextName table) {
   room.add<objAIStory>(Story{.globSet = key, .table = table, .whichRoom = "cutCav3ent"_room});
-  room.add<objSoundBGM>().loop({.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.4, .thisRoomSFX = true});
+  room.add<objSoundBGM>().loop(
+      {.useSound = "sndGenericTerminalAmbientLoop2"_snd, .vol = 0.4, .thisRoomSFX = true});
 }
 
 /// Pages read where the player stands, who is then let go.
@@ -535,8 +557,10 @@ void heartLifted(RoomSetup& room) {
   objSoundVol& volume = room.add<objSoundVol>();
   for (const Sound music : {"sndBGMserverRoom"_snd, "sndBGMmissionSuccess"_snd, "sndBGMcaves3"_snd})
     volume.hold({.useSound = music, .vol = 0, .channel = Channel::music});
-  room.add<objSoundBGM>().loop({.useSound = "sndFloLightContinuousFlux"_snd, .vol = 0.5, .thisRoomSFX = true});
-  glow(room, "heart-glow", {.size = {320, 320}, .a1 = 0.9, .colourTint = Tint::blue, .pulseTo = Vec{420, 420}});
+  room.add<objSoundBGM>().loop(
+      {.useSound = "sndFloLightContinuousFlux"_snd, .vol = 0.5, .thisRoomSFX = true});
+  glow(room, "heart-glow",
+       {.size = {320, 320}, .a1 = 0.9, .colourTint = Tint::blue, .pulseTo = Vec{420, 420}});
 }
 
 }  // namespace
@@ -606,12 +630,10 @@ void addLabRooms(Content& content) {
   rooms.add("caves3greenLeft"_room, mauricesLab);
   rooms.add("caves3redRight"_room, binhsLab);
   rooms.add("caves3core"_room, core);
-  rooms.add("cutCav3AbraTerm"_room, [](RoomSetup& room) {
-    terminalPages(room, "cav3_cutAbraTerm"_key, "obj_cav3_cutAbraTerm"_txt);
-  });
-  rooms.add("cutCav3BinhTerm"_room, [](RoomSetup& room) {
-    terminalPages(room, "cav3_cutBinhTerm"_key, "obj_cav3_cutBinhTerm"_txt);
-  });
+  rooms.add("cutCav3AbraTerm"_room,
+            [](RoomSetup& room) { terminalPages(room, "cav3_cutAbraTerm"_key, "obj_cav3_cutAbraTerm"_txt); });
+  rooms.add("cutCav3BinhTerm"_room,
+            [](RoomSetup& room) { terminalPages(room, "cav3_cutBinhTerm"_key, "obj_cav3_cutBinhTerm"_txt); });
   rooms.add("cutCav3FreyaTerm"_room, [](RoomSetup& room) {
     terminalPages(room, "cav3_cutFreyaTerm"_key, "obj_cav3_cutFreyaTerm"_txt);
   });
