@@ -115,10 +115,15 @@ const Arrival greenStop{"caves3greenStn"_room, {162, 140}};
 const Arrival redStop{"caves3redStn"_room, {162, 140}};
 
 void landingGround(RoomSetup& room) {
-  landing(room, {.intro = {.globSet = "cav3_tr1"_key},
-                 .wayIn = Doorway{Way::back, {"caves3entrance"_room, {112, 98}}, "txt_cav3_dr0"_txt},
-                 .closing = TriggerSettings{.globSet = "cav3_trOut"_key}})
-      .theme("sndBGMcaves3"_snd);
+  objSoundBGM& music =
+      landing(room, {.intro = {.globSet = "cav3_tr1"_key},
+                     .wayIn = Doorway{Way::back, {"caves3entrance"_room, {112, 98}}, "txt_cav3_dr0"_txt},
+                     .closing = TriggerSettings{.globSet = "cav3_trOut"_key}});
+  // The lab's own sounds are let go on the way out, and the shuttle waits to the tune of a job done.
+  if (room.game.mixer.groupLoaded(static_cast<int>(sounds)))
+    music.theme("sndBGMcaves3"_snd);
+  else
+    music.theme("sndBGMmissionSuccess"_snd);
   room.add<objGUIshadow>(6);
   glow(room, "portal-lamp-1", portalLamp);
   glow(room, "portal-lamp-2", portalLamp);
