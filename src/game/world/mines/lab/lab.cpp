@@ -235,6 +235,7 @@ void redStation(RoomSetup& room) {
   glow(room, "swinging-lamp", swingingRedLamp);
   monorail(room, hallPlatform, greenStop, "txt_mon_q_R"_txt, "txt_mon_ansEx"_txt, "txt_mon_ansGr"_txt);
   openExit(room, "binh", {Way::back, {"caves3redRight"_room, "way-out"}, "txt_cav3_drBinh"_txt});
+  trigger(room, "common-lab", objTrigCav3Trig5);
   scanItem(room, "cave-in", {.globSet = "cav3_caveIn01"_key, .again = pages({1})});
   scanItem(room, "rubble", {.globSet = "caveIn01"_key, .first = pages({0}), .again = pages({1})});
   room.place<objDust1>("dust");
