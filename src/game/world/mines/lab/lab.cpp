@@ -540,8 +540,7 @@ void bridgeGoesOut(RoomSetup& room) {
 
 void shapesAsOne(RoomSetup& room) {
   scene(room).fadeAt(90_ticks, room.state.returnPoint).backToPlay(Way::back).records("cav3_cutHolo"_key);
-  for (const char* spot : {"shape-1", "shape-2", "shape-3"})
-    room.place<Reel>(spot, "sprCutCav3holo"_spr, Playback{.rate = 0.6});
+  room.place<Reel>("shapes", "sprCutCav3holo"_spr, Playback{.rate = 0.6});
   glow(room, "glow", {.size = {200, 120}, .a1 = 0.3, .colourTint = Tint::teal, .pulseTo = Vec{220, 130}});
   room.add<objSoundBGM>().loop({.useSound = "sndCavesHologramRoomAmbient"_snd, .thisRoomSFX = true});
 }
