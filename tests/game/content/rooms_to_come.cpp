@@ -12,9 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The third comms mission
-    "comms3D1"_room, "comms3D1right"_room, "comms3D2"_room, "comms3D3right"_room, "comms3D4"_room, "comms3D4right"_room, "comms3D5"_room, "comms3D5right"_room,
-    "comms3Dbase01"_room, "comms3start"_room, "cutComms3end1"_room,
     // The third Colony B mission
     "colB3hallA"_room, "colB3hallAsouth"_room, "colB3hallB"_room, "colB3hallC"_room, "colB3hallD"_room, "colB3mess"_room, "colB3passage"_room, "colB3room01"_room,
     "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,
