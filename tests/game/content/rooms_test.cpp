@@ -93,6 +93,8 @@ class EveryRoom : public testing::TestWithParam<Room> {
     buildPathGrid(game);
     const Footing footing(*game.pathGrid);
     const Rect mask = game.player->bounds().moved(game.player->position * -1);
+    const auto [width, height] = game.world.plan().size;
+    picture_ = Rect{0, 0, width, height};
     for (const objTriggerVert1* trigger : game.world.all<objTriggerVert1>())
       if (!trigger->followsPlayer) reach(*trigger, footing.placeToTouch(trigger->bounds(), mask));
 
@@ -124,10 +126,13 @@ class EveryRoom : public testing::TestWithParam<Room> {
   std::map<std::string, bool> reached;
 
  private:
+  /// Something that stands wholly outside the picture is parked there for a time, and is not to be reached.
   std::optional<Vec> reach(const Talker& talker, std::optional<Vec> standing) {
-    reached[describe(talker)] |= standing.has_value();
+    if (talker.bounds().overlaps(picture_)) reached[describe(talker)] |= standing.has_value();
     return standing;
   }
+
+  Rect picture_;
 
   static std::string hearOut(Inspection& inspection, Talker& talker) {
     talker.diag_textbox();

@@ -12,11 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The third mines mission
-    "caves3blueLeft"_room, "caves3blueRight01"_room, "caves3blueStn"_room, "caves3core"_room, "caves3entrance"_room, "caves3greenLeft"_room,
-    "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,
-    "cutCav3AbraTerm"_room, "cutCav3BinhTerm"_room, "cutCav3FreyaTerm"_room, "cutCav3MauriceTerm"_room, "cutCav3MauriceTermInit"_room,
-    "cutCav3end2"_room, "cutCav3energySource"_room, "cutCav3ent"_room, "cutCav3holo"_room, "cutCav3lights"_room, "cutCav3voziBody"_room,
     // The third Colony B mission
     "colB3hallA"_room, "colB3hallAsouth"_room, "colB3hallB"_room, "colB3hallC"_room, "colB3hallD"_room, "colB3mess"_room, "colB3passage"_room, "colB3room01"_room,
     "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,

@@ -58,25 +58,25 @@ namespace vq {
 ///                      the music held silent.
 ///
 /// Exits, through the mines' door unless named:
-///   landing ground -> entrance hall at 112,94, "txt_cav3_dr0"; gone once `cav3_trDone` is set
-///   entrance hall -> landing ground at 192,120, "txt_cav3_dr0e", locked by `cav3_trDone`
+///   landing ground -> entrance hall at 112,98, "txt_cav3_dr0"; gone once `cav3_trDone` is set
+///   entrance hall -> landing ground at 192,124, "txt_cav3_dr0e", locked by `cav3_trDone`
 ///       ("txt_cav3_dr0e_lck1")
 ///   entrance hall: the monorail, question "txt_mon_q_Ex": blue labs to the blue station at 162,140, red labs
 ///       to the red station at 162,140; off the floor from the fourth light until done
 ///   entrance hall -> core at 84,136, "txt_cav3_drCore", over the bridge; off the floor until the fourth
-///       light, then at 128,92, and off the floor again once done
+///       light, then on the lip above 128,92, and off the floor again once done
 ///   each station: its monorail at 162,140, asking its own question of the ring ("txt_mon_q_B", "_Y", "_G",
 ///       "_R") with the two stops' names as answers; right leads on round the ring, left back. A ride to the
 ///       entrance hall ends at a point on its platform, never at its monorail, which is parked for a time
 ///   Chosen: the hall's monorail is parked, not removed, so the tools see it; nothing arrives at it.
 ///   blue station -> Themba's lab "txt_cav3_drThemba";  -> Abra's lab "txt_cav3_drAbra"
-///   Themba's lab -> blue station at 96,96, "txt_cav3_dr1";  Abra's lab -> blue station at 204,64,
-///       "txt_cav3_dr1"
-///   yellow station -> Beth's lab "txt_cav3_drFreya";  Beth's lab -> yellow station at 228,96,
+///   Themba's lab -> blue station, "txt_cav3_dr1";  Abra's lab -> blue station, "txt_cav3_dr1"; every lab
+///       leads back to the station's door that it was entered by
+///   yellow station -> Beth's lab "txt_cav3_drFreya";  Beth's lab -> yellow station,
 ///       "txt_cav3_dr2stn"
-///   green station -> Maurice's lab "txt_cav3_drMaurice";  Maurice's lab -> green station at 96,96,
+///   green station -> Maurice's lab "txt_cav3_drMaurice";  Maurice's lab -> green station,
 ///       "txt_cav3_dr3"
-///   red station -> Binh's lab "txt_cav3_drBinh";  Binh's lab -> red station at 234,96, "txt_cav3_dr4"
+///   red station -> Binh's lab "txt_cav3_drBinh";  Binh's lab -> red station, "txt_cav3_dr4"
 ///   Abra's terminal "txt_cav3_drAbraTerm", code `cav3pass01`, ready from the start with the usual prompt;
 ///       into its scene through the terminal passage; gone once `cav3_abraTerm` is set
 ///   Beth's terminal "txt_cav3_drFreyaTerm", locked or unlocked, until `cav3_bootDisk` is set, then
@@ -88,7 +88,7 @@ namespace vq {
 ///   Binh's terminal "txt_cav3_drBinhTerm", code `cav3pass02a`, ready once `cav3_birthdayCards` is read
 ///       ("txt_cav3_drBinhTerm_lck0", then "_lck1"); gone once `cav3_binhTerm` is set
 ///   core: "txt_cav3_energySource", locked until `cav3_cutVoziBody` ("_lck1"), into the taking; gone once
-///       taken.  core -> entrance hall at 128,93, "txt_cav3_drEnt", over the bridge, locked until
+///       taken.  core -> entrance hall at 128,98, "txt_cav3_drEnt", over the bridge, locked until
 ///       `cav3_energySource` ("txt_cav3_drEnt_lck1")
 ///   Chosen: a station is its wing's platform and corridor in one room; the labels for the platforms, the
 ///       yellow corridor, the break room, the sleeping quarters and the common lab stay unused.
@@ -109,7 +109,7 @@ namespace vq {
 ///   Maurice's lab   `cav3_mauriceDatapad` (ring, cube and spiral, for tables A, B and C by their labels;
 ///                   again whenever asked), `cav3_dataCard01` (taken), tables A, B and C once the first scene
 ///                   has played, until the hologram scene; the three projectors on the wall
-///   red station     `cav3_caveIn01`, `caveIn01`
+///   red station     `cav3_caveIn01`, `caveIn01`; `cav3_tr5` before the cave-in, asking whether to dig
 ///   Binh's lab      `cav3_binhBody`, `cav3_binhDesk`, `cav3_binhDrives`, `cav3_binhEquip` (wants the card),
 ///                   `cav3_binhNotes01`, `cav3_binhNotes02`
 ///   core            `cav3_voziBody`; the heart itself is the energy source's way, into its taking
@@ -121,8 +121,9 @@ namespace vq {
 /// The tables: A starts as a cube, B as a lattice, C as a ring; each yes turns a table on to the next shape
 /// (cube, needle, ring, lattice, spiral, and round again). Two turns each make ring, cube and spiral.
 ///
-/// Saves: the landing ground on arrival, and again once done (resume 192,120); any wing room while two lamps
-/// burn, resuming in the entrance hall at 112,94 with its reminder. Scenes: each terminal's pages, then the
+/// Saves: the landing ground on arrival, and again once done (resume 192,124); each wing room with a
+/// terminal, while two lamps burn, resuming in the entrance hall at 112,98 with its reminder. Scenes: each
+/// terminal's pages, then the
 /// shaft and the core with its lamps lit, and back where we stood; after the fourth, the bridge going out, in
 /// the entrance hall's picture, and back; the tables solved, the hologram scene; in the core, Vozi's scene
 /// and the taking of the heart, each back where we stood.
