@@ -94,7 +94,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     const Footing footing(*game.pathGrid);
     const Rect mask = game.player->bounds().moved(game.player->position * -1);
     const auto [width, height] = game.world.plan().size;
-    picture_ = Rect{0, 0, width, height};
+    picture_ = Rect{0, 0, 1.0 * width, 1.0 * height};
     for (const objTriggerVert1* trigger : game.world.all<objTriggerVert1>())
       if (!trigger->followsPlayer) reach(*trigger, footing.placeToTouch(trigger->bounds(), mask));
 
