@@ -25,11 +25,6 @@ constexpr Room roomsToCome[] = {
     "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,
     "cutCav3AbraTerm"_room, "cutCav3BinhTerm"_room, "cutCav3FreyaTerm"_room, "cutCav3MauriceTerm"_room, "cutCav3MauriceTermInit"_room,
     "cutCav3end2"_room, "cutCav3energySource"_room, "cutCav3ent"_room, "cutCav3holo"_room, "cutCav3lights"_room, "cutCav3voziBody"_room,
-    // The third Colony B mission
-    "colB3hallA"_room, "colB3hallAsouth"_room, "colB3hallB"_room, "colB3hallC"_room, "colB3hallD"_room, "colB3mess"_room, "colB3passage"_room, "colB3room01"_room,
-    "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,
-    "cutColB3terminal02_menu01"_room, "cutColB3terminal02_menu02"_room, "cutColB3terminal02_menu03"_room, "cutColB3terminal02a"_room,
-    "cutColB3terminal02b"_room, "cutColB3terminal02c"_room, "cutColB3voveraBody"_room, "cutColB3voveraBody2"_room, "cutColB3voveraBody3"_room,
     // The third domes mission
     "agro301"_room, "agro302"_room, "agro303"_room, "agro304"_room, "agro305"_room, "agro306"_room, "agro307"_room, "agro3hub"_room, "agro3left"_room, "agro3right"_room,
     "agro3start"_room, "cutAgro3rizoduBody"_room,
