@@ -113,6 +113,7 @@ TEST_F(Housing, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_EQ(state().checkPoint, Checkpoint::midMission);
   EXPECT_EQ(refusal("colB3hallAsouth"_room), game().texts["txt_clb3_lck1"_txt]);
   EXPECT_THAT(scan("clb3_foodProc"_key), SizeIs(4));
+  run(20_ticks);
   pushDoorTo("cutColB3foodProc"_room);
   arriveIn("cutColB3foodProc"_room);
   EXPECT_THAT(listen(), SizeIs(1));

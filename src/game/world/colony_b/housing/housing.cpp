@@ -9,6 +9,7 @@
 #include "game/save/checkpoint.h"
 #include "game/story/ai_story.h"
 #include "game/story/goals.h"
+#include "game/story/watcher.h"
 #include "game/world/colony_b/fittings.h"
 #include "game/world/landing.h"
 
@@ -291,6 +292,7 @@ void heronHangar(RoomSetup& room) {
                 },
             .trackCount = "qtySchematics"_key});
   scanItem(room, "vovera", body("clb3_voveraBody"_key, {}));
+  room.add<objCTRLcutscene>();
   scanItem(room, "heron", {.globSet = "clb3_ship01"_key, .first = pages({0}), .again = [](Talk& talk) {
                              talk.page({0, 3});
                            }});
