@@ -100,6 +100,7 @@ std::vector<std::pair<Room, Passage>> doorPassages() {
       {"doorColB1"_room, colonyBDoor()},
       {"doorCaves2"_room, door("sprDoorCaves2"_spr, "sndDoorColA1"_snd, {15_ticks, 0.1})},
       {"doorWorks"_room, door("sprDoorWorks"_spr, "sndDoorHatch1"_snd, {15_ticks, 0.1})},
+      {"doorEngine"_room, door("sprDoorEngine"_spr, "sndDoorColA1"_snd, {15_ticks, 0.1})},
       {"doorCaves3"_room, objDoorComms("sprDoorCaves3"_spr)},
       {"doorCommsAnim"_room, objDoorCommsNew("sprDoorComms"_spr)},
       {"doorOutside1"_room, door("sprDoorOutside1"_spr, "sndAgroRubbleSteps"_snd, {0_ticks, 0.05})},

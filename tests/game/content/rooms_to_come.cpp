@@ -12,14 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The second Colony B mission
-    "colB2ICUR2"_room, "colB2OR"_room, "colB2exam"_room, "colB2hallL"_room, "colB2hallR"_room, "colB2hallTop"_room, "colB2rec"_room, "colB2start"_room, "colB2xray"_room,
-    "cutColB2recepSwitch"_room,
-    // The terraforming fields
-    "terraHall01"_room, "terraRoom01"_room, "terraRoom02"_room, "terraStart"_room, "terraTube"_room,
-    // The third comms mission
-    "comms3D1"_room, "comms3D1right"_room, "comms3D2"_room, "comms3D3right"_room, "comms3D4"_room, "comms3D4right"_room, "comms3D5"_room, "comms3D5right"_room,
-    "comms3Dbase01"_room, "comms3start"_room, "cutComms3end1"_room,
     // The third mines mission
     "caves3blueLeft"_room, "caves3blueRight01"_room, "caves3blueStn"_room, "caves3core"_room, "caves3entrance"_room, "caves3greenLeft"_room,
     "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,

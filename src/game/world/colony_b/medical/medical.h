@@ -56,9 +56,10 @@ namespace vq {
 ///   west corridor  `clb2_medDrone01`
 ///   north corridor `clb2_terminal01`, `clb2_scrubSink`, `clb2_ORscrubs`
 ///   exam           `clb2_medRec03`, `clb2_meds01`, `clb2_yagmurBody`, `clb2_examDebris`
-///   X-ray lab      `clb2_medRec04` (Vozi's: it gives his back away; the film is lost), `clb2_meds02` on the
-///                  desk, `clb2_xray01`, `clb2_schematics` (the drawing on a sling: the lever moved left)
-///   theatre        `clb2_medRec02` (Vovera's, in Dr Xu's hand: no sleep, the table, the 31 tablets),
+///   X-ray lab      `clb2_medRec04` (Vovera's, in Dr Xu's hand: no sleep, the table, the 31 tablets),
+///                  `clb2_meds02` on the desk, `clb2_xray01` (the lightbox's clip waits for Vozi's film),
+///                  `clb2_schematics` (the drawing on a sling: the lever moved left)
+///   theatre        `clb2_medRec02` (Vozi's, in Dr Xu's hand: it gives his back away; the film is lost),
 ///                  `clb2_meds04`, `clb2_xuBody`, `clb2_ORequip`, `clb2_dataCard01`, `clb2_remains01`
 ///   ICU            `clb2_meds03`, `clb2_obasekiBody`, `clb2_dariusBody` in the chair, `clb2_medDrone02`
 ///                  (the treatment cabinet: "No action needed"), `clb2_ICUdebris`
@@ -66,7 +67,8 @@ namespace vq {
 ///   Chosen: the nurses' terminal is neither in the west corridor nor in the lab, so that coming back to
 ///       the corridor with its code always finds the lab's door ready.
 ///   Chosen: Radove's record at reception and Rizodu's in the exam room; the X-ray lab and the theatre hold
-///       the two that the evenings quote.
+///       the two that the evenings quote. Vozi's is `clb2_medRec02`, as his evening asks after that key
+///       before it lets the player say that they have read his file.
 ///
 /// Saves: the landing ground on arrival, and again once done (resume 205,126); the west corridor while
 /// two records are left, resuming at reception at 256,242 with its reminder. Scenes: the triage terminal's

@@ -59,7 +59,7 @@ namespace vq {
 ///
 /// Exits (ladders up go `Way::back`, down `Way::front`; every door of the hub passes through the comms door):
 ///   landing ground -> first floor at 160,144, "txt_com3_dr0"; gone once `com3_trDone` is set
-///   first floor -> landing ground at 120,126, "txt_com3_dr0e", locked by `com3_trDone`
+///   first floor -> landing ground, beside its door, "txt_com3_dr0e", locked by `com3_trDone`
 ///       ("txt_com3_dr0e_lck1")
 ///   first floor: the lift, up only, to the second floor at 96,112
 ///   first floor -> switching room at 186,186, "txt_com3_dr1Fr";  switching room -> first floor at 224,112,
@@ -113,7 +113,7 @@ namespace vq {
 /// caves' arrival, which reads [1][0..2], asks, and then [4][0]; `objTrigCom3tr6` across the foot of the
 /// monitoring room's ladder up, there once the caves are seen, so it plays on the way to the map's door.
 ///
-/// Saves: the landing ground on arrival, and again once done (resume 116,125); the fourth floor catwalk
+/// Saves: the landing ground on arrival, and again once done (resume 116,214); the fourth floor catwalk
 /// always (resume 202,118, with its reminder). Scene: on the deck her body, once read, fades into four pages
 /// of Tally's (the player at 152,152 there) and back to where we stood; the done trigger follows there.
 ///
