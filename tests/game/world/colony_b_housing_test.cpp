@@ -127,7 +127,9 @@ TEST_F(Housing, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_THAT(listen({square}), SizeIs(2));
   follow({"colB3ship"_room});
   EXPECT_THAT(scan("clb3_schem04"_key), SizeIs(4));
+  const int bodies = state().bodyCount;
   scan("clb3_voveraBody"_key);
+  EXPECT_EQ(state().bodyCount, bodies + 1);
   arriveIn("cutColB3voveraBody"_room);
   EXPECT_THAT(listen(), SizeIs(2));
   arriveIn("cutColB3voveraBody2"_room);
