@@ -43,13 +43,12 @@ Texture::Texture(rt::Size extent)
 }
 
 Texture::Texture(Image image) : Texture(image.size) {
-  for (Pixel& pixel : image.pixels) {
-    if (pixel.alpha == 255) continue;
-    const auto weighted = [&](int value) {
-      return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
-    };
-    pixel = {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
-  }
+  premultiply(image);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+}
+
+Texture::Texture(const UnpackedImage& image) : Texture(image.size) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   image.pixels.data());
 }

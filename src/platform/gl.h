@@ -31,6 +31,7 @@ class Texture : public Object {
  public:
   explicit Texture(rt::Size extent);
   explicit Texture(Image image);
+  explicit Texture(const UnpackedImage& image);
 
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }

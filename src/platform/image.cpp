@@ -17,6 +17,16 @@ namespace {
 /// A header that claims more than any baked sheet has is damaged.
 constexpr png_uint_32 longestSide = 16384;
 
+std::size_t texelsIn(rt::Size size) { return static_cast<std::size_t>(size.width) * size.height; }
+
+Pixel premultiplied(Pixel pixel) {
+  if (pixel.alpha == 255) return pixel;
+  const auto weighted = [&](int value) {
+    return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
+  };
+  return {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
+}
+
 }  // namespace
 
 void Image::save(const std::filesystem::path& png) const {
@@ -66,18 +76,48 @@ PackedImage::PackedImage(const std::filesystem::path& png) {
   throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", png.string()));
 }
 
+void premultiply(Image& image) {
+  if (std::exchange(image.premultiplied, true)) return;
+  for (Pixel& pixel : image.pixels) pixel = premultiplied(pixel);
+}
+
+void PackedImage::premultiply() {
+  if (std::exchange(premultiplied_, true)) return;
+  if (!palette_.empty()) {
+    for (Pixel& pixel : palette_) pixel = premultiplied(pixel);
+    return;
+  }
+  for (std::size_t at = 0; at < data_.size(); at += sizeof(Pixel)) {
+    Pixel pixel;
+    std::memcpy(&pixel, &data_[at], sizeof pixel);
+    pixel = premultiplied(pixel);
+    std::memcpy(&data_[at], &pixel, sizeof pixel);
+  }
+}
+
 Image PackedImage::cut(int left, int top, rt::Size part) const {
   Image image(part);
+  image.premultiplied = premultiplied_;
+  copy(left, top, part, image.pixels.data());
+  return image;
+}
+
+UnpackedImage PackedImage::unpacked() const {
+  UnpackedImage image{size_, Pages(texelsIn(size_) * sizeof(Pixel))};
+  copy(0, 0, size_, reinterpret_cast<Pixel*>(image.pixels.data()));
+  return image;
+}
+
+void PackedImage::copy(int left, int top, rt::Size part, Pixel* to) const {
   for (int y = 0; y < part.height; ++y) {
     const auto first = static_cast<std::size_t>((top + y) * size_.width + left);
-    Pixel* row = &image.at(0, y);
+    Pixel* row = to + static_cast<std::ptrdiff_t>(y) * part.width;
     if (palette_.empty())
       std::memcpy(static_cast<void*>(row), &data_[first * sizeof(Pixel)], part.width * sizeof(Pixel));
     else
       std::transform(&data_[first], &data_[first] + part.width, row,
                      [&](int index) { return palette_[index]; });
   }
-  return image;
 }
 
 }  // namespace platform

@@ -32,8 +32,12 @@ struct Image {
   const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.width + x)]; }
 
   rt::Size size;
-  std::vector<Pixel> pixels;  ///< Row by row from the top.
+  std::vector<Pixel> pixels;   ///< Row by row from the top.
+  bool premultiplied = false;  ///< Whether the colours have been multiplied by their opacity.
 };
+
+/// Multiplies the colours by their opacity, unless that has been done.
+void premultiply(Image& image);
 
 /// Bytes that go back to the system as soon as they are freed, whichever thread made them.
 class Pages {
@@ -53,6 +57,12 @@ class Pages {
   std::size_t size_ = 0;
 };
 
+/// Whole pixels, with their colours multiplied by their opacity, in pages of their own.
+struct UnpackedImage {
+  rt::Size size;
+  Pages pixels;
+};
+
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
 class PackedImage {
  public:
@@ -62,14 +72,24 @@ class PackedImage {
   rt::Size size() const { return size_; }
   std::size_t bytes() const { return data_.size(); }
 
+  /// Multiplies the colours by their opacity, as textures keep them, so that the parts that are cut from
+  /// it need not be.
+  void premultiply();
+
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
+  /// All of it, once it has been premultiplied.
+  UnpackedImage unpacked() const;
 
  private:
   rt::Size size_;
+  /// Writes the part's rows one after another.
+  void copy(int left, int top, rt::Size part, Pixel* to) const;
+
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
   Pages data_;
+  bool premultiplied_ = false;
 };
 
 }  // namespace platform

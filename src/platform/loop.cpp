@@ -48,8 +48,11 @@ void run(rt::Host& host, const std::string& title, rt::Sprite icon, const std::f
     }
     // Nothing is drawn that nobody can see, nor again what the window already shows.
     const bool wanted = !host.window.requests.screenshots.empty();
-    if (!display.visible() && !wanted) continue;
-    if (!renderer.draw(host.picture, controls.takeExposure() || wanted)) continue;
+    const bool drawn =
+        (display.visible() || wanted) && renderer.draw(host.picture, controls.takeExposure() || wanted);
+    // The sounds that the frames began have been opening while it drew.
+    speakers.keepUp();
+    if (!drawn) continue;
     saveScreenshots(renderer, host);
     display.present();
   }

@@ -102,6 +102,25 @@ Painter::Painter(const rt::Catalog& catalog)
                  {GL_NEAREST, GL_REPEAT},
                  {GL_LINEAR, GL_REPEAT}}} {}
 
+void Painter::warmUp(rt::Size screen) {
+  const gl::Framebuffer surface({1, 1});
+  const gl::Texture texel(Image({1, 1}));
+  for (const GLuint framebuffer : {GLuint{surface}, GLuint{0}}) {
+    const Rect viewport = framebuffer == 0 ? areaOf(screen) : areaOf(surface.texture.size);
+    aimAt({framebuffer, viewport, viewport});
+    for (const Mix mix : {Mix::replace, Mix::over, Mix::multiply}) {
+      addQuad({.program = flat_, .mix = mix}, snapped(Rect{0, 0, 1, 1}), {}, {});
+      for (const bool smooth : {false, true}) {
+        addQuad({textured_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
+        addQuad({evenEdged_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
+      }
+    }
+    batch_.clear(1);
+  }
+  batch_.flush();
+  glFinish();
+}
+
 bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   const std::uint64_t texturesBefore = gl::Texture::made();
   if (picture.flushTextures) textures_.dropSheets();

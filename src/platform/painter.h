@@ -21,6 +21,11 @@ class Painter {
 
   const TextureCache& textures() const { return textures_; }
 
+  /// The driver readies each program for each way of blending and each target when it is first drawn
+  /// with, which would fall on the first frames. This draws each of them once, into a corner of the
+  /// window's framebuffer, which has the size `screen`, and clears that again.
+  void warmUp(rt::Size screen);
+
  private:
   /// Where drawing goes.
   struct Target {

@@ -8,7 +8,9 @@
 namespace platform {
 
 Renderer::Renderer(const Display& display, const rt::Catalog& catalog)
-    : display_(display), painter_(std::make_unique<Painter>(catalog)) {}
+    : display_(display), painter_(std::make_unique<Painter>(catalog)) {
+  painter_->warmUp(display.pixels());
+}
 
 Renderer::~Renderer() = default;
 

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/error.h"
 
@@ -24,7 +25,9 @@ std::optional<Pixel> solidColourOf(const Image& image) {
 }  // namespace
 
 Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
-    : sprite_(sprite), file_(assets / sprite.file), decoding_(loader.load(file_)) {}
+    : sprite_(sprite),
+      file_(assets / sprite.file),
+      decoding_(loader.load(file_, sprite.frames == 1 && texelsIn(sizeOf(sprite)) > mostTexelsToShare)) {}
 
 rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
   const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
@@ -36,15 +39,22 @@ const PackedImage& Sheet::image() {
   // Only a failure leaves it unset, and that has been reported once already.
   if (!decoding_.valid())
     throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", file_.string()));
-  PackedImage image = decoding_.get();
-  if (image.size() != sizeOf(sprite_))
+  LoadedPicture loaded = decoding_.get();
+  if (loaded.packed.size() != sizeOf(sprite_))
     throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file_.string()));
-  return image_.emplace(std::move(image));
+  unpacked_ = std::move(loaded.whole);
+  return image_.emplace(std::move(loaded.packed));
 }
 
 const gl::Texture& Sheet::frame(int index) {
-  if (!frames_.contains(index)) frames_.try_emplace(index, cut(index));
-  return frames_.at(index);
+  if (const auto found = frames_.find(index); found != frames_.end()) return found->second;
+  image();
+  if (unpacked_ && index == 0) {
+    // Its pages go back to the system here, though they were taken on the loader's thread.
+    const UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
+    return frames_.try_emplace(index, unpacked).first->second;
+  }
+  return frames_.try_emplace(index, cut(index)).first->second;
 }
 
 Cell Sheet::cell(int index) {
@@ -58,7 +68,8 @@ Cell Sheet::cell(int index) {
 
 std::size_t Sheet::bytes() const {
   const std::size_t texels = frames_.size() * texelsIn(sprite_.size) + (whole_ ? texelsIn(whole_->size) : 0);
-  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + texels * sizeof(Pixel);
+  const std::size_t unpacked = unpacked_ ? unpacked_->pixels.size() : 0;
+  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + texels * sizeof(Pixel) + unpacked;
 }
 
 rt::Rect Sheet::areaOf(int index) const {

@@ -22,7 +22,8 @@ struct Cell {
 
 /// A sprite's frames. Its picture is decoded away from the caller from the moment the sheet is made, and
 /// each frame becomes a texture when it is first drawn, which spreads the cost of a full-screen animation
-/// over its length.
+/// over its length. A sheet of one large frame is unpacked with its decoding, so that only the copy into
+/// the texture is left to the caller.
 class Sheet {
  public:
   Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
@@ -44,8 +45,9 @@ class Sheet {
 
   const rt::SpriteInfo& sprite_;
   std::filesystem::path file_;
-  std::future<PackedImage> decoding_;
+  std::future<LoadedPicture> decoding_;
   std::optional<PackedImage> image_;
+  std::optional<UnpackedImage> unpacked_;  ///< The one frame, until it becomes a texture.
   std::map<int, gl::Texture> frames_;
   std::optional<gl::Texture> whole_;
   std::vector<std::optional<Pixel>> solids_;  ///< Of each frame in `whole_`.

@@ -42,6 +42,7 @@ class Walk : public testing::Test, public Stage {
     for (int frame = 0; frame < time.count; ++frame) {
       run();
       speakers_.play(host.mixer.commands());
+      speakers_.keepUp();
       const std::vector<float> both = speakers_.listen(samplesPerFrame);
       for (std::size_t left = 0; left < both.size(); left += 2) {
         heard.level += both[left] * both[left];

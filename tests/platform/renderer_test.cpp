@@ -69,6 +69,10 @@ TEST_F(Rendering, BlendsShapesAndSpritesAlike) {
   Image dot({2, 1}, {200, 100, 0});
   dot.at(1, 0).alpha = 0;
   const rt::Sprite sprite = addSprite("dot", dot);
+  // A sheet this large gets a texture of its own, unpacked while it is decoded.
+  Image large({40, 30}, {200, 100, 0, 0});
+  large.at(0, 0).alpha = 255;
+  const rt::Sprite largeSprite = addSprite("large", large);
 
   for (const auto& [blend, alpha, result] : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(blend) << " at " << alpha);
@@ -80,10 +84,13 @@ TEST_F(Rendering, BlendsShapesAndSpritesAlike) {
     draw.alpha = alpha;
     fill({0, 0, 1, 1}, {200, 100, 0});
     draw.sprite(sprite, {4, 0});
+    draw.sprite(largeSprite, {8, 0});
     const Image image = shot();
     EXPECT_THAT(image.at(0, 0), Is(result));
     EXPECT_THAT(image.at(4, 0), Is(result));
     EXPECT_THAT(image.at(5, 0), Is(ground)) << "under a clear texel";
+    EXPECT_THAT(image.at(8, 0), Is(result));
+    EXPECT_THAT(image.at(9, 0), Is(ground)) << "under a clear texel of a large sheet";
   }
 }
 

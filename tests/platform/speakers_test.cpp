@@ -49,6 +49,7 @@ class Playback : public testing::Test {
     for (int frame = 0; frame < frames; ++frame) {
       mixer.endFrame();
       speakers.play(mixer.commands());
+      speakers.keepUp();
       const Samples both = speakers.listen(samplesPerFrame);
       for (std::size_t i = 0; i < both.size(); i += 2) {
         left.push_back(both[i]);
@@ -114,6 +115,22 @@ TEST_F(Playback, ALoopComesBackAfterALongStall) {
   speakers.listen(3 * rate);
   run(1);
   EXPECT_NEAR(peak(run(1)), amplitude, 0.01);
+}
+
+TEST_F(Playback, SoundsStartedTogetherStartOnTheSameSample) {
+  // Copies of one file, opened side by side: late or out of step, they would not add up to twice the tone
+  // in the first frame.
+  constexpr int copies = 4;
+  std::vector<rt::SoundInfo> infos(copies, info);
+  std::vector<rt::SoundDef> sounds;
+  for (const rt::SoundInfo& each : infos) sounds.push_back({&each, 0});
+  mixer.reset(sounds);
+  for (rt::SoundId sound = 0; sound < copies; ++sound) {
+    mixer.play(sound);
+    mixer.setGain(sound, 0.5);
+  }
+  EXPECT_NEAR(peak(run(1)), copies * amplitude / 2, 0.02);
+  expectSmooth(run(20));
 }
 
 TEST_F(Playback, ADamagedSoundIsNamed) {

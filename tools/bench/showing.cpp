@@ -89,6 +89,7 @@ Milliseconds Showing::show() {
   const Milliseconds time = timeOf([&] {
     speakers_.play(host.mixer.commands());
     screen_.show(host.picture);
+    speakers_.keepUp();
   });
   speakers_.listen(platform::Speakers::loopbackRate / rt::framesPerSecond);
   return time;
@@ -100,6 +101,7 @@ void Showing::skip() {
   for (const rt::MixerCommand& command : run_.game().host.mixer.commands())
     if (command.kind != rt::MixerCommand::Kind::start || command.loop) lasting.push_back(command);
   speakers_.play(lasting);
+  speakers_.keepUp();
 }
 
 }  // namespace bench

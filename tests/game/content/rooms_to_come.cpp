@@ -17,9 +17,6 @@ constexpr Room roomsToCome[] = {
     "caves3greenStn"_room, "caves3redRight"_room, "caves3redStn"_room, "caves3start"_room, "caves3yellowRight"_room, "caves3yellowStn"_room,
     "cutCav3AbraTerm"_room, "cutCav3BinhTerm"_room, "cutCav3FreyaTerm"_room, "cutCav3MauriceTerm"_room, "cutCav3MauriceTermInit"_room,
     "cutCav3end2"_room, "cutCav3energySource"_room, "cutCav3ent"_room, "cutCav3holo"_room, "cutCav3lights"_room, "cutCav3voziBody"_room,
-    // The third domes mission
-    "agro301"_room, "agro302"_room, "agro303"_room, "agro304"_room, "agro305"_room, "agro306"_room, "agro307"_room, "agro3hub"_room, "agro3left"_room, "agro3right"_room,
-    "agro3start"_room, "cutAgro3rizoduBody"_room,
     // The rift
     "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
