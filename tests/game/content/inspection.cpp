@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <set>
 
 #include "footing.h"
 #include "game/control/controller.h"
@@ -237,6 +238,9 @@ void Inspection::follow(Choice answer, bool oneRoom) {
   // Screens that wait for a press get one now and then.
   constexpr int patience = 10 * rt::framesPerSecond;
   Room room = game().room();
+  // A chain of scenes may offer a way round and round, beside its way out: once it comes back to a room
+  // of this walk, everything further has been seen.
+  std::set<Room> entered;
   for (int inRoom = 0, rested = 0; rested < quietSpell.count; ++inRoom) {
     if (inRoom == longestScene.count) return fault("the player is never let go");
     if (game().state.textBox == TextBox::open) reply(answer);
@@ -249,6 +253,7 @@ void Inspection::follow(Choice answer, bool oneRoom) {
     inRoom = 0;
     left_ = true;
     if (stillToCome(room) || room == "missionSelect"_room) return;
+    if (!entered.insert(room).second) return;
     // A scene that was started by itself has nowhere to send the player back to.
     if (!oneRoom || game().here().point != firstReturnPoint_) checkArrival(game().here());
     if (oneRoom) return;

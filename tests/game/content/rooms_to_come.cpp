@@ -12,11 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The third Colony B mission
-    "colB3hallA"_room, "colB3hallAsouth"_room, "colB3hallB"_room, "colB3hallC"_room, "colB3hallD"_room, "colB3mess"_room, "colB3passage"_room, "colB3room01"_room,
-    "colB3room02"_room, "colB3room05"_room, "colB3ship"_room, "colB3start"_room, "cutColB3foodProc"_room, "cutColB3terminal02"_room,
-    "cutColB3terminal02_menu01"_room, "cutColB3terminal02_menu02"_room, "cutColB3terminal02_menu03"_room, "cutColB3terminal02a"_room,
-    "cutColB3terminal02b"_room, "cutColB3terminal02c"_room, "cutColB3voveraBody"_room, "cutColB3voveraBody2"_room, "cutColB3voveraBody3"_room,
     // The rift
     "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
