@@ -58,4 +58,29 @@ const Exit& Explorer::doorTo(Room room) {
   throw std::out_of_range(std::string(nameOf(room)));
 }
 
+void Explorer::reach(const Interactable& thing) {
+  for (int remarks = 0; remarks < 4; ++remarks) {
+    const bool arrived = walkTo(*this, thing);
+    if (state().textBox != TextBox::none)
+      listen(answers);
+    else if (arrived)
+      return;
+  }
+  FAIL() << thing.name() << " is out of reach in " << nameOf(game().room());
+}
+
+Pages Explorer::scan(Key key) {
+  reach(thing(key));
+  const Pages pages = scanHere(*this, answers);
+  run(4_frames);
+  EXPECT_TRUE(progress().done(key)) << key.name();
+  return pages;
+}
+
+Pages Explorer::use(Key key) {
+  reach(thing(key));
+  press(xKey);
+  return readOn(*this, answers);
+}
+
 }  // namespace vq::test

@@ -28,6 +28,15 @@ class Explorer : public Stage {
   // Each throws std::out_of_range when the room has none.
   const Interactable& thing(Key key);
   const Exit& doorTo(Room room);
+
+  /// What the helpers below answer to whatever is asked on the way.
+  std::vector<Choice> answers = {Choice::square};
+  /// Walks up to a thing, hearing out what is said on the way. The test fails where it cannot be reached.
+  void reach(const Interactable& thing);
+  /// Scans a thing and reads it through, and expects its key to be done.
+  Pages scan(Key key);
+  /// Presses something that is read, or taken, with the confirm key.
+  Pages use(Key key);
 };
 
 }  // namespace vq::test

@@ -21,28 +21,9 @@ constexpr Mission hub{Site::comms, 2};
 /// A player who climbs the hub on foot, and hears Tally out on the way.
 class Hub : public testing::Test, protected Explorer {
  protected:
-  Hub() : Explorer(hub, Area::comms, 11) {}
+  Hub() : Explorer(hub, Area::comms, 11) { answers = {square, square}; }
 
   Pages listen() { return Explorer::listen({square, square}); }
-
-  void reach(const Interactable& thing) {
-    for (int remarks = 0; remarks < 4; ++remarks) {
-      const bool arrived = walkTo(*this, thing);
-      if (state().textBox != TextBox::none)
-        listen();
-      else if (arrived)
-        return;
-    }
-    FAIL() << thing.name() << " is out of reach in " << nameOf(game().room());
-  }
-
-  Pages scan(Key key) {
-    reach(thing(key));
-    const Pages pages = scanHere(*this, {square, square});
-    run(4_frames);
-    EXPECT_TRUE(progress().done(key)) << key.name();
-    return pages;
-  }
 
   Pages tryDoor(Room room) {
     reach(doorTo(room));

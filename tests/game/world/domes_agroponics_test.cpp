@@ -25,25 +25,6 @@ class Agroponics : public testing::Test, protected Explorer {
 
   Pages listen() { return Explorer::listen({square}); }
 
-  void reach(const Interactable& thing) {
-    for (int remarks = 0; remarks < 4; ++remarks) {
-      const bool arrived = walkTo(*this, thing);
-      if (state().textBox != TextBox::none)
-        listen();
-      else if (arrived)
-        return;
-    }
-    FAIL() << thing.name() << " is out of reach in " << nameOf(game().room());
-  }
-
-  Pages scan(Key key) {
-    reach(thing(key));
-    const Pages pages = scanHere(*this, {square});
-    run(4_frames);
-    EXPECT_TRUE(progress().done(key)) << key.name();
-    return pages;
-  }
-
   void tryDoor(Room room) {
     reach(doorTo(room));
     press(xKey);

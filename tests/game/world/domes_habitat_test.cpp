@@ -25,25 +25,6 @@ class HabitatDome : public testing::Test, protected Explorer {
  protected:
   HabitatDome() : Explorer(habitat, Area::domes, 13) { state().whichAct = stormAct + 1; }
 
-  void reach(const Interactable& thing) {
-    for (int remarks = 0; remarks < 4; ++remarks) {
-      const bool arrived = walkTo(*this, thing);
-      if (state().textBox != TextBox::none)
-        listen({square});
-      else if (arrived)
-        return;
-    }
-    FAIL() << thing.name() << " is out of reach in " << nameOf(game().room());
-  }
-
-  Pages scan(Key key) {
-    reach(thing(key));
-    const Pages pages = scanHere(*this, {square});
-    run(4_frames);
-    EXPECT_TRUE(progress().done(key)) << key.name();
-    return pages;
-  }
-
   /// A press straight after a text has closed goes unheard.
   void settle() { run(20_ticks); }
 
