@@ -198,8 +198,6 @@ class objDoorPassage : public objDoorPar {
                 {.frame = passage_.backward ? frameCount() - 1 - std::floor(frame) : frame,
                  .scale = {passage_.mirrored ? -scale.x : scale.x, scale.y},
                  .alpha = 1});
-    // While the door plays, the room beyond it gets ready.
-    game.readyPicturesOf(state.doorSlot(state.whichWay).room, draw);
   }
 
   void roomEnd() override {
