@@ -30,6 +30,13 @@ constexpr int outdoorShadow = 6;
 constexpr int indoorShadow = 1;
 constexpr Colour beaconRed{242, 70, 70};
 constexpr Colour hazardRed{230, 60, 40};
+
+/// A part lying out in the open: once it has been found there is nothing left where it lay.
+ScanSettings lyingPart(Key key, Sprite sprite) {
+  ScanSettings settings = part(key, sprite);
+  settings.oneShot = true;
+  return settings;
+}
 constexpr Colour feederBlue{150, 200, 255};
 
 // The two ends of the collapse.
@@ -259,8 +266,9 @@ void debrisFieldRoom(RoomSetup& room) {
                   talk.pages({0, 1, 2, 3}).ask().pages({0}, 2).partsLeft();
                 },
             .emotes = {{hmmm, sad, curious}},
+            .oneShot = true,
             .animated = true});
-  glinting(room, "part-2", part("com2_comPart02"_key, "sprCom2part02"_spr));
+  glinting(room, "part-2", lyingPart("com2_comPart02"_key, "sprCom2part02"_spr));
   glinting(room, "board", bitSettings("com2_damagedBoard"_key, "sprCom2board"_spr));
   room.place<objParAnim>("mast-head", "sprCom2mastSmoke"_spr);
   beacon(room, "mast-beacon");
@@ -272,7 +280,7 @@ void stump(RoomSetup& room) {
   openExit(room, "way-west", {Way::left, {"comms2OutC3"_room, "way-east"}, "obj_com2_drW"_txt});
   openExit(room, "way-north", {Way::back, {"comms2OutA1"_room, "way-south"}, "obj_com2_drN"_txt});
   trigger(room, "inside-west", objTrigComms2tr8);
-  glinting(room, "part-3", part("com2_comPart03"_key, "sprCom2part03"_spr));
+  glinting(room, "part-3", lyingPart("com2_comPart03"_key, "sprCom2part03"_spr));
   glinting(room, "controller", bitSettings("com2_looseController"_key, "sprCom2controller"_spr));
   scanItem(room, "pages",
            {.globSet = "com2_pages4"_key,
@@ -312,7 +320,7 @@ void ridgePath(RoomSetup& room) {
   } else {
     trigger(room, "arrival", {.globSet = "com2_tr9"_key});
   }
-  glinting(room, "part-4", part("com2_comPart04"_key, "sprCom2part04"_spr));
+  glinting(room, "part-4", lyingPart("com2_comPart04"_key, "sprCom2part04"_spr));
   glinting(room, "switch", bitSettings("com2_faultySwitch"_key, "sprCom2switch"_spr));
   scanItem(room, "notebook",
            {.globSet = "com2_book1"_key,
