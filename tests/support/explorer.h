@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/player/exit.h"
+#include "support/reader.h"
 #include "support/walker.h"
 
 namespace vq::test {
@@ -24,6 +25,8 @@ class Explorer : public Stage {
   void follow(std::initializer_list<Room> route);
 
   std::string cell(TextName table, int row, int column) { return game().texts.at(table, {row, column}); }
+  /// Some cells of a table, as the game fills them in.
+  Pages text(TextName table, std::initializer_list<Cell> wanted) { return cells(*this, table, wanted); }
 
   // Each throws std::out_of_range when the room has none.
   const Interactable& thing(Key key);

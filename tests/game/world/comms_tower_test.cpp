@@ -44,8 +44,6 @@ class Tower : public testing::Test, protected Explorer {
     pushDoorTo(room);
     return listen();
   }
-
-  Pages text(TextName name, std::initializer_list<Cell> wanted) { return cells(*this, name, wanted); }
 };
 
 TEST_F(Tower, TheMissionIsPlayedFromLandingToTakeOff) {

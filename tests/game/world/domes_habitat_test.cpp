@@ -58,7 +58,6 @@ class HabitatDome : public testing::Test, protected Explorer {
     return said;
   }
 
-  Pages text(TextName table, std::initializer_list<Cell> wanted) { return cells(*this, table, wanted); }
   std::string page(TextName table, int row, int column) { return cell(table, row, column); }
   int openKeypads() {
     int open = 0;

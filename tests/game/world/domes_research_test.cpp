@@ -52,8 +52,6 @@ class ResearchDome : public testing::Test, protected Explorer {
     return pages;
   }
 
-  Pages text(TextName table, std::initializer_list<Cell> wanted) { return cells(*this, table, wanted); }
-
   int stage() { return state().subQuests; }
 };
 

@@ -27,8 +27,6 @@ class Lab : public testing::Test, protected Explorer {
     return listen(answers);
   }
 
-  Pages text(TextName name, std::initializer_list<Cell> wanted) { return cells(*this, name, wanted); }
-
   const Door& door(Room room) { return dynamic_cast<const Door&>(doorTo(room)); }
 
   /// The stops that the platform's monorail offers, right and then left.

@@ -27,8 +27,6 @@ class Refinery : public testing::Test, protected Explorer {
     press(xKey);
     return listen(answers);
   }
-
-  Pages text(TextName name, std::initializer_list<Cell> wanted) { return cells(*this, name, wanted); }
 };
 
 TEST_F(Refinery, EachChamberWaitsForWhatOpensItAndTheWayOutForTheReadings) {
