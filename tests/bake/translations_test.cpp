@@ -73,6 +73,19 @@ TEST_F(Translations, ATableThatEnglishLacksIsNamed) {
   EXPECT_THAT(faults(), ElementsAre("es has obj_teapot, which English does not"));
 }
 
+TEST_F(Translations, ALanguageBeingWrittenMayLackWholeTablesButNotHalfOfOne) {
+  folder.write("en/doors.toml", "[txt_door]\nhead = [\"Shut\"]\n");
+  folder.write("es/unfinished", "");
+  folder.write("es/things.toml", "[obj_kettle]\nhead = [\"Hervidor\"]\n");
+  updateTranslationLock(folder.path(), "es");
+  EXPECT_THAT(faults(), ElementsAre("es lacks obj_kettle pages[0]")) << "a begun table must be whole";
+  EXPECT_THAT(tablesNotBegun(folder.path(), "es"), ElementsAre("txt_door"));
+
+  fs::remove(folder.path() / "es/unfinished");
+  EXPECT_THAT(faults(), ElementsAre("es lacks obj_kettle pages[0]", "es lacks txt_door head[0]"))
+      << "once the language is called finished, all of English is asked of it";
+}
+
 // The game's own texts: every language that has a folder holds all of the English, and none of it stale.
 TEST(ShippedTranslations, AreWholeAndCurrent) {
   const fs::path texts = support::sourceFolder() / "assets/text";

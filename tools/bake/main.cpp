@@ -57,6 +57,8 @@ void run(const std::vector<std::string>& arguments, bake::Problems& problems) {
     bake::updateTranslationLock(arguments[1], arguments[2]);
     for (const std::string& fault : bake::translationFaults(arguments[1], arguments[2]))
       problems.add(std::runtime_error(fault));
+    const std::vector<std::string> toDo = bake::tablesNotBegun(arguments[1], arguments[2]);
+    if (!toDo.empty()) fmt::print("{} tables not begun yet, first {}\n", toDo.size(), toDo.front());
     return;
   }
   throw std::invalid_argument(usage);

@@ -99,9 +99,11 @@ std::vector<std::string> translationFaults(const fs::path& texts, const std::str
   const Tables englishTables = readTables(texts / english, true);
   const Tables translated = readTables(texts / language);
   const Lock lock = readLock(texts / language / lockName);
+  const bool unfinished = fs::exists(texts / language / unfinishedName);
   std::vector<std::string> faults;
   for (const auto& [table, cells] : englishTables) {
     const auto own = translated.find(table);
+    if (unfinished && own == translated.end()) continue;
     for (const auto& [place, text] : cells) {
       if (!wordy(text)) continue;
       const bool has =
@@ -138,6 +140,17 @@ void updateTranslationLock(const fs::path& texts, const std::string& language) {
       lock[table] = {digestOf(original->second), now};
   }
   writeLock(file, lock);
+}
+
+std::vector<std::string> tablesNotBegun(const fs::path& texts, const std::string& language) {
+  const Tables englishTables = readTables(texts / english, true);
+  const Tables translated = readTables(texts / language);
+  std::vector<std::string> tables;
+  for (const auto& [table, cells] : englishTables)
+    if (!translated.contains(table) &&
+        std::ranges::any_of(cells, [](const auto& cell) { return wordy(cell.second); }))
+      tables.push_back(table);
+  return tables;
 }
 
 }  // namespace bake
