@@ -5,7 +5,9 @@
 #include "game/presentation/background.h"
 #include "game/presentation/bob.h"
 #include "game/presentation/shake.h"
+#include "game/presentation/storm.h"
 #include "game/scenes/closing.h"
+#include "game/scenes/staging.h"
 #include "game/story/ai_story.h"
 #include "game/story/director.h"
 #include "game/world/rift/rift.h"
@@ -22,10 +24,8 @@ constexpr Sound rumbleLoops[] = {"sndSeismicRumble2"_snd, "sndSeismicRumble5"_sn
 
 /// The lift's door runs shut, and its last stretch is one slam: it leaves out the frame before the last.
 void liftDoor(RoomSetup& room) {
-  Director& director = scene(room)
-                           .sound(15_ticks, "sndDoorElev1"_snd)
-                           .vibrate(20_ticks, 0.25, 20_ticks)
-                           .stopsVibration();
+  Director& director =
+      scene(room).sound(15_ticks, "sndDoorElev1"_snd).vibrate(20_ticks, 0.25, 20_ticks).stopsVibration();
   Reel& door = room.game.spawnAt<Reel>(Vec{}, "sprCutEndVornal01"_spr, Playback{.holdAt = 11});
   door.onHold = [&door, &director] {
     door.frame = 13;
@@ -65,6 +65,9 @@ void gear(RoomSetup& room) {
 
 /// The storm over what is left of the colony; the picture stops as the screen goes dark.
 void storm(RoomSetup& room) {
+  skyOfTheDay(room);
+  room.add<objBGCTRL>();
+  room.add<objLightning1>();
   Reel& sky = room.game.spawnAt<Reel>(Vec{}, "sprCutEndVornal06"_spr);
   scene(room).at(120_ticks, [&sky] { sky.frameRate = 0; }).fadeAt(120_ticks, "cutEndVornal07"_room);
 }
@@ -108,7 +111,8 @@ class Wren : public objCutParent {
 /// A ring of what was the ground, turning slowly about a point below the room.
 class RockRing : public objCutParent {
  public:
-  RockRing(Game& owner, Sprite picture, double degreesPerTick) : objCutParent(owner), turn_(perTick(degreesPerTick)) {
+  RockRing(Game& owner, Sprite picture, double degreesPerTick)
+      : objCutParent(owner), turn_(perTick(degreesPerTick)) {
     sprite = picture;
     depth = 700;
   }
@@ -156,10 +160,12 @@ class objCutEndVornal10 : public objCutParent {
 };
 
 void flight(RoomSetup& room) {
+  room.add<objBGCTRL>();
   room.add<objCutEndVornal10>();
   room.place<Wren>("wren");
-  constexpr std::pair<Sprite, double> rings[] = {
-      {"sprEndVornal_rocks01"_spr, 0.1}, {"sprEndVornal_rocks02"_spr, 0.2}, {"sprEndVornal_rocks03"_spr, 0.3}};
+  constexpr std::pair<Sprite, double> rings[] = {{"sprEndVornal_rocks01"_spr, 0.1},
+                                                 {"sprEndVornal_rocks02"_spr, 0.2},
+                                                 {"sprEndVornal_rocks03"_spr, 0.3}};
   for (const auto& [picture, turn] : rings) room.place<RockRing>("rocks", picture, turn);
 }
 
