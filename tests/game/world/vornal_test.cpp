@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "game/dialogue/text_box.h"
+#include "game/player/interactable.h"
 #include "game/player/player.h"
 #include "game/scenes/closing.h"
 #include "game/story/reel.h"
 #include "game/text/language.h"
-#include "support/reader.h"
+#include "support/walker.h"
 
 namespace vq::test {
 namespace {
@@ -32,9 +33,23 @@ class ByShip : public testing::Test, protected Stage {
   /// The frame of the shot's picture, as its room ends.
   int lastFrameIn(Room room) const { return lastFrames_.at(room); }
 
-  /// Plays on from the lift until the credits, answering the one question with `answer`.
+  /// Walks up the boarding steps in the hangar, and into the ship.
+  void board() {
+    game().player->position = {440, 230};
+    enter("colAShip_act4"_room);
+    run(20_ticks);
+    const Interactable* steps = nullptr;
+    for (const Interactable* thing : game().world.all<Interactable>())
+      if (thing->name() == game().texts.at("txt_clb_dr_shipEnd"_txt, {0, 0})) steps = thing;
+    ASSERT_TRUE(steps);
+    ASSERT_TRUE(walkTo(*this, *steps));
+    run(4_frames);
+    press(xKey);
+    ASSERT_GT(runUntilIn("cutEndVornal01"_room, 600_frames), 0);
+  }
+
+  /// Plays on until the credits, answering the one question with `answer`.
   void sitThrough(Choice answer) {
-    enter("cutEndVornal01"_room);
     for (int turns = 0; turns < 120 * rt::framesPerSecond && game().room() != "titleEndCredits"_room;
          ++turns) {
       const Room here = game().room();
@@ -54,7 +69,8 @@ class ByShip : public testing::Test, protected Stage {
   std::map<Room, int> lastFrames_;
 };
 
-TEST_F(ByShip, TenShotsFromTheLiftToTheLogo) {
+TEST_F(ByShip, TenShotsFromTheHangarToTheLogo) {
+  board();
   sitThrough(Choice::square);
   EXPECT_THAT(seen, ElementsAre("cutEndVornal01"_room, "cutEndVornal02"_room, "cutEndVornal03"_room,
                                 "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room,
@@ -70,6 +86,8 @@ TEST_F(ByShip, TenShotsFromTheLiftToTheLogo) {
   EXPECT_THAT(pages.back(), testing::HasSubstr("I heard you the first time."));
   EXPECT_TRUE(game().world.exists<objTitleEndLogo>());
   EXPECT_FALSE(state().rumble);
+  // The credits follow, and the goodbye.
+  EXPECT_GT(runUntilIn("titleTheEnd"_room, Frames(2500_ticks)), 0);
 }
 
 TEST_F(ByShip, TheLiftsCutComesTwoTicksAfterItsDoorStops) {
