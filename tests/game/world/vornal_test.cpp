@@ -108,7 +108,7 @@ TEST_F(ByShip, TheSeatSaysOnePageToSomeoneWhoHasHeardIt) {
   EXPECT_GT(runUntilIn("cutEndVornal05"_room, Frames(60_ticks)), 0);
 }
 
-TEST_F(ByShip, TheLastShotRisesToTheSkyAndTheLogoComesThreeSecondsLater) {
+TEST_F(ByShip, TheLastShotRisesToTheSkyAndTheLogoComesSixSecondsLater) {
   for (const Sound rumble : {"sndSeismicRumble2"_snd, "sndSeismicRumble5"_snd}) game().loopEffect(rumble);
   enter("cutEndVornal10"_room);
   const rt::Camera& camera = game().world.camera;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/core/room_setup.h"
 #include "game/player/rumble.h"
@@ -124,7 +125,7 @@ class RockRing : public objCutParent {
 };
 
 /// The last shot. The view climbs from the foot of the room at a steady pixel a tick; once its top has
-/// risen to 100 the clouds speed up, and three seconds later the logo comes.
+/// risen to 100 the clouds speed up, and six seconds later the logo comes.
 class objCutEndVornal10 : public objCutParent {
  public:
   explicit objCutEndVornal10(Game& owner) : objCutParent(owner) {
@@ -140,9 +141,6 @@ class objCutEndVornal10 : public objCutParent {
     });
   }
 
-  /// Until the view has risen far enough.
-  bool checkView() const { return checkView_; }
-
   void step() override {
     rt::Camera& camera = world.camera;
     camera.position.y = std::max(0.0, camera.position.y - perTick(1));
@@ -156,7 +154,7 @@ class objCutEndVornal10 : public objCutParent {
 
  private:
   static constexpr double risen = 100;
-  bool checkView_ = true;
+  bool checkView_ = true;  ///< Until the view has risen far enough.
 };
 
 void flight(RoomSetup& room) {
