@@ -38,17 +38,6 @@ bool mayBreakBetween(char32_t before, char32_t after) {
          neverLast.find(before) == neverLast.npos;
 }
 
-bool codeCharacter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9'); }
-
-/// Whether the blanks before `at` lie between two words of capitals or digits, as in a passcode
-/// of several words, which must stay on one line.
-bool insideCode(const std::u32string& all, std::size_t at) {
-  std::size_t before = at;
-  while (before > 0 && blank(all[before - 1])) --before;
-  return before >= 2 && before < at && at + 1 < all.size() && codeCharacter(all[before - 1]) &&
-         codeCharacter(all[before - 2]) && codeCharacter(all[at]) && codeCharacter(all[at + 1]);
-}
-
 int advanceOf(const FontInfo& font, char32_t character) {
   const Glyph& glyph = font.glyph(character);
   return glyph.advance * glyph.scale;
@@ -84,7 +73,7 @@ std::vector<TextLine> breakLines(const FontInfo& font, std::string_view text, in
     if (all[at] == U'#' || all[at] == U'\n') {
       endLine(at, at + 1);
     } else {
-      if (at > start && mayBreakBetween(all[at - 1], all[at]) && !insideCode(all, at)) lastChance = at;
+      if (at > start && mayBreakBetween(all[at - 1], all[at])) lastChance = at;
       width += advanceOf(font, all[at]);
       if (wrapWidth <= 0 || width <= wrapWidth || blank(all[at]) || at == start) {
         ++at;

@@ -32,9 +32,6 @@ TEST(TextLayout, BreaksLinesOfFiveCharacters) {
       {"あいうえ《お", {U"あいうえ", U"《お"}},
       {"あいうえおゖ", {U"あいうえ", U"おゖ"}},
       {"あいうえ！　かき", {U"あいうえ！", U"かき"}},
-      {"ab CD EF", {U"ab", U"CD EF"}},
-      {"あCD EF", {U"あ", U"CD EF"}},
-      {"AB cd", {U"AB cd"}},
   };
   for (const auto& [text, wanted] : cases) {
     std::vector<std::u32string> lines;
