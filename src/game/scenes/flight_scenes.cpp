@@ -80,7 +80,7 @@ Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite move
 
 Next afterTakeOff(const State& state, Heading heading) {
   if (heading == Heading::out)
-    return {state.whichDay == shipDay ? "cutMissionRift"_room : "cutMission1"_room, offStage};
+    return {state.whichDay == lastDay ? "cutMissionRift"_room : "cutMission1"_room, offStage};
   return state.whichDay == prologueDay ? Next{"cutIntroDrive"_room, offStage}
                                        : Next{"cutMission1b"_room, {128, 90}};
 }

@@ -12,8 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The rift
-    "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
     "cutEndVornal01"_room, "cutEndVornal02"_room,
     "cutEndVornal03"_room, "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room, "cutEndVornal07"_room, "cutEndVornal08"_room,
