@@ -207,6 +207,10 @@ void objTrigRift::raiseDrums() {
       game.mixer.setGain(slot.useSound, 0, rampMilliseconds);
       state.currentMusic[1] = state.currentFaded[0] = slot.useSound;
       state.currentMusic[0] = "sndRiftMusicDrums"_snd;
+      // Once it is silent the theme is let go, or it would play on unheard into the ending.
+      after(35_ticks, [this] {
+        if (rt::equal(game.mixer.gain("sndRiftMusic"_snd), 0)) game.mixer.stop("sndRiftMusic"_snd);
+      });
     } else if (slot.useSound == "sndRiftMusicDrums"_snd && game.mixer.playing(slot.useSound)) {
       slot.vol = 1;
       game.mixer.setGain(slot.useSound, game.options.musicVol, rampMilliseconds);
