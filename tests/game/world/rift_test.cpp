@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/text_box.h"
@@ -89,6 +90,7 @@ TEST_F(Rift, IsPlayedFromTheLandingThroughTheCallAndTheBlastToTheShuttle) {
 }
 
 struct LipState {
+  const char* moment;
   bool called;
   bool blown;
   bool lookout;
@@ -113,11 +115,12 @@ TEST_P(WhatStandsOnTheLip, FollowsTheCallAndTheBlast) {
   EXPECT_EQ(host.mixer.gain("sndRiftMusic"_snd) > 0, !lip.blown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rift, WhatStandsOnTheLip,
-                         testing::Values(LipState{false, false, true, false, false, "sprIntroColA"_spr},
-                                         LipState{true, false, false, true, true, "sprIntroColA"_spr},
-                                         LipState{true, true, false, true, false,
-                                                  "sprIntroColA_broken"_spr}));
+INSTANTIATE_TEST_SUITE_P(
+    Rift, WhatStandsOnTheLip,
+    testing::Values(LipState{"BeforeTheCall", false, false, true, false, false, "sprIntroColA"_spr},
+                    LipState{"AfterTheCall", true, false, false, true, true, "sprIntroColA"_spr},
+                    LipState{"AfterTheBlast", true, true, false, true, false, "sprIntroColA_broken"_spr}),
+    [](const testing::TestParamInfo<LipState>& info) { return std::string(info.param.moment); });
 
 TEST_F(Rift, TheTriggerWaitsForAnOpenTextToClose) {
   progress().set("cutRiftLookout02"_key);
