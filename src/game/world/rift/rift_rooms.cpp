@@ -67,7 +67,7 @@ void objCutRiftLookout02::step() {
     frame = 0;
     frameRate = perTick(lookoutRate);
     animating = Animating::turning;
-  } else if (animating == Animating::turning && frame >= 3) {
+  } else if (animating == Animating::turning && !rt::less(frame, 3)) {
     // The turn is cut short on its way: the held picture takes over at its last frame.
     sprite = heldFigure;
     frame = 5;
@@ -83,6 +83,8 @@ objCutRiftLookout_eyes::objCutRiftLookout_eyes(Game& owner) : Object(owner) {
   frameRate = perTick(lookoutRate);
   depth = -11;
 }
+
+void objCutRiftLookout_eyes::create() { frame = game.random.whole(0, frameCount() - 1); }
 
 void objCutRiftLookout_eyes::endStep() {
   const auto* figure = world.find<objCutRiftLookout02>();

@@ -28,6 +28,7 @@ class objCutRiftLookout_eyes : public Object {
  public:
   explicit objCutRiftLookout_eyes(Game& owner);
 
+  void create() override;
   void endStep() override;
   void animationEnd() override;
 
