@@ -294,7 +294,8 @@ void riftMain(RoomSetup& room) {
        {.size = {300, 40}, .a1 = 0.3, .colourTint = Tint::blue, .pulseTo = Vec{330, 50}});
   glow(room, "rift-glow-2",
        {.size = {260, 36}, .a1 = 0.25, .colourTint = Tint::blue, .pulseTo = Vec{300, 44}});
-  glow(room, "lookout-glow", {.size = {80, 60}, .a1 = 0.35, .colourTint = Tint::teal});
+  glow(room, "lookout-glow",
+       {.size = {96, 64}, .a1 = 0.45, .colourTint = Tint::teal, .pulseTo = Vec{104, 70}});
   for (const char* puddle : {"puddle-1", "puddle-2", "puddle-3"}) room.place<objRainSplash2>(puddle);
   if (blown) {
     Handle<rt::Instance> colony;
