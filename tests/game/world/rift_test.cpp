@@ -36,6 +36,8 @@ class Rift : public testing::Test, protected Explorer {
 
   void standOnTheLip(Vec at) { standIn({"riftMain"_room, at}); }
 
+  bool heard(Sound sound) { return playing(sound) && host.mixer.gain(sound) > 0; }
+
   void walkIntoTheTrigger() {
     game().player->position = game().world.find<objTrigRift>()->bounds().centre();
     run(2_frames);
@@ -82,7 +84,8 @@ TEST_F(Rift, IsPlayedFromTheLandingThroughTheCallAndTheBlastToTheShuttle) {
   EXPECT_TRUE(progress().done("rft_tr0"_key));
   EXPECT_EQ(game().player->position, afterTheBlast);
   EXPECT_EQ(game().world.camera.target.get(), game().player.get());
-  EXPECT_TRUE(playing("sndRiftMusicDrums"_snd));
+  EXPECT_TRUE(heard("sndRiftMusicDrums"_snd));
+  EXPECT_FALSE(playing("sndRiftMusic"_snd));
 
   ASSERT_TRUE(walkTo(*this, *hotspotTo("cutShuttle1"_room)));
   press(xKey);
@@ -111,8 +114,8 @@ TEST_P(WhatStandsOnTheLip, FollowsTheCallAndTheBlast) {
   EXPECT_EQ(game().world.exists<objTrigRift>(), lip.trigger);
   EXPECT_EQ(game().world.find<objIntroColA>()->sprite, lip.colony);
   // The drums wait, silent, under the theme until the blast.
-  EXPECT_EQ(host.mixer.gain("sndRiftMusicDrums"_snd) > 0, lip.blown);
-  EXPECT_EQ(host.mixer.gain("sndRiftMusic"_snd) > 0, !lip.blown);
+  EXPECT_EQ(heard("sndRiftMusicDrums"_snd), lip.blown);
+  EXPECT_EQ(heard("sndRiftMusic"_snd), !lip.blown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -209,10 +209,6 @@ void objTrigRift::raiseDrums() {
       game.mixer.setGain(slot.useSound, 0, rampMilliseconds);
       state.currentMusic[1] = state.currentFaded[0] = slot.useSound;
       state.currentMusic[0] = "sndRiftMusicDrums"_snd;
-      // Once it is silent the theme is let go, or it would play on unheard into the ending.
-      after(35_ticks, [this] {
-        if (rt::equal(game.mixer.gain("sndRiftMusic"_snd), 0)) game.mixer.stop("sndRiftMusic"_snd);
-      });
     } else if (slot.useSound == "sndRiftMusicDrums"_snd && game.mixer.playing(slot.useSound)) {
       slot.vol = 1;
       game.mixer.setGain(slot.useSound, game.options.musicVol, rampMilliseconds);
@@ -227,6 +223,10 @@ void objExplCTRL::create() {
     after(45_ticks, [this] { game.playEffect("sndExplosion2"_snd); });
   });
   burst_.arm(7_ticks);
+  // The theme has been turned down by now, and is let go, or it would play on unheard into the ending.
+  after(35_ticks, [this] {
+    if (rt::equal(game.mixer.gain("sndRiftMusic"_snd), 0)) game.mixer.stop("sndRiftMusic"_snd);
+  });
   after(90_ticks, [this] { settle(); });
   after(120_ticks, [this] {
     if (world.exists<objCTRLsmoke>()) return;
@@ -273,11 +273,15 @@ void riftMain(RoomSetup& room) {
   room.place<objIntroColA>("colony").depth = 790;
   if (called) hotspot(room, "hatch", {.myLabel = "txt_int_shut"_txt, .whichRoom = "cutShuttle1"_room});
   room.add<objPlayerSFX>(Splashes{.rainSplash = true});
-  room.add<objSoundBGM>()
-      .theme("sndRiftMusic"_snd, blown ? 0 : 1)
-      .theme("sndRiftMusicDrums"_snd, blown ? 1 : 0, 1)
-      .loop({.useSound = "sndAmbRain1"_snd, .channel = Channel::music});
-  state.currentFaded[0] = "sndRiftMusicDrums"_snd;
+  // The drums wait under the theme, silent, until the blast; after it they are all that is left.
+  objSoundBGM& sound = room.add<objSoundBGM>();
+  if (blown) {
+    sound.theme("sndRiftMusicDrums"_snd);
+  } else {
+    sound.theme("sndRiftMusic"_snd).theme("sndRiftMusicDrums"_snd, 0, 1);
+    state.currentFaded[0] = "sndRiftMusicDrums"_snd;
+  }
+  sound.loop({.useSound = "sndAmbRain1"_snd, .channel = Channel::music});
   state.currentAmb[0] = "sndAmbRain1"_snd;
   if (!called)
     hotspot(room, "lookout",
