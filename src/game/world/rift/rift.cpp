@@ -116,6 +116,7 @@ void addRiftRooms(Content& content) {
   addRiftPlaces(content.rooms);
   describeRiftRooms(content.rooms);
   addQuibriEnding(content.rooms);
+  addVornalEnding(content.rooms);
 }
 
 }  // namespace vq
