@@ -9,6 +9,7 @@
 #include "game/player/doors.h"
 #include "game/player/player.h"
 #include "game/player/switch.h"
+#include "rehearsal/occasion.h"
 #include "support/folders.h"
 #include "support/stage.h"
 
@@ -27,7 +28,11 @@ class Playing : public testing::Test {
   /// Returns the transcript.
   std::string play(Request request) {
     request.transcript = folder / "transcript";
-    playthrough::Run(request, test::bakedCatalog(), content).play();
+    {
+      playthrough::Run run(request, test::bakedCatalog(), content);
+      run.play();
+      outcome = run.outcome();
+    }
     return folder.read("transcript");
   }
 
@@ -41,8 +46,18 @@ class Playing : public testing::Test {
     content.rooms.replace(shuttleBay.room, std::move(setUp));
   }
 
+  /// The game begins with the player home from the rift, beside the broken core.
+  void beginAtTheBrokenCore(std::array<Partner, 3> partners) {
+    content.rooms.replace("introCredits"_room, [partners](RoomSetup& room) {
+      std::tie(room.state.whichMega1, room.state.whichMega2, room.state.whichMega3) =
+          std::tuple(partners[0], partners[1], partners[2]);
+      rehearsal::sendTo(room.game, "aiRoom_act4"_room, {.day = lastDay, .time = DayTime::back});
+    });
+  }
+
   const support::TempFolder folder;
   Content content = loadContent(support::bakedFolder());
+  std::string outcome;
 };
 
 TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
@@ -92,6 +107,33 @@ TEST_F(Playing, EveryInputBacksOutOfALockAndTypesItsCodeOnlyAfterReadingIt) {
   for (const InputKind input : {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch}) {
     const std::string transcript = play({.input = input, .untilDay = 1});
     EXPECT_LT(transcript.find("GANNETS"), transcript.find("== commsA2F")) << transcript;
+  }
+}
+
+TEST_F(Playing, TheLastDayEndsOnATitleThatOffersOnlyANewGame) {
+  using enum Partner;
+  beginAtTheBrokenCore({radove, vozi, radove});
+  struct Case {
+    InputKind input;
+    bool restart;
+    const char* granted;  ///< A touch build has no store.
+  };
+  for (const auto [input, restart, granted] :
+       {Case{InputKind::keyboard, false, "20, 21, 23 (3)"}, Case{InputKind::touch, false, "none (0)"},
+        Case{InputKind::pad, true, "20, 21, 23 (3)"}}) {
+    const std::string transcript =
+        play({.input = input, .untilDay = lastDay + 1, .restart = restart, .ending = Ending::quibri});
+    std::vector<std::size_t> order;
+    for (const char* room :
+         {"== cut_day16_end02", "== cutEndQuibri04", "== titleEndCredits", "== titleTheEnd", "== saveReset"})
+      order.push_back(transcript.find(room));
+    order.push_back(transcript.rfind("== titleNew"));
+    EXPECT_TRUE(std::ranges::is_sorted(order) && order.front() != transcript.npos) << transcript;
+    // The evening in the AI room is resumed with the ending that was chosen, and its theme.
+    const std::size_t relaunch = transcript.find("launched again", order.front());
+    EXPECT_EQ(relaunch < order[1], restart) << transcript;
+    EXPECT_THAT(outcome, HasSubstr("the Quibri ending\nmega dates with Radove, Vozi and Radove"));
+    EXPECT_THAT(outcome, HasSubstr(fmt::format("granted: {}", granted)));
   }
 }
 

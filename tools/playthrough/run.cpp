@@ -155,6 +155,9 @@ void Run::followSaves() {
     resuming_ = false;
     if (standingOf(state) != saved_)
       throw std::runtime_error(fmt::format("saved {}, but resumed {}", saved_, standingOf(state)));
+    if (state.whichDay == lastDay && state.dayTime >= DayTime::evening &&
+        !game().mixer.playing(state.currentMusic[0]))
+      throw std::runtime_error(fmt::format("resumed without {}", nameOf(state.currentMusic[0])));
   }
 
   const bool wasSaving = std::exchange(saving_, state.nowSaving == Saving::full);
