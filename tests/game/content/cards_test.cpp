@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "game/scenes/closing.h"
 #include "game/text/language.h"
 #include "runtime/text_layout.h"
 #include "support/fit.h"
+#include "support/folders.h"
 #include "support/stage.h"
 
 // The credits and the goodbye draw their own words, so they are checked here as they are drawn: every
@@ -122,6 +125,42 @@ INSTANTIATE_TEST_SUITE_P(Content, Cards,
                                                           Language::french, Language::japanese),
                                           testing::ValuesIn(colourings)),
                          nameOf);
+
+/// The names in the second column of the README's table of what the game is made with. Braces, which
+/// would read as a placeholder on a card, are dropped.
+std::vector<std::string> madeWith() {
+  std::ifstream readme(support::sourceFolder() / "README.md");
+  std::vector<std::string> names;
+  bool inTable = false;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("## ")) inTable = line == "## Third-party licences";
+    if (!inTable || !line.starts_with("| ") || line.starts_with("| Used for") || line.starts_with("|--"))
+      continue;
+    std::string what = line.substr(line.find('|', 1) + 1);
+    what = what.substr(0, what.find('|'));
+    std::erase_if(what, [](char c) { return c == '{' || c == '}'; });
+    std::istringstream list(what);
+    for (std::string name; std::getline(list, name, ',');) {
+      const std::size_t first = name.find_first_not_of(' ');
+      names.push_back(name.substr(first, name.find_last_not_of(' ') + 1 - first));
+    }
+  }
+  return names;
+}
+
+TEST(Thanks, NameAllThatTheReadmeSaysTheGameIsMadeWithAndNothingElse) {
+  Stage stage;
+  buildTexts(stage.game());
+  const std::string card = stage.game().texts["ui_txt_end_cr_thanks01"_txt] + "#" +
+                           stage.game().texts["ui_txt_end_cr_thanks02"_txt];
+  std::vector<std::string> lines;
+  std::istringstream rows(card);
+  for (std::string row; std::getline(rows, row, '#');) lines.push_back(row);
+  // The heading and a blank line come before the names, and the player after them.
+  ASSERT_GT(lines.size(), 3u);
+  const std::vector<std::string> names(lines.begin() + 2, lines.end() - 1);
+  EXPECT_EQ(names, madeWith());
+}
 
 }  // namespace
 }  // namespace vq::test
