@@ -116,23 +116,28 @@ TEST_F(Playing, TheLastDayEndsOnATitleThatOffersOnlyANewGame) {
   struct Case {
     InputKind input;
     bool restart;
+    Ending ending;
     const char* granted;  ///< A touch build has no store.
   };
-  for (const auto [input, restart, granted] :
-       {Case{InputKind::keyboard, false, "20, 21, 23 (3)"}, Case{InputKind::touch, false, "none (0)"},
-        Case{InputKind::pad, true, "20, 21, 23 (3)"}}) {
+  for (const auto [input, restart, ending, granted] : {
+           Case{InputKind::keyboard, false, Ending::quibri, "20, 21, 23 (3)"},
+           Case{InputKind::touch, false, Ending::quibri, "none (0)"},
+           Case{InputKind::pad, true, Ending::quibri, "20, 21, 23 (3)"},
+       }) {
     const std::string transcript =
-        play({.input = input, .untilDay = lastDay + 1, .restart = restart, .ending = Ending::quibri});
+        play({.input = input, .untilDay = lastDay + 1, .restart = restart, .ending = ending});
+    const bool alone = ending == Ending::vornal;
     std::vector<std::size_t> order;
-    for (const char* room :
-         {"== cut_day16_end02", "== cutEndQuibri04", "== titleEndCredits", "== titleTheEnd", "== saveReset"})
+    for (const char* room : {"== cut_day16_end02", alone ? "== cutEndVornal10" : "== cutEndQuibri04",
+                             "== titleEndCredits", "== titleTheEnd", "== saveReset"})
       order.push_back(transcript.find(room));
     order.push_back(transcript.rfind("== titleNew"));
     EXPECT_TRUE(std::ranges::is_sorted(order) && order.front() != transcript.npos) << transcript;
     // The evening in the AI room is resumed with the ending that was chosen, and its theme.
     const std::size_t relaunch = transcript.find("launched again", order.front());
     EXPECT_EQ(relaunch < order[1], restart) << transcript;
-    EXPECT_THAT(outcome, HasSubstr("the Quibri ending\nmega dates with Radove, Vozi and Radove"));
+    EXPECT_THAT(outcome, HasSubstr(fmt::format("the {} ending\nmega dates with Radove, Vozi and Radove",
+                                               alone ? "Vornal" : "Quibri")));
     EXPECT_THAT(outcome, HasSubstr(fmt::format("granted: {}", granted)));
   }
 }
