@@ -15,9 +15,6 @@ constexpr Room roomsToCome[] = {
     // The rift
     "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
-    "cutEndVornal01"_room, "cutEndVornal02"_room,
-    "cutEndVornal03"_room, "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room, "cutEndVornal07"_room, "cutEndVornal08"_room,
-    "cutEndVornal09"_room, "cutEndVornal10"_room,
     "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
     // The demonstration and the developer rooms
     "demo1"_room, "demoEnd"_room, "titleDemo"_room, "titleSkip2"_room,

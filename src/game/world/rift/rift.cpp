@@ -113,6 +113,7 @@ void addRiftRooms(Content& content) {
   addMission(content, mission());
   describeRiftRooms(content.rooms);
   addQuibriEnding(content.rooms);
+  addVornalEnding(content.rooms);
 }
 
 }  // namespace vq
