@@ -150,16 +150,19 @@ std::vector<std::string> madeWith() {
 
 TEST(Thanks, NameAllThatTheReadmeSaysTheGameIsMadeWithAndNothingElse) {
   Stage stage;
-  buildTexts(stage.game());
-  const std::string card = stage.game().texts["ui_txt_end_cr_thanks01"_txt] + "#" +
-                           stage.game().texts["ui_txt_end_cr_thanks02"_txt];
-  std::vector<std::string> lines;
-  std::istringstream rows(card);
-  for (std::string row; std::getline(rows, row, '#');) lines.push_back(row);
-  // The heading and a blank line come before the names, and the player after them.
-  ASSERT_GT(lines.size(), 3u);
-  const std::vector<std::string> names(lines.begin() + 2, lines.end() - 1);
-  EXPECT_EQ(names, madeWith());
+  Game& game = stage.game();
+  for (const Language language :
+       {Language::english, Language::spanish, Language::french, Language::japanese}) {
+    game.state.language = language;
+    buildTexts(game);
+    std::vector<std::string> lines;
+    std::istringstream rows(game.texts["ui_txt_end_cr_thanks01"_txt] + "#" +
+                            game.texts["ui_txt_end_cr_thanks02"_txt]);
+    for (std::string row; std::getline(rows, row, '#');) lines.push_back(row);
+    // The heading and a blank line come before the names, and the player after them.
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(std::vector(lines.begin() + 2, lines.end() - 1), madeWith()) << static_cast<int>(language);
+  }
 }
 
 }  // namespace
