@@ -123,6 +123,8 @@ TEST_F(Playing, TheLastDayEndsOnATitleThatOffersOnlyANewGame) {
            Case{InputKind::keyboard, false, Ending::quibri, "20, 21, 23 (3)"},
            Case{InputKind::touch, false, Ending::quibri, "none (0)"},
            Case{InputKind::pad, true, Ending::quibri, "20, 21, 23 (3)"},
+           Case{InputKind::keyboard, false, Ending::vornal, "20, 22 (2)"},
+           Case{InputKind::mouse, true, Ending::vornal, "20, 22 (2)"},
        }) {
     const std::string transcript =
         play({.input = input, .untilDay = lastDay + 1, .restart = restart, .ending = ending});
