@@ -67,6 +67,25 @@ TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
   for (const char* code : {"SOUP FOR SEVEN", "6308", "GANNET", ""}) EXPECT_FALSE(clues.spell(code)) << code;
 }
 
+TEST(Request, NamesTheEndingsAndThePartnersAsTheGameDoes) {
+  const auto parse = [](std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    return Request::parse(argv);
+  };
+  const std::pair<const char*, Partner> partners[] = {{"radove", Partner::radove},
+                                                      {"vozi", Partner::vozi},
+                                                      {"vovera", Partner::vovera},
+                                                      {"rizodu", Partner::rizodu}};
+  for (const auto& [name, partner] : partners) EXPECT_EQ(parse({"--partner", name}).partner, partner) << name;
+  const Request both = parse({"--ending", "quibri", "--aim"});
+  EXPECT_EQ(both.ending, Ending::quibri);
+  EXPECT_TRUE(both.aim);
+  EXPECT_EQ(parse({"--ending", "vornal"}).ending, Ending::vornal);
+  EXPECT_FALSE(parse({}).ending || parse({}).partner || parse({}).aim) << "the seed decides";
+  EXPECT_THROW(parse({"--partner", "tally"}), std::invalid_argument);
+}
+
 TEST_F(Playing, TheSameSeedGivesTheSameRunEvenInChaos) {
   const std::string first = play({.seed = 7, .untilDay = 0, .chaos = true});
   EXPECT_EQ(play({.seed = 7, .untilDay = 0, .chaos = true}), first);
