@@ -12,8 +12,6 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The rift
-    "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
     "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
     // The demonstration and the developer rooms
