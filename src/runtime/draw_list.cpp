@@ -118,4 +118,8 @@ int Draw::textWidth(std::string_view text, int wrapWidth) const {
   return rt::textWidth(catalog_[font], text, wrapWidth);
 }
 
+int Draw::lineCount(std::string_view text, int wrapWidth) const {
+  return static_cast<int>(rt::breakLines(catalog_[font], text, wrapWidth).size());
+}
+
 }  // namespace rt

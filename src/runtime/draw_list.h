@@ -169,6 +169,8 @@ class Draw {
 
   /// In the font in force.
   int textWidth(std::string_view text, int wrapWidth = 0) const;
+  /// How many lines the text takes when wrapped at `wrapWidth`, in the font in force.
+  int lineCount(std::string_view text, int wrapWidth) const;
   /// The view in the world pass, the canvas in the overlay passes.
   Rect visibleArea() const { return visible_; }
 

@@ -7,8 +7,9 @@ namespace {
 
 constexpr char32_t replacement = 0xFFFD;
 constexpr std::u32string_view neverFirst =
-    U"、。，．・：；？！ー〜…」』）】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々,.!?:;)";
-constexpr std::u32string_view neverLast = U"「『（【(";
+    U"、。，．・：；？！ー〜…‥」』）】〕］｝〉》〟”’ゝゞヽヾ々〻"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ,.!?:;)]}";
+constexpr std::u32string_view neverLast = U"「『（【〔［｛〈《〝“‘([{";
 
 /// Reads the character at `at` and moves past it.
 char32_t nextCharacter(std::string_view text, std::size_t& at) {
@@ -27,9 +28,12 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
 
 bool japanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
 
+/// The ideographic blank goes at the end of a line, like the Latin one.
+bool blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-  if (after == U' ') return false;
-  if (before == U' ') return true;
+  if (blank(after)) return false;
+  if (blank(before)) return true;
   return (japanese(before) || japanese(after)) && neverFirst.find(after) == neverFirst.npos &&
          neverLast.find(before) == neverLast.npos;
 }
@@ -71,13 +75,13 @@ std::vector<TextLine> breakLines(const FontInfo& font, std::string_view text, in
     } else {
       if (at > start && mayBreakBetween(all[at - 1], all[at])) lastChance = at;
       width += advanceOf(font, all[at]);
-      if (wrapWidth <= 0 || width <= wrapWidth || all[at] == U' ' || at == start) {
+      if (wrapWidth <= 0 || width <= wrapWidth || blank(all[at]) || at == start) {
         ++at;
         continue;
       }
       const std::size_t next = lastChance > start ? lastChance : at;
       std::size_t end = next;
-      while (end > start && all[end - 1] == U' ') --end;
+      while (end > start && blank(all[end - 1])) --end;
       endLine(end, next);
     }
     at = start;

@@ -18,7 +18,8 @@ struct TextLine {
 };
 
 /// Breaks at each `#` or newline and, when `wrapWidth` is above 0, wherever a line would grow wider:
-/// at blanks, or between Japanese characters. A word wider than a line is cut.
+/// at blanks, or between Japanese characters, but never before a closing mark or a small kana, or after
+/// an opening mark. A no-break space joins. A word wider than a line is cut.
 std::vector<TextLine> breakLines(const FontInfo& font, std::string_view text, int wrapWidth = 0);
 
 /// The width of the widest line.

@@ -28,6 +28,10 @@ TEST(TextLayout, BreaksLinesOfFiveCharacters) {
       {"あいうえ「お」", {U"あいうえ", U"「お」"}},
       {"あいうシャー", {U"あいう", U"シャー"}},
       {"あいうTally", {U"あいう", U"Tally"}},
+      {"あいうえお》", {U"あいうえ", U"お》"}},
+      {"あいうえ《お", {U"あいうえ", U"《お"}},
+      {"あいうえおゖ", {U"あいうえ", U"おゖ"}},
+      {"あいうえ！　かき", {U"あいうえ！", U"かき"}},
   };
   for (const auto& [text, wanted] : cases) {
     std::vector<std::u32string> lines;

@@ -196,6 +196,7 @@ struct InputState {
   int gpOn = 0;  ///< How many pads are connected.
   int whichPad = 0;
   bool rumble = false;
+  bool tapTaken = false;  ///< This frame's tap has paged a text, and walks nowhere.
 
   rt::PadButton xButton = rt::PadButton::face1;
   rt::PadButton crButton = rt::PadButton::face2;

@@ -4,13 +4,13 @@
 
 #include "game/core/fade.h"
 #include "game/devtools/debug_tools.h"
+#include "game/dialogue/panels.h"
 #include "game/player/floor.h"
 #include "game/player/glyphs.h"
 #include "game/player/input.h"
 #include "game/player/player.h"
 #include "game/save/indicator.h"
 #include "game/ui/cards.h"
-#include "runtime/text_layout.h"
 
 namespace vq {
 
@@ -73,9 +73,9 @@ void objIntro01::step() {
 }
 
 void objIntro01::drawOverlay(Draw& draw) {
-  constexpr double letterWidth = 23;
   const std::string prompt = game.texts["txt_ui_continue"_txt];
-  const Rect box{State::guiTL, state.guiBL - TypedSign::height, letterWidth * rt::countCharacters(prompt),
+  draw.font = state.diag_font;
+  const Rect box{State::guiTL, state.guiBL - TypedSign::height, roomFor(draw, prompt, 23) * 1.0,
                  TypedSign::height};
   gui_plusborders(game, draw);
   gui_bgLines1(draw, 1);

@@ -115,7 +115,7 @@ void objAnswers::drawHowTo(Draw& draw) const {
   constexpr int margin = 14;
   constexpr int lineHeight = 42;
   const std::string words = game.texts.at("ui_txt_howToAnswer"_txt, controlsColumn(game));
-  const int lines = draw.textWidth(words) / (static_cast<int>(boxW) - 2 * margin) + 1;
+  const int lines = draw.lineCount(words, static_cast<int>(boxW) - 2 * margin);
   const Rect box{State::guiTTR, State::guiBM + 12.0, boxW, lines * lineHeight + 2.0 * margin - 10};
   drawPanel(draw, "sprPanel"_spr, box);
   draw.colour = cMain1;

@@ -69,6 +69,7 @@ void objTextBox::stepOpen() {
   owner_->stopPlayer ? state.holds.take(Hold::text) : state.holds.release(Hold::text);
   const bool pressed = GetPush(game);
   if (pressed) glyphPressed_.arm(4_ticks);
+  if (CheckForTap(game) == Tap::primary) state.tapTaken = true;
 
   if (onQuestion() && pageComplete()) {
     if (!world.exists<objAnswers>()) game.spawn<objAnswers>(*this, block().answers);

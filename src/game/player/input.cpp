@@ -135,6 +135,7 @@ bool CheckTapForPush(Game& game, DoubleTap& memory) {
 
 void scr_inputCheck(Game& game) {
   State& state = game.state;
+  state.tapTaken = false;
   if (state.forceInputOR != InputOverride::automatic) {
     if (!pollPads(game, false)) Input_HandleNoGamepads(game);
     return applyOverride(state);

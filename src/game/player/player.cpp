@@ -278,6 +278,8 @@ void objPlayer::requestTapWalk() {
   const bool free = !state.cc_control() && state.scanning == Scan::none && !state.hidePlayer &&
                     !state.guiOn && controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
+  // While a text is up, a tap anywhere turns its page; it is not also a walk.
+  if (state.tapTaken || state.textBox != TextBox::none) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
   std::optional<TapWalk> way =

@@ -86,18 +86,19 @@ std::string endFault(const std::string& name, const std::string& file, const Ini
 
 /// Every value is a whole count. A name that this build does not know, where one that it writes is
 /// missing, is that one misspelt.
-std::string mapFault(const NumberMap& map, const char* name, std::span<const Key> keys) {
+std::string mapFault(const NumberMap& map, const char* name, bool ofTriggers) {
+  const std::size_t keys = (ofTriggers ? triggerKeys() : itemKeys()).size();
   int known = 0;
   std::string stranger;
   for (const auto& [key, value] : map) {
     if (value != std::round(value) || value < 0 || value > largestCount)
       return fmt::format("{} holds {} for {}", name, value, key);
-    if (const auto found = keyNamed(key); found && std::ranges::find(keys, *found) != keys.end())
+    if (const auto place = placeOf(Key{key}); place && place->trigger == ofTriggers)
       ++known;
     else
       stranger = key;
   }
-  if (known < static_cast<int>(keys.size()) && !stranger.empty())
+  if (known < static_cast<int>(keys) && !stranger.empty())
     return fmt::format("{} holds no key {}", name, stranger);
   return {};
 }
@@ -189,8 +190,7 @@ SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
     saved.damage = endFaults;
   else if (!items || !triggers)
     saved.damage = "a progress map cannot be read";
-  else if (std::string mapFaults =
-               mapFault(*items, itemFile, itemKeys()) + mapFault(*triggers, triggerFile, triggerKeys());
+  else if (std::string mapFaults = mapFault(*items, itemFile, false) + mapFault(*triggers, triggerFile, true);
            !mapFaults.empty())
     saved.damage = std::move(mapFaults);
   else if (std::string story = storyFault(saved.state); !story.empty())

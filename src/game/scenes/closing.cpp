@@ -5,13 +5,13 @@
 #include "game/core/constants.h"
 #include "game/core/opacity.h"
 #include "game/core/room_setup.h"
+#include "game/dialogue/panels.h"
 #include "game/player/glyphs.h"
 #include "game/player/input.h"
 #include "game/presentation/drawing.h"
 #include "game/save/indicator.h"
 #include "game/scenes/credit_card.h"
 #include "game/ui/cards.h"
-#include "runtime/text_layout.h"
 
 namespace vq {
 namespace {
@@ -175,12 +175,12 @@ void objTitleTheEnd::drawOverlay(Draw& draw) {
   draw.smooth = false;
 
   const std::string prompt = game.texts["txt_ui_startOver"_txt];
-  const double width = 24.0 * rt::countCharacters(prompt);
+  draw.font = state.diag_font;
+  const double width = roomFor(draw, prompt, 24);
   const double bottom = state.guiBL;
   const Rect box{State::guiTL, bottom - 56, width + 2, 56};
   draw.alpha = prompt_;
   drawSignBox(draw, box);
-  draw.font = state.diag_font;
   draw.colour = cMain1;
   draw.alpha = greeting_;
   draw.text(prompt, {State::guiTL + 7, bottom - 51});

@@ -80,7 +80,7 @@ Director& takeOffShot(RoomSetup& room, Heading heading, Sprite hull, Sprite move
 
 Next afterTakeOff(const State& state, Heading heading) {
   if (heading == Heading::out)
-    return {state.whichDay == shipDay ? "cutMissionRift"_room : "cutMission1"_room, offStage};
+    return {state.whichDay == lastDay ? "cutMissionRift"_room : "cutMission1"_room, offStage};
   return state.whichDay == prologueDay ? Next{"cutIntroDrive"_room, offStage}
                                        : Next{"cutMission1b"_room, {128, 90}};
 }
@@ -212,10 +212,9 @@ void addFlightScenes(Rooms& rooms) {
   RoomTraits outbound = flightUnderTheStorm(Flight::out);
   outbound.tornSkyLeft = 128;
   rooms.add("cutMission1"_room, flightOut, outbound, "cutFlight"_plan);
+  // The last day's departure, under the sky that the day tears.
   rooms.meet(Occasion{lastDay});
-  rooms.add("cutMissionRift"_room, flightOut,
-            {.weather = Weather::rain, .backdrop = Backdrop::flight, .flight = Flight::out},
-            "cutFlight"_plan);
+  rooms.add("cutMissionRift"_room, flightOut, outbound, "cutFlight"_plan);
   rooms.meet(Occasion{firstDay});
   RoomTraits homeward = flightUnderTheStorm(Flight::home);
   homeward.risingRocks = true;

@@ -6,6 +6,14 @@
 namespace vq {
 namespace {
 
+/// A value filled in whole, such as a passcode of several words, is never broken across a line.
+std::string unbroken(std::string_view value) {
+  std::string joined;
+  for (const char character : value)
+    joined += character == ' ' ? std::string_view("\u00a0") : std::string_view(&character, 1);
+  return joined;
+}
+
 /// The characters `first-last` of a value, or the one at `first`.
 std::string_view slice(std::string_view value, const std::string& range) {
   std::size_t first = 0;
@@ -62,7 +70,7 @@ std::string Texts::fillIn(std::string_view text) const {
     if (const auto value = values_.find(placeholder.substr(0, colon)); value == values_.end())
       log_("Missing text value {}", placeholder);
     else if (colon == placeholder.npos)
-      filled += value->second;
+      filled += unbroken(value->second);
     else
       filled += slice(value->second, std::string(placeholder.substr(colon + 1)));
     text.remove_prefix(close + 1);

@@ -12,12 +12,7 @@ namespace {
 constexpr Room roomsToCome[] = {
     // Later visits to the first domes
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
-    // The rift
-    "riftMain"_room, "cutRiftLookout01"_room, "cutRiftLookout02"_room, "cutRiftLookout03"_room,
     // The endings
-    "cutEndVornal01"_room, "cutEndVornal02"_room,
-    "cutEndVornal03"_room, "cutEndVornal04"_room, "cutEndVornal05"_room, "cutEndVornal06"_room, "cutEndVornal07"_room, "cutEndVornal08"_room,
-    "cutEndVornal09"_room, "cutEndVornal10"_room,
     "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
     "dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room,
     // The demonstration and the developer rooms

@@ -22,6 +22,13 @@ bool shownInDialogue(const TextLibrary::Entry& entry) {
   return !entry.name.starts_with("ui_") && entry.name != "demoEnd";
 }
 
+/// A thing's table begins with the names that the label strip shows for it, before its pages. What a
+/// locked door says and the hints are spoken, and begin with a page.
+bool namesAThing(const TextLibrary::Entry& entry, Cell cell) {
+  const bool spoken = entry.name.ends_with("_lck") || entry.name.starts_with("obj_help");
+  return entry.name.starts_with("obj_") && !spoken && cell.row == 0 && cell.column < 2;
+}
+
 void checkCell(const Game& game, const TextLibrary::Entry& entry, Cell cell) {
   SCOPED_TRACE(fmt::format("{} [{}][{}]", entry.name, cell.row, cell.column));
   const std::string text = game.texts.at(TextName{entry.name}, cell);
@@ -29,6 +36,10 @@ void checkCell(const Game& game, const TextLibrary::Entry& entry, Cell cell) {
   const auto drawable = [&](char32_t character) { return character == U'\n' || glyphs.contains(character); };
   EXPECT_TRUE(std::ranges::all_of(rt::decodeUtf8(text), drawable)) << "the font lacks something in: " << text;
   if (!shownInDialogue(entry)) return;
+  if (namesAThing(entry, cell)) {
+    EXPECT_TRUE(fitsLabel(game, text)) << "no room on the label strip for: " << text;
+    return;
+  }
   EXPECT_TRUE(holdsAnswers(entry, cell.row) ? fitsAnswer(game, text) : fitsPage(game, text)) << text;
 }
 

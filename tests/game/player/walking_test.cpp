@@ -1,3 +1,4 @@
+#include "game/dialogue/talker.h"
 #include "game/player/floor.h"
 #include "play.h"
 
@@ -113,6 +114,29 @@ TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
   state().holds.take(Hold::developer);
   run(5_frames);
   EXPECT_EQ(player().position, stopped);
+}
+
+TEST_F(Walking, ATapThatTurnsAPageWalksNowhere) {
+  content.texts.parse(Language::english, "[aside]\npages = [\"Keep walking.\", \"Still here.\"]\n",
+                      "fixture");
+  for (const bool stopsPlayer : {false, true}) {
+    begin();
+    Talker& talker = game().spawn<Talker>();
+    talker.globSet = stopsPlayer ? "com_tarp1"_key : "com_tr1"_key;  // each read for the first time
+    talker.table = TextName{"aside"};
+    talker.stopPlayer = stopsPlayer;
+    talker.diag_textbox();
+    for (int page = 0; page < 2; ++page) {
+      run(40_ticks);
+      tap({300, 100});
+      EXPECT_FALSE(player().onPath()) << "page " << page << (stopsPlayer ? ", held" : ", walking on");
+    }
+    run(40_ticks);
+    EXPECT_EQ(state().textBox, TextBox::none);
+    tap({300, 100});
+    EXPECT_TRUE(player().onPath()) << "the next tap walks";
+    arrive();
+  }
 }
 
 TEST_F(Walking, TheGridComesAfterAnyWaitAndFreesAPlayerInAWall) {

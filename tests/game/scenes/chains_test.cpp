@@ -100,7 +100,7 @@ TEST_F(Scenes, EachChainTakesItsWayAndLeavesTheClockRight) {
         "cutMission1"_room},
        "loadMission"_room,
        mission},
-      {15, morning, {"cutShuttle4a"_room, "cutMissionRift"_room}, "loadMission"_room, mission},
+      {16, morning, {"cutShuttle4a"_room, "cutMissionRift"_room}, "loadMission"_room, mission},
       {1,
        mission,
        {"cutShuttle4"_room, "cutMission1b"_room, "cutShuttleHome"_room, "cutPowerDown"_room, "loadColA"_room},

@@ -9,17 +9,8 @@ namespace {
 
 using testing::HasSubstr;
 
-class LanguageSwitch : public testing::Test, public Stage {
- protected:
-  LanguageSwitch() {
-    content.texts.parse(Language::spanish, R"(
-      txt_misParts01 = "piezas "
-      txt_nameConf = "¿{playerName}?"
-      txt_three = "tres"
-    )",
-                        "es.toml");
-  }
-};
+// Spanish ships with the game, so these read its own words.
+class LanguageSwitch : public testing::Test, public Stage {};
 
 TEST_F(LanguageSwitch, TakesEffectWithTheNameAndTheNounOnlyWhenItRuns) {
   state().language = Language::spanish;
@@ -27,9 +18,9 @@ TEST_F(LanguageSwitch, TakesEffectWithTheNameAndTheNounOnlyWhenItRuns) {
   EXPECT_THAT(game().texts["txt_nameConf"_txt], HasSubstr("Player"));
 
   scr_language(game());
-  EXPECT_EQ(game().texts["txt_nameConf"_txt], "¿Rosa?");
+  EXPECT_EQ(game().texts["txt_nameConf"_txt], "Te tengo en el registro como Rosa. ¿Es correcto?");
   EXPECT_EQ(state().areaCounter, "piezas ");
-  EXPECT_EQ(game().texts["txt_locked"_txt], "LOCKED");
+  EXPECT_EQ(game().texts["txt_locked"_txt], "BAJO LLAVE");
 }
 
 TEST_F(LanguageSwitch, LeavesTheHintsAndTheirCountsInEnglish) {

@@ -53,6 +53,12 @@ TEST_F(TextStore, FillsInValuesWholeOrInPartAndNeverReadsThemAsPlaceholders) {
   EXPECT_EQ(texts.at(talk, Cell{1, 0}), "Hello, {code}.");
   EXPECT_EQ(texts.at(talk, Cell{replyRow(2), 0}), "15 then 4, {");
   EXPECT_THAT(logged, HasSubstr("nobody"));
+
+  texts.embed("who", "SOUP FOR SEVEN");
+  texts.embed("code", "SOUP FOR SEVEN");
+  EXPECT_EQ(texts.at(talk, Cell{1, 0}), "Hello, SOUP\u00a0FOR\u00a0SEVEN.")
+      << "a code filled in whole stays on one line";
+  EXPECT_EQ(texts.at(talk, Cell{replyRow(2), 0}), "OU then SS, {") << "its parts are counted as written";
 }
 
 TEST_F(TextStore, WhatIsMissingReadsAsEmptyAndIsLogged) {

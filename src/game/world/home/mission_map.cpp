@@ -258,7 +258,7 @@ void objMissionUI::drawHowTo(Draw& draw, Rect label) const {
   constexpr double width = 1240;
   constexpr int lineHeight = 48;
   const std::string words = game.texts.at("txt_mis_howTo"_txt, controlsColumn(game));
-  const int lines = std::max(1, draw.textWidth(words) / static_cast<int>(width - 28) + 1);
+  const int lines = draw.lineCount(words, static_cast<int>(width - 28));
   const double height = lines * lineHeight + 16.0;
   const Rect box{label.x, label.y - 12 - height, width, height};
   drawPanel(draw, "sprPanel"_spr, box);

@@ -7,6 +7,7 @@
 #include "game/story/ai_story.h"
 #include "game/story/goals.h"
 #include "game/world/landing.h"
+#include "game/world/rift/rift_rooms.h"
 
 namespace vq {
 namespace {
@@ -92,6 +93,7 @@ void addQuibriEnding(Rooms& rooms) {
 void describeRiftRooms(Rooms& rooms) {
   rooms.describe("riftMain"_room, {.weather = Weather::rain,
                                    .layerSpeeds = {{4, {-0.2, 0}}, {5, {-0.33, 0}}, {6, {-0.5, 0}}},
+                                   .skyKeepsUpWithView = true,
                                    .backdrop = Backdrop::plain,
                                    .risingRocks = true,
                                    .rocksHeight = 365,
@@ -111,8 +113,10 @@ void describeRiftRooms(Rooms& rooms) {
 
 void addRiftRooms(Content& content) {
   addMission(content, mission());
+  addRiftPlaces(content.rooms);
   describeRiftRooms(content.rooms);
   addQuibriEnding(content.rooms);
+  addVornalEnding(content.rooms);
 }
 
 }  // namespace vq

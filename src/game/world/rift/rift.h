@@ -106,4 +106,7 @@ namespace vq {
 ///   card 7   the emblem of the title, light for the black field and dark for the white
 void addRiftRooms(Content& content);
 
+/// The ending by ship, from the hangar's lift to the logo.
+void addVornalEnding(Rooms& rooms);
+
 }  // namespace vq
