@@ -210,9 +210,11 @@ ScanSettings supplies(Key key, Sprite sprite, Find find) {
 }
 
 objSoundBGM& wardSound(RoomSetup& room, double themeVolume) {
+  // The block's own unpowered creak and drip, as in the rest of Colony B, under the rain on the roof.
   return room.add<objSoundBGM>()
       .theme("sndBGMcolB2"_snd, themeVolume)
-      .loop({.useSound = "sndRainRoof01"_snd, .vol = 0.35, .thisRoomSFX = true});
+      .loop({.useSound = "sndRainRoof01"_snd, .vol = 0.35, .thisRoomSFX = true})
+      .loop({.useSound = "sndColB1amb1powerOff"_snd, .vol = 0.6, .thisRoomSFX = true});
 }
 
 void addWardRooms(Rooms& rooms) {

@@ -241,8 +241,9 @@ void switchgearRoom(RoomSetup& room) {
 }
 
 void sump(RoomSetup& room) {
-  // The rain comes down the mast's footing, and is all that can be heard this far down.
-  floorOf(room, "sndRainRoof01"_snd, 0.2);
+  // The rain comes down the mast's footing and drips into the standing water, in a space as hollow as a mine.
+  floorOf(room, "sndRainRoof01"_snd, 0.2)
+      .loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.4, .thisRoomSFX = true});
   ladderUp(room, {"commsB2F"_room, "ladder-down"}, "obj_com2_dr2Fu"_txt);
   powerControl(room, "com2_comControl3"_key, "sprCom2control03"_spr, "sprCom2control03_on"_spr);
   scanItem(room, "spare", {.globSet = "com2_bustedPart02"_key, .sprite = "sprCom2busted02"_spr});

@@ -132,7 +132,7 @@ void connectingCorridor(RoomSetup& room) {
   indoors(room).loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.6});
   openExit(room, "way-out", {Way::left, {"caves21F02"_room, "connecting"}, "txt_cav2_dr2"_txt});
   openExit(room, "ladder",
-           {Way::front, {"caves22F01"_room, "ladder"}, "txt_cav2_drL1"_txt, "doorLadderDown"_room});
+           {Way::back, {"caves22F01"_room, "ladder"}, "txt_cav2_drL1"_txt, "doorLadderDown"_room});
   dronePart(room, "arm", "cav2_droneParts01"_key, "cav2_droneParts02"_key, "sprCav2droneArm"_spr);
   glow(room, "chime-lamp", chimeGlow);
   glow(room, "ladder-lamp", {.size = {24, 24}, .a1 = 0.5, .colourTint = Tint::blue});
