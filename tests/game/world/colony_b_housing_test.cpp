@@ -197,5 +197,37 @@ TEST_F(Housing, TheFindsReadByWhatIsAlreadyKnown) {
   }
 }
 
+TEST_F(Housing, ASaveInTheMessHallResumesThereAsItWasLeft) {
+  state().whichAct = 3;
+  record({"clb3_tr1"_key, "clb3_tr2"_key, "clb3_tr3"_key, "clb3_tr4"_key, "clb3_messScreen"_key,
+          "clb3_terminal02"_key, "clb3_drMess01"_key, "clb3_foodProc"_key});
+  standIn({"colB3mess"_room, {143, 100}});
+  ASSERT_GE(runUntil([this] { return !store.files.empty(); }, 120_frames), 0);
+  ASSERT_EQ(state().checkPoint, Checkpoint::midMission);
+
+  Stage second(BuildTarget{}, store.files);
+  ASSERT_GE(second.runUntilIn("titleNew"_room), 0);
+  second.run(20_ticks);
+  ASSERT_TRUE(second.shows("Continue"));
+  second.press(menuKey);
+  ASSERT_GE(second.runUntilIn("colB3mess"_room), 0);
+  EXPECT_EQ(second.game().here().point, (Vec{144, 108}));
+  EXPECT_EQ(second.state().whichDay, 14);
+  EXPECT_EQ(second.state().missions[housing], MissionState::underWay);
+  EXPECT_EQ(second.progress().triggerCheck(), progress().triggerCheck());
+  ASSERT_GE(second.runUntil([&] { return second.state().canPause && !second.state().cc_control(); }), 0);
+  // The counter is still the way on, and the way back still shut.
+  const auto exitTo = [&](Room room) -> const Exit* {
+    for (const Exit* exit : second.game().world.all<Exit>())
+      for (const Arrival& to : exit->destinations())
+        if (to.room == room) return exit;
+    return nullptr;
+  };
+  ASSERT_NE(exitTo("cutColB3foodProc"_room), nullptr);
+  EXPECT_EQ(exitTo("colB3passage"_room), nullptr);
+  ASSERT_NE(exitTo("colB3hallAsouth"_room), nullptr);
+  EXPECT_TRUE(exitTo("colB3hallAsouth"_room)->locked());
+}
+
 }  // namespace
 }  // namespace vq::test

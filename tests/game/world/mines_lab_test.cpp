@@ -74,6 +74,16 @@ TEST_F(Lab, TheMonorailGoesRoundTheRingAndEndsBesideTheHallsParkedCar) {
   EXPECT_FALSE(doorTo("caves3start"_room).locked());
 }
 
+TEST_F(Lab, TheShaftsWindDiesAwayInTheRoomAfterTheHallRatherThanStopping) {
+  standIn({"caves3entrance"_room, "platform"});
+  listen();
+  ASSERT_GE(runUntil([this] { return playing("sndCavesWind"_snd); }, 60_frames), 0);
+  knock("caves3blueStn"_room, {Choice::square});
+  arriveIn("caves3blueStn"_room);
+  EXPECT_TRUE(playing("sndCavesWind"_snd));
+  EXPECT_GE(runUntil([this] { return !playing("sndCavesWind"_snd); }, 90_ticks), 15);
+}
+
 TEST_F(Lab, EachTerminalWaitsForItsPieceAndGoesOnceOpened) {
   standIn({"caves3blueRight01"_room, {160, 150}});
   EXPECT_EQ(door("cutCav3AbraTerm"_room).password(), "CARROTS");

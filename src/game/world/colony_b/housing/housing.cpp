@@ -232,6 +232,8 @@ void miladasRoom(RoomSetup& room) {
 
 void messHall(RoomSetup& room) {
   const bool partsTaken = room.done("clb3_cutFoodProc"_key);
+  // Once the parts are out, the draught behind the counter shows where he cut through the wall.
+  room.show("hole", partsTaken);
   lockExit(room, "way-back", {Way::front, {"colB3hallAsouth"_room, {196, 112}}, "txt_clb3_drHAS"_txt},
            {.toUnlockMe = "clb3_cutVoveraBody2"_key,
             .lockLabel = LockLabel::plain,

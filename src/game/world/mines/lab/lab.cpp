@@ -68,8 +68,14 @@ bool holoSolved(const Progress& progress) {
                              [&](const HoloTable& table) { return progress[table.key] == table.solved; });
 }
 
+/// The wind that comes up the shaft plays on out of the entrance hall, and dies away in the room after.
+void windDiesAway(RoomSetup& room) {
+  room.add<objSoundStop>().stop("sndCavesWind"_snd, StopFade::twoSeconds);
+}
+
 /// The lab's theme, under whatever the room adds. `music` is a share of the music's volume.
 objSoundBGM& indoors(RoomSetup& room, double music = 1) {
+  windDiesAway(room);
   room.add<objGUIshadow>(underground);
   return room.add<objSoundBGM>().theme("sndBGMcaves3"_snd, music);
 }
@@ -125,6 +131,7 @@ void landingGround(RoomSetup& room) {
   else
     music.theme("sndBGMmissionSuccess"_snd);
   room.add<objGUIshadow>(6);
+  windDiesAway(room);
   glow(room, "portal-lamp-1", portalLamp);
   glow(room, "portal-lamp-2", portalLamp);
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
@@ -169,7 +176,7 @@ void entranceHall(RoomSetup& room) {
   const bool crossing = bridgeOut && !done;
   objSoundBGM& music = room.add<objSoundBGM>();
   if (!done) music.theme("sndBGMcaves3"_snd);
-  music.loop({.useSound = "sndCavesWind"_snd, .vol = 0.5, .thisRoomSFX = true});
+  music.loop({.useSound = "sndCavesWind"_snd, .vol = 0.5});
   room.add<objGUIshadow>(3);
 
   lockExit(
@@ -448,6 +455,7 @@ void binhsLab(RoomSetup& room) {
 void core(RoomSetup& room) {
   const bool taken = room.done("cav3_energySource"_key);
   room.add<objGUIshadow>(underground);
+  windDiesAway(room);
   room.add<objSoundVol>().hold({.useSound = "sndBGMcaves3"_snd, .vol = 0, .channel = Channel::music});
   room.add<objSoundBGM>().loop(taken ? SoundSlot{.useSound = "sndBGMmissionSuccess"_snd}
                                      : SoundSlot{.useSound = "sndBGMserverRoom"_snd});
@@ -535,7 +543,7 @@ void bridgeGoesOut(RoomSetup& room) {
   scene(room).fadeAt(90_ticks, room.state.returnPoint).backToPlay();
   hallPicture(room, true);
   room.place<objCav3entBridge>("bridge-root", true);
-  room.add<objSoundBGM>().loop({.useSound = "sndCavesWind"_snd, .vol = 0.25, .thisRoomSFX = true});
+  room.add<objSoundBGM>().loop({.useSound = "sndCavesWind"_snd, .vol = 0.25});
 }
 
 void shapesAsOne(RoomSetup& room) {
