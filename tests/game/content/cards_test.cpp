@@ -79,8 +79,9 @@ class Cards : public testing::TestWithParam<std::tuple<Language, Colouring>>, pr
           text && rt::greater(text->paint.alpha, 0)) {
         words += text->text + "\n";
         EXPECT_TRUE(inside(extentOf(game(), *text), screen)) << "off the screen: " << text->text;
-        if (text->font == state().diag_credits_font)
+        if (text->font == state().diag_credits_font) {
           EXPECT_EQ(text->paint.colour, colouring.words) << text->text;
+        }
       } else if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
                  sprite && rt::greater(sprite->paint.alpha, 0)) {
         EXPECT_TRUE(inside(extentOf(game(), *sprite), screen)) << "off the screen: " << sprite->sprite.name();
