@@ -67,6 +67,13 @@ TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
   for (const char* code : {"SOUP FOR SEVEN", "6308", "GANNET", ""}) EXPECT_FALSE(clues.spell(code)) << code;
 }
 
+TEST(Clues, ANameWrittenWithItsCapitalIsKnownInTheCapitalsThatAKeypadTypes) {
+  playthrough::Clues clues;
+  clues.read("« Pour William, qui réparait le câble. »");
+  for (const char* code : {"WILLIAM", "William", "POUR WILLIAM"}) EXPECT_TRUE(clues.spell(code)) << code;
+  for (const char* code : {"QUI", "CABLE", "WILLIAMS"}) EXPECT_FALSE(clues.spell(code)) << code;
+}
+
 TEST(Request, NamesTheEndingsAndThePartnersAsTheGameDoes) {
   const auto parse = [](std::vector<std::string> words) {
     std::vector<char*> argv;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
 
 namespace playthrough {
 
@@ -10,7 +12,16 @@ void Clues::read(std::string_view text) {
   for (auto end = text.begin(); end != text.end();) {
     const auto begin = std::find_if(end, text.end(), inWord);
     end = std::find_if_not(begin, text.end(), inWord);
-    if (begin != end) pieces_.emplace(begin, end);
+    const std::string word(begin, end);
+    if (word.empty()) continue;
+    pieces_.insert(word);
+    // A keypad types capitals, so a name written with its capital is typed whole in capitals.
+    if (std::isupper(static_cast<unsigned char>(word.front())) != 0) {
+      std::string capitals = word;
+      for (char& letter : capitals)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      pieces_.insert(std::move(capitals));
+    }
   }
 }
 
