@@ -69,9 +69,11 @@ TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
 
 TEST(Clues, ANameWrittenWithItsCapitalIsKnownInTheCapitalsThatAKeypadTypes) {
   playthrough::Clues clues;
-  clues.read("« Pour William, qui réparait le câble. »");
-  for (const char* code : {"WILLIAM", "William", "POUR WILLIAM"}) EXPECT_TRUE(clues.spell(code)) << code;
-  for (const char* code : {"QUI", "CABLE", "WILLIAMS"}) EXPECT_FALSE(clues.spell(code)) << code;
+  clues.read("« Pour William, qui réparait le câble. » Seven books. For SOUP.");
+  for (const char* code : {"WILLIAM", "William", "POUR", "SOUP"}) EXPECT_TRUE(clues.spell(code)) << code;
+  // Any word may start a sentence, so a capital makes no piece of a longer code.
+  for (const char* code : {"QUI", "CABLE", "WILLIAMS", "POUR WILLIAM", "SOUP FOR SEVEN"})
+    EXPECT_FALSE(clues.spell(code)) << code;
 }
 
 TEST(Request, NamesTheEndingsAndThePartnersAsTheGameDoes) {

@@ -14,21 +14,25 @@ void Clues::read(std::string_view text) {
     end = std::find_if_not(begin, text.end(), inWord);
     const std::string word(begin, end);
     if (word.empty()) continue;
-    pieces_.insert(word);
-    // A keypad types capitals, so a name written with its capital is typed whole in capitals.
+    // A keypad types capitals, so a name written with its capital is typed whole in capitals; it is
+    // no piece of a longer code, since any word may begin a sentence.
     if (std::isupper(static_cast<unsigned char>(word.front())) != 0) {
       std::string capitals = word;
       for (char& letter : capitals)
         letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      pieces_.insert(std::move(capitals));
+      names_.insert(std::move(capitals));
     }
+    pieces_.insert(word);
   }
 }
 
-bool Clues::spell(std::string_view code) const {
+bool Clues::spell(std::string_view code) const { return names_.contains(code) || spellInPieces(code); }
+
+bool Clues::spellInPieces(std::string_view code) const {
   for (std::size_t length = code.size(); length > 0; --length) {
     const std::string_view piece = code.substr(0, length);
-    if ((piece == " " || pieces_.contains(piece)) && (length == code.size() || spell(code.substr(length))))
+    if ((piece == " " || pieces_.contains(piece)) &&
+        (length == code.size() || spellInPieces(code.substr(length))))
       return true;
   }
   return false;

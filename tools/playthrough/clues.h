@@ -10,11 +10,15 @@ namespace playthrough {
 class Clues {
  public:
   void read(std::string_view text);
-  /// Whether the code has stood in a text, whole or in pieces. A piece is a whole word or number.
+  /// Whether the code has stood in a text, whole or in pieces. A piece is a whole word or number. A
+  /// name written with its capital stands for the code in capitals.
   bool spell(std::string_view code) const;
 
  private:
+  bool spellInPieces(std::string_view code) const;
+
   std::set<std::string, std::less<>> pieces_;
+  std::set<std::string, std::less<>> names_;
 };
 
 }  // namespace playthrough
