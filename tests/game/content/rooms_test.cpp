@@ -185,6 +185,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     const int wasDepth = thing.depth;
     const Perspective sizes = playerPerspective(game);
     int usable = 0, hiding = 0;
+    std::optional<Vec> hidingAt;
     for (const Vec standing : footing.places()) {
       if (!mask.moved(standing).overlaps(thing.bounds())) continue;
       ++usable;
@@ -194,14 +195,17 @@ class EveryRoom : public testing::TestWithParam<Room> {
       // The figure fills the middle half of its frame.
       const Rect frame = drawnArea(game, player);
       const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-      if (thing.depth >= player.depth && body.contains(heart)) ++hiding;
+      if (thing.depth >= player.depth && body.contains(heart)) {
+        ++hiding;
+        if (!hidingAt) hidingAt = standing;
+      }
     }
     player.position = wasAt;
     player.scale = wasScale;
     thing.depth = wasDepth;
-    if (usable > 0 && 2 * hiding > usable)
-      place.fault(fmt::format("the player hides {} from {} of the {} places where they stand to use it",
-                              describe(thing), hiding, usable));
+    if (usable > 0 && hiding > 0)
+      place.fault(fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
+                              describe(thing), hiding, usable, hidingAt->x, hidingAt->y));
   }
 
   /// Once for each shape of the floor: blocks may come and go.
