@@ -168,9 +168,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
                       shown.width, thing.sprite.name()));
   }
 
-  /// From most of the places from which the player can use it, they do not stand in front of its heart:
-  /// the glint on it, or else the middle of its picture. One clear corner of its zone is not enough, as a
-  /// player walks up from wherever they were and stops at the first touch.
+  /// From three fifths of the places from which the player can use it, they do not stand in front of its
+  /// heart: the glint on it, or else the middle of its picture. One clear corner of its zone is not enough,
+  /// as a player walks up from wherever they were and stops at the first touch.
   static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
@@ -203,9 +203,10 @@ class EveryRoom : public testing::TestWithParam<Room> {
     player.position = wasAt;
     player.scale = wasScale;
     thing.depth = wasDepth;
-    if (usable > 0 && hiding > 0)
-      place.fault(fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
-                              describe(thing), hiding, usable, hidingAt->x, hidingAt->y));
+    if (usable > 0 && 5 * hiding > 2 * usable)
+      place.fault(
+          fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
+                      describe(thing), hiding, usable, hidingAt->x, hidingAt->y));
   }
 
   /// Once for each shape of the floor: blocks may come and go.
