@@ -9,6 +9,7 @@
 #include "game/player/doors.h"
 #include "game/player/player.h"
 #include "game/player/switch.h"
+#include "rehearsal/occasion.h"
 #include "support/folders.h"
 #include "support/stage.h"
 
@@ -27,7 +28,11 @@ class Playing : public testing::Test {
   /// Returns the transcript.
   std::string play(Request request) {
     request.transcript = folder / "transcript";
-    playthrough::Run(request, test::bakedCatalog(), content).play();
+    {
+      playthrough::Run run(request, test::bakedCatalog(), content);
+      run.play();
+      outcome = run.outcome();
+    }
     return folder.read("transcript");
   }
 
@@ -41,8 +46,18 @@ class Playing : public testing::Test {
     content.rooms.replace(shuttleBay.room, std::move(setUp));
   }
 
+  /// The game begins with the player home from the rift, beside the broken core.
+  void beginAtTheBrokenCore(std::array<Partner, 3> partners) {
+    content.rooms.replace("introCredits"_room, [partners](RoomSetup& room) {
+      std::tie(room.state.whichMega1, room.state.whichMega2, room.state.whichMega3) =
+          std::tuple(partners[0], partners[1], partners[2]);
+      rehearsal::sendTo(room.game, "aiRoom_act4"_room, {.day = lastDay, .time = DayTime::back});
+    });
+  }
+
   const support::TempFolder folder;
   Content content = loadContent(support::bakedFolder());
+  std::string outcome;
 };
 
 TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
@@ -50,6 +65,25 @@ TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
   clues.read("Dome 40, week 17.#The first word is SOUP; a gannet ate 16308 CARROTS FOR tea.");
   for (const char* code : {"CARROTS", "4017", "SOUP FOR"}) EXPECT_TRUE(clues.spell(code)) << code;
   for (const char* code : {"SOUP FOR SEVEN", "6308", "GANNET", ""}) EXPECT_FALSE(clues.spell(code)) << code;
+}
+
+TEST(Request, NamesTheEndingsAndThePartnersAsTheGameDoes) {
+  const auto parse = [](std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    return Request::parse(argv);
+  };
+  const std::pair<const char*, Partner> partners[] = {{"radove", Partner::radove},
+                                                      {"vozi", Partner::vozi},
+                                                      {"vovera", Partner::vovera},
+                                                      {"rizodu", Partner::rizodu}};
+  for (const auto& [name, partner] : partners) EXPECT_EQ(parse({"--partner", name}).partner, partner) << name;
+  const Request both = parse({"--ending", "quibri", "--aim"});
+  EXPECT_EQ(both.ending, Ending::quibri);
+  EXPECT_TRUE(both.aim);
+  EXPECT_EQ(parse({"--ending", "vornal"}).ending, Ending::vornal);
+  EXPECT_FALSE(parse({}).ending || parse({}).partner || parse({}).aim) << "the seed decides";
+  EXPECT_THROW(parse({"--partner", "tally"}), std::invalid_argument);
 }
 
 TEST_F(Playing, TheSameSeedGivesTheSameRunEvenInChaos) {
@@ -92,6 +126,40 @@ TEST_F(Playing, EveryInputBacksOutOfALockAndTypesItsCodeOnlyAfterReadingIt) {
   for (const InputKind input : {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch}) {
     const std::string transcript = play({.input = input, .untilDay = 1});
     EXPECT_LT(transcript.find("GANNETS"), transcript.find("== commsA2F")) << transcript;
+  }
+}
+
+TEST_F(Playing, TheLastDayEndsOnATitleThatOffersOnlyANewGame) {
+  using enum Partner;
+  beginAtTheBrokenCore({radove, vozi, radove});
+  struct Case {
+    InputKind input;
+    bool restart;
+    Ending ending;
+    const char* granted;  ///< A touch build has no store.
+  };
+  for (const auto [input, restart, ending, granted] : {
+           Case{InputKind::keyboard, false, Ending::quibri, "20, 21, 23 (3)"},
+           Case{InputKind::touch, false, Ending::quibri, "none (0)"},
+           Case{InputKind::pad, true, Ending::quibri, "20, 21, 23 (3)"},
+           Case{InputKind::keyboard, false, Ending::vornal, "20, 22 (2)"},
+           Case{InputKind::mouse, true, Ending::vornal, "20, 22 (2)"},
+       }) {
+    const std::string transcript =
+        play({.input = input, .untilDay = lastDay + 1, .restart = restart, .ending = ending});
+    const bool alone = ending == Ending::vornal;
+    std::vector<std::size_t> order;
+    for (const char* room : {"== cut_day16_end02", alone ? "== cutEndVornal10" : "== cutEndQuibri04",
+                             "== titleEndCredits", "== titleTheEnd", "== saveReset"})
+      order.push_back(transcript.find(room));
+    order.push_back(transcript.rfind("== titleNew"));
+    EXPECT_TRUE(std::ranges::is_sorted(order) && order.front() != transcript.npos) << transcript;
+    // The evening in the AI room is resumed with the ending that was chosen, and its theme.
+    const std::size_t relaunch = transcript.find("launched again", order.front());
+    EXPECT_EQ(relaunch < order[1], restart) << transcript;
+    EXPECT_THAT(outcome, HasSubstr(fmt::format("the {} ending\nmega dates with Radove, Vozi and Radove",
+                                               alone ? "Vornal" : "Quibri")));
+    EXPECT_THAT(outcome, HasSubstr(fmt::format("granted: {}", granted)));
   }
 }
 

@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
   const double played = static_cast<double>(run.frames()) / rt::framesPerSecond;
   fmt::print("{} frames ({:.0f} minutes), {} rooms, {:.0f} times real time\n", run.frames(), played / 60,
              run.roomsSeen(), played / taken.count());
+  fmt::print("{}", run.outcome());
   return reached ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
   complain(failure);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/dialogue/answer_box.h"
+#include "game/scenes/closing.h"
 #include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
 
@@ -31,8 +32,10 @@ std::array<Site, siteCount> missionOrder(int seed) {
 
 }  // namespace
 
-Player::Player(Game& game, const Request& request, const Clues& clues, rt::Random& random)
+Player::Player(Game& game, const Request& request, const Wishes& wishes, const Clues& clues,
+               rt::Random& random)
     : game_(game),
+      wishes_(wishes),
       clues_(clues),
       random_(random),
       seed_(request.seed),
@@ -70,9 +73,18 @@ bool Player::decide() {
   if (const auto* entry = world.find<objTermKeyEntry>()) return useKeyboard(*entry);
   if (const auto* answers = world.find<objAnswers>()) return answer(*answers);
   const auto* box = world.find<objTextBox>();
-  if (!box || !box->listening()) return false;
+  if (!box) return confirmPrompt();
+  if (!box->listening()) return false;
   hands_->turnPage();
   return true;
+}
+
+bool Player::confirmPrompt() {
+  const auto* goodbye = game_.world.find<objTitleTheEnd>();
+  const bool offered = goodbye ? goodbye->offering() : game_.state.labelOn && !anyFade(game_);
+  // Any confirm press is taken, as a page is turned. Like a menu, it is no progress in itself.
+  if (offered) hands_->turnPage();
+  return false;
 }
 
 bool Player::useMenu(const obj_ui_menuController& menu) {
@@ -131,7 +143,8 @@ bool Player::answer(const objAnswers& answers) {
   const bool ownQuestion =
       box && lastUsed_ && lastUsed_->instance && box->curObj() == lastUsed_->instance.get();
   const bool decided = ownQuestion && lastUsed_->answer && answers[*lastUsed_->answer].offered();
-  hands_->answer(decided ? *lastUsed_->answer : random_.pick(offered));
+  const std::optional<Choice> wished = wishes_.answer(game_, answers);
+  hands_->answer(decided ? *lastUsed_->answer : wished ? *wished : random_.pick(offered));
   return true;
 }
 

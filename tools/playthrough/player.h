@@ -5,6 +5,7 @@
 
 #include "playthrough/errand.h"
 #include "playthrough/planner.h"
+#include "playthrough/wishes.h"
 
 namespace vq {
 class objAnswers;
@@ -17,7 +18,8 @@ namespace playthrough {
 /// a question, a page or the room. It keeps no plan that an interruption could spoil.
 class Player {
  public:
-  Player(vq::Game& game, const Request& request, const Clues& clues, rt::Random& random);
+  Player(vq::Game& game, const Request& request, const Wishes& wishes, const Clues& clues,
+         rt::Random& random);
 
   /// Feeds the input for the coming frame.
   void act();
@@ -33,10 +35,13 @@ class Player {
   bool useMap(const vq::objMissionCursor& cursor);
   bool useKeyboard(const vq::objTermKeyEntry& entry);
   bool answer(const vq::objAnswers& answers);
+  /// A prompt that stands in no room: the call at the lookout, leaving it, starting over.
+  bool confirmPrompt();
   bool explore();
   void endErrand();
 
   vq::Game& game_;
+  const Wishes& wishes_;
   const Clues& clues_;
   rt::Random& random_;
   const int seed_;

@@ -13,7 +13,11 @@ Plays the game from its boot by input events alone, finding its own way. The sam
   --seed N           decides the answers, the partners and the order of the missions (1)
   --input KIND       keyboard, mouse, pad or touch (keyboard)
   --language CODE    en, es, fr or ja (en), as a player sets it in the saved game
-  --until-day D      stops on that morning (6); 17 plays to the end
+  --until-day D      stops on that morning (6); 17 plays through an ending to the title
+  --ending NAME      vornal or quibri
+  --partner NAME     radove, vozi, vovera or rizodu, at all three mega dates
+  --aim              gives the answers that the achievements count; without --partner, the mega
+                     dates are with Radove first and then with someone else each time
   --saves DIR        real save files; a saved game that is there is continued
   --transcript FILE  each room, label, page and answer
   --shots DIR        screenshots along the way
@@ -30,6 +34,10 @@ void takeOption(Request& request, std::string_view option, std::string_view valu
     request.language = choice<vq::Language>(value, {"en", "es", "fr", "ja"});
   else if (option == "--until-day")
     request.untilDay = number(value, 0, vq::lastDay + 1);
+  else if (option == "--ending")
+    request.ending = choice<vq::Ending>(value, {"vornal", "quibri"});
+  else if (option == "--partner")
+    request.partner = choice<vq::Partner>(value, {"radove", "vozi", "vovera", "rizodu"}, vq::Partner::radove);
   else if (option == "--saves")
     request.saves = value;
   else if (option == "--transcript")
@@ -53,6 +61,8 @@ Request Request::parse(std::span<char*> words) try {
       request.chaos = true;
     else if (word == "--log")
       request.log = true;
+    else if (word == "--aim")
+      request.aim = true;
     else if (++i < words.size())
       takeOption(request, word, words[i]);
     else

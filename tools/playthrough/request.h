@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 
 #include "game/core/story_types.h"
@@ -18,6 +19,11 @@ struct Request {
   bool restart = false;
   bool chaos = false;
   bool log = false;
+  /// Gives the answers that the achievements count.
+  bool aim = false;
+  // Each is left to the seed when it is not set.
+  std::optional<vq::Ending> ending = {};
+  std::optional<vq::Partner> partner = {};  ///< Of all three mega dates.
   // Each is empty when it is not wanted.
   std::filesystem::path saves = {};
   std::filesystem::path transcript = {};

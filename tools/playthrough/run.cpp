@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/scenes/closing.h"
 #include "game/text/language.h"
 #include "game/ui/title.h"
 
@@ -30,7 +31,15 @@ std::string standingOf(const State& state) {
     for (std::size_t column = 0; column < missionColumns; ++column)
       standing += fmt::format(" {}/{}", indexOf(state.missions.rows[site][column]),
                               state.missionItems.rows[site][column]);
+  // Once the ending is chosen, the AI room plays its theme.
+  if (state.whichDay == lastDay && state.dayTime >= DayTime::evening)
+    standing += fmt::format(", the {} ending to {}", wordFor(state.whichEnd), nameOf(state.currentMusic[0]));
   return standing;
+}
+
+/// The mega dates' partners as the game has them.
+std::array<Partner, 3> partnersOf(const State& state) {
+  return {state.whichMega1, state.whichMega2, state.whichMega3};
 }
 
 }  // namespace
@@ -38,8 +47,10 @@ std::string standingOf(const State& state) {
 Run::Launch::Launch(Run& run)
     : host(run.catalog_, run.disk_ ? static_cast<rt::SaveStore&>(*run.disk_) : run.memory_,
            run.random_.next()),
-      program(host, run.content_, {run.request_.input == InputKind::touch ? Target::touch : Target::desktop}),
-      player(program.game(), run.request_, run.witness_.clues(), run.random_) {
+      program(host, run.content_,
+              {run.request_.input == InputKind::touch ? Target::touch : Target::desktop, Store::steam},
+              {.desktopStore = &run.store_}),
+      player(program.game(), run.request_, run.wishes_, run.witness_.clues(), run.random_) {
   host.log.sink = [&run](std::string_view line) {
     if (run.request_.log) fmt::print(stderr, "{} {}\n", run.frames_, line);
     run.witness_.overhear(line);
@@ -51,6 +62,7 @@ Run::Run(Request request, const rt::Catalog& catalog, const Content& content)
       catalog_(catalog),
       content_(content),
       random_(indexOf(request_.seed)),
+      wishes_(request_, random_),
       witness_(request_.transcript) {
   if (!request_.saves.empty()) disk_.emplace(request_.saves);
   if (request_.chaos) chaos_.emplace(random_.next());
@@ -75,9 +87,28 @@ void Run::play() try {
 
 bool Run::atGoal() {
   if (request_.untilDay <= lastDay) return game().state.whichDay >= request_.untilDay && freeToWalk(game());
-  const bool lastDayPlayed = !timesReached_.empty() && timesReached_.rbegin()->first == lastDay;
-  return lastDayPlayed && game().world.exists<objTitleMain>() &&
-         game().state.gameLoaded == GameLoaded::nothing;
+  const State& state = game().state;
+  if (!ended_ || !game().world.exists<objTitleMain>() || state.gameLoaded == GameLoaded::unknown)
+    return false;
+  // Starting over left a save with no checkpoint, so there is nothing to continue.
+  if (state.gameLoaded != GameLoaded::nothing || state.checkSave != Checkpoint::noSave)
+    throw std::runtime_error("after the goodbye the title still offers to continue");
+  return true;
+}
+
+void Run::watchTheEnd() {
+  // Starting over takes both from the state.
+  if (!game().world.exists<objTitleTheEnd>()) return;
+  ended_ = game().state.whichEnd;
+  partners_ = partnersOf(game().state);
+}
+
+std::string Run::outcome() {
+  const std::array partners = ended_ ? partners_ : partnersOf(game().state);
+  return fmt::format("{}\nmega dates with {}, {} and {}\nachievements granted: {} ({})\n",
+                     ended_ ? fmt::format("the {} ending", wordFor(*ended_)) : std::string("no ending"),
+                     wordFor(partners[0]), wordFor(partners[1]), wordFor(partners[2]),
+                     runsOf(store_.granted()), store_.granted().size());
 }
 
 void Run::feedInput() {
@@ -106,6 +137,7 @@ void Run::runFrame() {
   witness_.watch(game());
   if (photographer_) photographer_->watch(game());
   checkProgress();
+  watchTheEnd();
   followSaves();
   // Chaos may find the way to quit, or to start over.
   if (game().exit != Game::Exit::none) launch();
@@ -123,6 +155,9 @@ void Run::followSaves() {
     resuming_ = false;
     if (standingOf(state) != saved_)
       throw std::runtime_error(fmt::format("saved {}, but resumed {}", saved_, standingOf(state)));
+    if (state.whichDay == lastDay && state.dayTime >= DayTime::evening &&
+        !game().mixer.playing(state.currentMusic[0]))
+      throw std::runtime_error(fmt::format("resumed without {}", nameOf(state.currentMusic[0])));
   }
 
   const bool wasSaving = std::exchange(saving_, state.nowSaving == Saving::full);

@@ -12,6 +12,7 @@
 #include "playthrough/chaos.h"
 #include "playthrough/photographer.h"
 #include "playthrough/player.h"
+#include "playthrough/stand_in_store.h"
 #include "playthrough/witness.h"
 
 namespace playthrough {
@@ -31,6 +32,8 @@ class Run {
   vq::Game& game() { return launch_->program.game(); }
   std::int64_t frames() const { return frames_; }
   std::size_t roomsSeen() const { return witness_.roomsSeen(); }
+  /// How the story came out, and what the store granted: a few lines.
+  std::string outcome();
 
  private:
   /// All that is lost when the program ends.
@@ -49,12 +52,15 @@ class Run {
   bool atGoal();
   void followSaves();
   void checkProgress();
+  void watchTheEnd();
 
   const Request request_;
   const rt::Catalog& catalog_;
   const vq::Content& content_;
   rt::Random random_;
   rt::MemoryStore memory_;
+  StandInStore store_;
+  Wishes wishes_;
   std::optional<platform::DiskStore> disk_;
   Witness witness_;
   std::optional<Chaos> chaos_;
@@ -66,8 +72,10 @@ class Run {
   std::int64_t lastNewTime_ = 0;
   int framesAtGoal_ = 0;
   bool saving_ = false;
-  std::string saved_;      ///< How the story stood at the last save.
-  bool resuming_ = false;  ///< It has yet to be seen to stand so again.
+  std::string saved_;                ///< How the story stood at the last save.
+  bool resuming_ = false;            ///< It has yet to be seen to stand so again.
+  std::optional<vq::Ending> ended_;  ///< Once the goodbye has been said.
+  std::array<vq::Partner, 3> partners_{vq::Partner::none, vq::Partner::none, vq::Partner::none};
 };
 
 }  // namespace playthrough

@@ -33,7 +33,9 @@ constexpr Frames settlingTime = 9_frames;
 /// Every room that should be built. Passages are tried by way of the exits that use them.
 std::vector<Room> builtRooms() {
   std::vector<Room> rooms(allRooms().begin(), allRooms().end());
-  std::erase_if(rooms, [](Room room) { return stillToCome(room) || nameOf(room).starts_with("door"); });
+  std::erase_if(rooms, [](Room room) {
+    return stillToCome(room) || namesNoRoom(room) || nameOf(room).starts_with("door");
+  });
   return rooms;
 }
 
@@ -376,8 +378,10 @@ TEST(Rooms, SayWhenTheStoryMeetsThem) {
 
 TEST(RoomsToCome, AreNotBuiltYet) {
   const Stage stage;
-  for (const auto& [room, definition] : stage.content.rooms.all())
+  for (const auto& [room, definition] : stage.content.rooms.all()) {
     EXPECT_FALSE(stillToCome(room)) << "take " << nameOf(room) << " off the list in rooms_to_come.cpp";
+    EXPECT_FALSE(namesNoRoom(room)) << nameOf(room) << " is no room";
+  }
 }
 
 }  // namespace

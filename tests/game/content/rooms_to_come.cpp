@@ -14,15 +14,19 @@ constexpr Room roomsToCome[] = {
     "cutAgroMach2_2"_room, "cutAgroMach2_3"_room, "cutAgroMach3_0"_room,
     // The endings
     "cut_day16_end04"_room, "cut_day16_end05"_room, "cut_day16_final01"_room,
-    "dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room,
     // The demonstration and the developer rooms
     "demo1"_room, "demoEnd"_room, "titleDemo"_room, "titleSkip2"_room,
 };
 // clang-format on
 
+/// The texts of the demonstration's last card.
+constexpr Room noRooms[] = {"dateEnd1"_room, "dateEnd2"_room, "dateEnd2a"_room, "dateEnd3"_room};
+
 }  // namespace
 
 bool stillToCome(Room room) { return std::ranges::count(roomsToCome, room) > 0; }
+
+bool namesNoRoom(Room room) { return std::ranges::count(noRooms, room) > 0; }
 
 const Content& contentWithStandIns() {
   static const Content content = [] {
