@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "footing.h"
 #include "game/dialogue/fixture.h"
@@ -105,6 +106,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     for (Interactable* thing : things) {
       checkZone(place, *thing, game.world.all<Interactable>(), mask);
       checkInSight(place, footing, mask, *thing);
+      checkButtonClear(place, footing, mask, *thing);
       const std::optional<Vec> standing = reach(*thing, footing.placeToTouch(thing->bounds(), mask));
       for (const Interactable* other : things)
         if (other != thing &&
@@ -170,9 +172,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
                       shown.width, thing.sprite.name()));
   }
 
-  /// From most of the places from which the player can use it, they do not stand in front of its heart:
-  /// the glint on it, or else the middle of its picture. One clear corner of its zone is not enough, as a
-  /// player walks up from wherever they were and stops at the first touch.
+  /// From three fifths of the places from which the player can use it, they do not stand in front of its
+  /// heart: the glint on it, or else the middle of its picture. One clear corner of its zone is not enough,
+  /// as a player walks up from wherever they were and stops at the first touch.
   static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
@@ -187,6 +189,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
     const int wasDepth = thing.depth;
     const Perspective sizes = playerPerspective(game);
     int usable = 0, hiding = 0;
+    std::optional<Vec> hidingAt;
     for (const Vec standing : footing.places()) {
       if (!mask.moved(standing).overlaps(thing.bounds())) continue;
       ++usable;
@@ -196,14 +199,52 @@ class EveryRoom : public testing::TestWithParam<Room> {
       // The figure fills the middle half of its frame.
       const Rect frame = drawnArea(game, player);
       const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-      if (thing.depth >= player.depth && body.contains(heart)) ++hiding;
+      if (thing.depth >= player.depth && body.contains(heart)) {
+        ++hiding;
+        if (!hidingAt) hidingAt = standing;
+      }
     }
     player.position = wasAt;
     player.scale = wasScale;
     thing.depth = wasDepth;
-    if (usable > 0 && 2 * hiding > usable)
-      place.fault(fmt::format("the player hides {} from {} of the {} places where they stand to use it",
-                              describe(thing), hiding, usable));
+    if (usable > 0 && 5 * hiding > 2 * usable)
+      place.fault(
+          fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
+                      describe(thing), hiding, usable, hidingAt->x, hidingAt->y));
+  }
+
+  /// The button that a finger taps to use a door stands at the middle of the door's zone, over
+  /// everything: from most of the places where the player stands to use the door, it is not on them.
+  /// The mine's gates are walked into, and are no taller than the player who stands in them: there the
+  /// button is on the player whatever the zone.
+  static void checkButtonClear(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
+    Game& game = place.game();
+    static const std::set<Room> gates{"cav1mine01"_room, "cav1refuge01"_room};
+    if (!dynamic_cast<const Exit*>(&thing) || !game.player || gates.contains(game.room())) return;
+    rt::Instance& player = *game.player.get();
+    const Vec button = thing.bounds().centre();
+    const Vec wasAt = player.position, wasScale = player.scale;
+    const Perspective sizes = playerPerspective(game);
+    int usable = 0, covering = 0;
+    std::optional<Vec> coveringAt;
+    for (const Vec standing : footing.places()) {
+      if (!mask.moved(standing).overlaps(thing.bounds())) continue;
+      ++usable;
+      player.position = standing;
+      player.scale = Vec{1, 1} * sizes.at(standing.y);
+      const Rect frame = drawnArea(game, player);
+      const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
+      if (body.contains(button)) {
+        ++covering;
+        if (!coveringAt) coveringAt = standing;
+      }
+    }
+    player.position = wasAt;
+    player.scale = wasScale;
+    if (usable > 0 && 2 * covering > usable)
+      place.fault(fmt::format(
+          "the tap button of {} covers the player at {} of the {} places where they use it, as at {}, {}",
+          describe(thing), covering, usable, coveringAt->x, coveringAt->y));
   }
 
   /// Once for each shape of the floor: blocks may come and go.
