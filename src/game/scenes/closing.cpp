@@ -152,7 +152,9 @@ void objTitleTheEnd::step() {
     prompt_ = rising_ ? fadedIn(prompt_, 0.05) : fadedOut(prompt_, 0.05);
     if (rt::equal(prompt_, rising_ ? 1 : 0)) rising_ = !rising_;
   }
-  if (GetPush(game) && offered_ && !confirmed_) {
+  // The prompt shows the menu key's glyph, so that key confirms here as well as the usual one.
+  const bool pressed = GetPush(game) || (keysAllowed(state) && game.input[menuKey].pressed);
+  if (pressed && offered_ && !confirmed_) {
     confirmed_ = true;
     game.playEffect("sndButtonX"_snd, game.options.SFXvol);
     fade_.arm(2_ticks);

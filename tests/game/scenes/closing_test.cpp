@@ -67,7 +67,7 @@ class Closing : public Cinema {
     run(Frames(10_ticks));
     ASSERT_TRUE(goodbye.offering());
     EXPECT_EQ(game().room(), "titleTheEnd"_room) << "the early press was not taken";
-    press(rt::Key::space);
+    press(rt::Key::enter);  // the key whose glyph the prompt shows
     EXPECT_GT(runUntilIn("endDump"_room, Frames(60_ticks)), 0);
   }
 
