@@ -21,6 +21,11 @@ class Explorer : public Stage {
 
   /// Walks up to the door to a room and presses confirm.
   void pushDoorTo(Room room);
+  /// Pushes the door to a room and reads what it says, giving these answers.
+  Pages knock(Room room, const std::vector<Choice>& given = {}) {
+    pushDoorTo(room);
+    return listen(given);
+  }
   /// Goes on foot through these rooms in turn.
   void follow(std::initializer_list<Room> route);
 

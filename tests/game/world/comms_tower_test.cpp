@@ -39,11 +39,6 @@ class Tower : public testing::Test, protected Explorer {
     press(xKey);
     return listen(answers);
   }
-
-  Pages knock(Room room) {
-    pushDoorTo(room);
-    return listen();
-  }
 };
 
 TEST_F(Tower, TheMissionIsPlayedFromLandingToTakeOff) {

@@ -31,11 +31,6 @@ class Engine : public testing::Test, protected Explorer {
  protected:
   Engine() : Explorer(engine, Area::terraforming, terraformingDay) {}
 
-  Pages knock(Room room) {
-    pushDoorTo(room);
-    return listen();
-  }
-
   /// Moves a cut-off, or thinks better of it.
   Pages turn(Key key, Choice answer = Choice::square) {
     EXPECT_TRUE(walkTo(*this, thing(key))) << key.name();

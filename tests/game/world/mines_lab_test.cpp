@@ -15,11 +15,6 @@ class Lab : public testing::Test, protected Explorer {
  protected:
   Lab() : Explorer(lab, Area::mines, 12) {}
 
-  Pages knock(Room room, const std::vector<Choice>& answers = {}) {
-    pushDoorTo(room);
-    return listen(answers);
-  }
-
   Pages use(Key key, const std::vector<Choice>& answers = {}) {
     EXPECT_TRUE(walkTo(*this, thing(key))) << key.name();
     run(20_ticks);

@@ -21,11 +21,6 @@ class Mine : public testing::Test, protected Explorer {
  protected:
   Mine() : Explorer(mine, Area::mines, 2) {}
 
-  Pages knock(Room room) {
-    pushDoorTo(room);
-    return listen();
-  }
-
   /// Looks at one of the office's screens, and comes back.
   Pages watch(Room scene) {
     follow({scene});

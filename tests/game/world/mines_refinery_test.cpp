@@ -16,11 +16,6 @@ class Refinery : public testing::Test, protected Explorer {
  protected:
   Refinery() : Explorer(refinery, Area::mines, 7) {}
 
-  Pages knock(Room room, const std::vector<Choice>& answers = {}) {
-    pushDoorTo(room);
-    return listen(answers);
-  }
-
   Pages use(Key key, const std::vector<Choice>& answers = {}) {
     EXPECT_TRUE(walkTo(*this, thing(key))) << key.name();
     run(20_ticks);
