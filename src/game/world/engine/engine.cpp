@@ -185,7 +185,7 @@ void guidanceRoom(RoomSetup& room) {
   openExit(room, "way-out",
            byEngineDoor(Way::right, {"terraHall01"_room, "guidance-door"}, "txt_ter_drH"_txt));
   cutOff(room, "ter_switch01"_key, "sprTerSwitch01"_spr, "sprTerSwitch01_off"_spr);
-  onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, Sprite{},
+  onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, "sprTerRoom01Beat_off"_spr,
                                       std::vector{"ter_switch01"_key}));
   beatLight(room, "console-glow", chimeLight, {"ter_switch01"_key});
   glow(room, "door-lamp", workLamp);
