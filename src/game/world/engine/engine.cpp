@@ -176,7 +176,7 @@ void mainCorridor(RoomSetup& room) {
            byEngineDoor(Way::right, {"terraRoom02"_room, "way-out"}, "txt_ter_dr4"_txt));
   onWall(room.place<objTerSwitchAnim>("beat", "sprTerHallBeat"_spr, "sprTerHallBeat_off"_spr,
                                       std::vector{"ter_switch01"_key, "ter_switch02"_key}));
-  beatLight(room, Vec{220, 108}, chimeLight, bothSwitches());
+  beatLight(room, Vec{196, 108}, chimeLight, bothSwitches());
   glow(room, "door-lamp", workLamp);
 }
 
