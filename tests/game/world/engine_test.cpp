@@ -134,7 +134,7 @@ TEST_F(Engine, TheMachineryStopsWithItsSwitchAndStaysStopped) {
       {"terraRoom01"_room,
        "ter_switch01"_key,
        {{"sprTerRoom01Beat"_spr, true}},
-       {{"sprTerRoom01Beat"_spr, false}}},
+       {{"sprTerRoom01Beat_off"_spr, true}}},
       {"terraRoom02"_room,
        "ter_switch02"_key,
        {{"sprTerRoom02RackL"_spr, true}, {"sprTerRoom02RackR"_spr, true}, {"sprTerRunScreen"_spr, true}},
