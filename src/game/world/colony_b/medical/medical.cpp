@@ -30,7 +30,7 @@ TextRef notYet(const RoomSetup& room) {
 
 void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.globSet = "clb2_tr1"_key},
-                 .wayIn = Doorway{Way::back, {"colB2rec"_room, {256, 242}}, "txt_clb2_dr0"_txt}});
+                 .wayIn = Doorway{Way::back, {"colB2rec"_room, {296, 242}}, "txt_clb2_dr0"_txt}});
   room.add<objSoundStop>().stop("sndBGMcolB2"_snd, StopFade::twoSeconds);
   for (const char* beacon : {"beacon-1", "beacon-2"})
     glow(room, beacon, {.size = {16, 16}, .a1 = 0.75, .colourTint = Lamp::locked, .pulseTo = Vec{32, 32}});
@@ -154,7 +154,7 @@ MissionDef mission() {
               {objTrigDone2ColB2, [](Game&) { return missionDone("clb2_trDone2"_key); }},
           },
       .midPoints = {{.rooms = {"colB2hallL"_room},
-                     .resume = {"colB2rec"_room, {256, 242}},
+                     .resume = {"colB2rec"_room, {296, 242}},
                      .reached =
                          [](const Game& game) {
                            return game.state.missionItems[{Site::colonyB, 1}] == 2;
