@@ -39,7 +39,7 @@ void landingGround(RoomSetup& room) {
 }
 
 void reception(RoomSetup& room) {
-  lockExit(room, "way-out", {Way::front, {"colB2start"_room, {206, 126}}, "txt_clb2_drRecE"_txt},
+  lockExit(room, "way-out", {Way::front, {"colB2start"_room, {206, 166}}, "txt_clb2_drRecE"_txt},
            {.triggerLock = "clb2_trDone2"_key, .lockLabel = LockLabel::plain, .pg1 = notYet(room)});
   openExit(room, "east-door", {Way::right, {"colB2hallR"_room, {64, 216}}, "txt_clb2_drE"_txt});
   lockExit(room, "west-door", {Way::left, {"colB2hallL"_room, {264, 216}}, "txt_clb2_drW"_txt},
@@ -117,12 +117,12 @@ void releaseScene(RoomSetup& room) {
 MissionDef mission() {
   return {
       .mission = {Site::colonyB, 1},
-      .start = {"colB2start"_room, landingPad},
+      .start = {"colB2start"_room, {344, 206}},
       .missionCP2 = "colB2rec"_room,
       .missionAudio = SoundGroup::medical,
       .doneKey = "clb2_trDone2"_key,
       .date = "dateVovera02_00"_room,
-      .wayOut = Destination{"colB2start"_room, {205, 126}},
+      .wayOut = Destination{"colB2start"_room, {205, 166}},
       .parts = 4,
       .reminder = "load_trColB2"_key,
       .occasion = {8},
