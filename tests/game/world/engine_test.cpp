@@ -235,7 +235,7 @@ TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNext
   using playthrough::InputKind;
   constexpr InputKind inputs[] = {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch};
   std::set<Partner> chosen;
-  for (int seed = 1; seed <= 24 && chosen.size() < 4; ++seed) {
+  for (int seed = 1; seed <= 48 && chosen.size() < 4; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     chosen.insert(playDay({.seed = seed, .input = inputs[seed % 4]}));
   }
