@@ -58,9 +58,23 @@ bool Ground::blocked(Vec point) const {
 }
 
 Vec Ground::step(Vec feet, Vec stride) const {
+  const Vec start = feet;
   for (const Vec along : {Vec{stride.x, 0}, Vec{0, stride.y}})
     if (!blocked(feet + along)) feet += along;
-  return feet;
+  if (feet != start || (stride.x != 0 && stride.y != 0)) return feet;
+  // Straight into a slanted wall, or just off a block's corner: the feet go on aslant at the same speed,
+  // the way that the wall leads, as the picture has them. A slant drawn in pixels is a run of small
+  // steps, so the way on may lie up to three strides aside. A wall square across the way stops them.
+  const Vec aside{stride.y, stride.x};
+  for (const double reach : {1.0, 2.0, 3.0})
+    for (const Vec side : {aside * reach, aside * -reach}) {
+      if (blocked(start + stride + side)) continue;
+      // Along a curve the straight line may graze it: then half the way.
+      const Vec glance = (stride + side) * (1 / std::hypot(1.0, reach));
+      for (const Vec move : {glance, glance * 0.5})
+        if (!blocked(start + move)) return start + move;
+    }
+  return start;
 }
 
 bool blockedAt(Game& game, Vec point) { return Ground(game).blocked(point); }

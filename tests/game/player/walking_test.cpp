@@ -24,6 +24,27 @@ TEST_F(Walking, KeysMoveThePlayerWhoSlidesAlongAWall) {
   EXPECT_EQ(player().position, (Vec{108, 120}));
 }
 
+TEST_F(Walking, StraightIntoASlantTheFeetGoAlongItWhereAFlatWallStopsThem) {
+  begin([](RoomSetup& room) {
+    // Flat to the left of x 100. To its right the wall's foot rises a pixel for each pixel, and from x 150
+    // a pixel for every two, in steps as a drawn line has them.
+    for (int x = 0; x < 260; ++x) {
+      const double foot = x < 100 ? 97 : x < 150 ? 197 - x : 47 - (x - 150) / 2;
+      room.place<objBlock>(Rect{x * 1.0, 0, 1, foot});
+    }
+  });
+  hold(rt::Key::up);
+  player().placeAt({70, 100});
+  run(20_frames);
+  EXPECT_EQ(player().position, (Vec{70, 98}));
+
+  player().placeAt({104, 100});
+  run(80_frames);
+  EXPECT_GT(player().position.x, 170) << "past the bend in the slant";
+  EXPECT_LT(player().position.y, 40);
+  EXPECT_FALSE(blockedAt(game(), player().position));
+}
+
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
   begin();
   host.input.feed(rt::PadNotice{0, true});
