@@ -53,6 +53,11 @@ TEST_F(Translations, AChangeInTheEnglishMakesItsTableStaleUntilTheTranslationIsR
   folder.write("en/things.toml", std::string(englishTexts) + "\n[obj_cup]\nhead = [\"Teacup\"]\n");
   EXPECT_THAT(faults(), ElementsAre("es lacks obj_cup head[0]")) << "an English table added elsewhere";
 
+  std::string moved = englishTexts;
+  moved.replace(moved.find("[sad]"), 5, "[crying]");
+  folder.write("en/things.toml", moved);
+  EXPECT_THAT(faults(), IsEmpty()) << "a mood is the English one in every language";
+
   std::string revised = englishTexts;
   revised.replace(revised.find("cold"), 4, "cold still");
   folder.write("en/things.toml", revised);

@@ -65,6 +65,10 @@ TEST(Clues, ACodeIsKnownOnceItOrAllOfItsPiecesHaveBeenShown) {
   clues.read("Dome 40, week 17.#The first word is SOUP; a gannet ate 16308 CARROTS FOR tea.");
   for (const char* code : {"CARROTS", "4017", "SOUP FOR"}) EXPECT_TRUE(clues.spell(code)) << code;
   for (const char* code : {"SOUP FOR SEVEN", "6308", "GANNET", ""}) EXPECT_FALSE(clues.spell(code)) << code;
+  clues.forget();
+  clues.read("Room 5, bed 2.");
+  for (const char* code : {"CARROTS", "4017", "52"})
+    EXPECT_EQ(clues.spell(code), code == std::string("52")) << code;
 }
 
 TEST(Clues, ANameWrittenWithItsCapitalIsKnownInTheCapitalsThatAKeypadTypes) {

@@ -44,17 +44,23 @@ Tables readTables(const fs::path& folder, bool translatedOnly = false) {
   return tables;
 }
 
-/// Words to translate, not a code, a name or a number alone: three small letters in a row, once a
-/// leading stage direction such as "[sad]" is set aside.
-bool wordy(const std::string& cell) {
+/// A cell without the stage direction at its head, such as "[sad]". The English mood serves every
+/// language, so a mood is nothing to translate.
+std::string spoken(const std::string& cell) {
   static const std::regex direction(R"(^\[[a-z ]+\]\s*)");
-  static const std::regex letters("[a-z]{3}");
-  return std::regex_search(std::regex_replace(cell, direction, ""), letters);
+  return std::regex_replace(cell, direction, "");
 }
 
+/// Words to translate, not a code, a name or a number alone: three small letters in a row.
+bool wordy(const std::string& cell) {
+  static const std::regex letters("[a-z]{3}");
+  return std::regex_search(spoken(cell), letters);
+}
+
+/// What a table says, so that a mood given to an English page leaves its translations current.
 std::string digestOf(const Cells& cells) {
   std::string joined;
-  for (const auto& [place, text] : cells) joined += place + '\x1f' + text + '\x1e';
+  for (const auto& [place, text] : cells) joined += place + '\x1f' + spoken(text) + '\x1e';
   return digest(joined).substr(0, 16);
 }
 

@@ -28,6 +28,11 @@ void Clues::read(std::string_view text) {
 
 bool Clues::spell(std::string_view code) const { return names_.contains(code) || spellInPieces(code); }
 
+void Clues::forget() {
+  pieces_.clear();
+  names_.clear();
+}
+
 bool Clues::spellInPieces(std::string_view code) const {
   for (std::size_t length = code.size(); length > 0; --length) {
     const std::string_view piece = code.substr(0, length);

@@ -13,6 +13,9 @@ class Clues {
   /// Whether the code has stood in a text, whole or in pieces. A piece is a whole word or number. A
   /// name written with its capital stands for the code in capitals.
   bool spell(std::string_view code) const;
+  /// Starts a new day: a code is found on the day that it is typed, so yesterday's loose digits and
+  /// words spell nothing today.
+  void forget();
 
  private:
   bool spellInPieces(std::string_view code) const;

@@ -38,6 +38,7 @@ void Witness::watch(Game& game) {
     transcript_ << fmt::format("\n== {} ({})\n", nameOf(game.room()), clockOf(game.state));
     label_.clear();
   }
+  if (std::exchange(day_, game.state.whichDay) != game.state.whichDay) clues_.forget();
   watchLabel(game.state);
   watchText(game);
   if (freeToWalk(game) && blockedAt(game, game.player->position)) complaint_ = "the player stands in a wall";

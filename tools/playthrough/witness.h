@@ -40,6 +40,7 @@ class Witness {
 
   // What was on show in the frame before.
   std::optional<vq::Room> room_;
+  std::optional<int> day_;
   std::string label_;
   std::optional<std::string> page_;
   bool asking_ = false;

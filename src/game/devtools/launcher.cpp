@@ -71,6 +71,13 @@ constexpr double groupGap = 14;
 constexpr double panelWidth = 520;
 constexpr double padding = 24;
 
+/// The act that the story has reached by a day's mission. The last act begins only on the way home from
+/// the rift, and a save of any other act would be refused.
+int actOfMission(int day) {
+  if (day > terraformingDay) return lastAct - 1;
+  return day >= stormDay ? stormAct : 1;
+}
+
 void setMissions(State& state, const Row& row) {
   if (row.group != special) {
     state.missions[*row.mission] = MissionState::underWay;
@@ -122,6 +129,7 @@ void objDebugMissionSelect::LaunchDebugMission(int index) {
 
   setMissions(state, row);
   state.whichDay = row.day;
+  state.whichAct = actOfMission(row.day);
   state.dayTime = row.time;
   state.whichMis = start;
   // Or the loader would resume the saved game's checkpoint, on this row's day.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/control/controller.h"
 #include "game/core/scenery.h"
@@ -58,9 +59,19 @@ bool Ground::blocked(Vec point) const {
 }
 
 Vec Ground::step(Vec feet, Vec stride) const {
+  const Vec start = feet;
   for (const Vec along : {Vec{stride.x, 0}, Vec{0, stride.y}})
     if (!blocked(feet + along)) feet += along;
-  return feet;
+  if (feet != start || (stride.x != 0 && stride.y != 0)) return feet;
+  // Straight into a slanted wall, or just off a block's corner: the feet go on aslant at the same speed,
+  // the way that the wall leads, as the picture has them. A wall square across the way stops them, as
+  // one stride aside would not clear it.
+  const Vec aside{stride.y, stride.x};
+  for (const Vec side : {aside, aside * -1}) {
+    const Vec glance = (stride + side) * (1 / std::numbers::sqrt2);
+    if (!blocked(start + stride + side) && !blocked(start + glance)) return start + glance;
+  }
+  return start;
 }
 
 bool blockedAt(Game& game, Vec point) { return Ground(game).blocked(point); }

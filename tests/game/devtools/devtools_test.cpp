@@ -69,6 +69,8 @@ TEST(Launcher, EveryRowPutsThePlayerOnTheFloorOfItsRoom) {
     ASSERT_GE(stage.runUntilIn(room), 0);
     stage.run(10_ticks);
     EXPECT_EQ(stage.state().whichDay, days[row]);
+    // The act must suit the day, or no save of the launched game would be taken.
+    EXPECT_EQ(stage.state().whichAct, days[row] > terraformingDay ? 3 : days[row] >= stormDay ? 2 : 1);
     EXPECT_EQ(stage.state().missionIn(MissionState::underWay),
               flight ? std::optional(missions[row].mission) : std::nullopt);
     EXPECT_FALSE(blockedAt(stage.game(), stage.game().player->position));

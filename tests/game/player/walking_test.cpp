@@ -24,6 +24,23 @@ TEST_F(Walking, KeysMoveThePlayerWhoSlidesAlongAWall) {
   EXPECT_EQ(player().position, (Vec{108, 120}));
 }
 
+TEST_F(Walking, StraightIntoASlantTheFeetGoAlongItWhereAFlatWallStopsThem) {
+  begin([](RoomSetup& room) {
+    // Flat to the left of x 100; to its right the wall's foot rises a pixel for each pixel.
+    for (int x = 0; x < 200; ++x) room.place<objBlock>(Rect{x * 1.0, 0, 1, x < 100 ? 97.0 : 197.0 - x});
+  });
+  hold(rt::Key::up);
+  player().placeAt({70, 100});
+  run(20_frames);
+  EXPECT_EQ(player().position, (Vec{70, 98}));
+
+  player().placeAt({104, 100});
+  run(20_frames);
+  EXPECT_GT(player().position.x, 115);
+  EXPECT_LT(player().position.y, 85);
+  EXPECT_FALSE(blockedAt(game(), player().position));
+}
+
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
   begin();
   host.input.feed(rt::PadNotice{0, true});

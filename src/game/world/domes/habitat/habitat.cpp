@@ -233,7 +233,7 @@ void rizoduScene(RoomSetup& room) {
                              .whichRoom = room.state.returnPoint.room,
                              .whereTo = room.state.returnPoint.point,
                              .nextIsPlayable = true});
-  glow(room, "lentil-light", {96, 96}, Tint::pink, 0.4);
+  glow(room, "lentil-light", {96, 96}, Tint::pink, 0.3);
 }
 
 MissionDef mission() {
