@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "game/control/controller.h"
 #include "game/core/scenery.h"
@@ -64,13 +63,17 @@ Vec Ground::step(Vec feet, Vec stride) const {
     if (!blocked(feet + along)) feet += along;
   if (feet != start || (stride.x != 0 && stride.y != 0)) return feet;
   // Straight into a slanted wall, or just off a block's corner: the feet go on aslant at the same speed,
-  // the way that the wall leads, as the picture has them. A wall square across the way stops them, as
-  // one stride aside would not clear it.
+  // the way that the wall leads, as the picture has them. A slant drawn in pixels is a run of small
+  // steps, so the way on may lie up to three strides aside. A wall square across the way stops them.
   const Vec aside{stride.y, stride.x};
-  for (const Vec side : {aside, aside * -1}) {
-    const Vec glance = (stride + side) * (1 / std::numbers::sqrt2);
-    if (!blocked(start + stride + side) && !blocked(start + glance)) return start + glance;
-  }
+  for (const double reach : {1.0, 2.0, 3.0})
+    for (const Vec side : {aside * reach, aside * -reach}) {
+      if (blocked(start + stride + side)) continue;
+      // Along a curve the straight line may graze it: then half the way.
+      const Vec glance = (stride + side) * (1 / std::hypot(1.0, reach));
+      for (const Vec move : {glance, glance * 0.5})
+        if (!blocked(start + move)) return start + move;
+    }
   return start;
 }
 

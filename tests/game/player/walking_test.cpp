@@ -1,3 +1,4 @@
+#include "game/core/fade.h"
 #include "game/dialogue/talker.h"
 #include "game/player/floor.h"
 #include "play.h"
@@ -26,8 +27,12 @@ TEST_F(Walking, KeysMoveThePlayerWhoSlidesAlongAWall) {
 
 TEST_F(Walking, StraightIntoASlantTheFeetGoAlongItWhereAFlatWallStopsThem) {
   begin([](RoomSetup& room) {
-    // Flat to the left of x 100; to its right the wall's foot rises a pixel for each pixel.
-    for (int x = 0; x < 200; ++x) room.place<objBlock>(Rect{x * 1.0, 0, 1, x < 100 ? 97.0 : 197.0 - x});
+    // Flat to the left of x 100. To its right the wall's foot rises a pixel for each pixel, and from x 150
+    // a pixel for every two, in steps as a drawn line has them.
+    for (int x = 0; x < 260; ++x) {
+      const double foot = x < 100 ? 97 : x < 150 ? 197 - x : 47 - (x - 150) / 2;
+      room.place<objBlock>(Rect{x * 1.0, 0, 1, foot});
+    }
   });
   hold(rt::Key::up);
   player().placeAt({70, 100});
@@ -35,9 +40,9 @@ TEST_F(Walking, StraightIntoASlantTheFeetGoAlongItWhereAFlatWallStopsThem) {
   EXPECT_EQ(player().position, (Vec{70, 98}));
 
   player().placeAt({104, 100});
-  run(20_frames);
-  EXPECT_GT(player().position.x, 115);
-  EXPECT_LT(player().position.y, 85);
+  run(80_frames);
+  EXPECT_GT(player().position.x, 170) << "past the bend in the slant";
+  EXPECT_LT(player().position.y, 40);
   EXPECT_FALSE(blockedAt(game(), player().position));
 }
 
@@ -154,6 +159,23 @@ TEST_F(Walking, ATapThatTurnsAPageWalksNowhere) {
     EXPECT_TRUE(player().onPath()) << "the next tap walks";
     arrive();
   }
+}
+
+TEST_F(Walking, ATapWhileAFadeStillHidesTheRoomWalksNowhere) {
+  begin();
+  game().ensure<objFadeOut>();
+  ASSERT_GE(runUntil([this] { return game().world.find<objFadeOut>()->signalling(); }), 0);
+  begin();  // the next room, which the fade uncovers
+  int hiddenTaps = 0;
+  for (const auto* fade = game().world.find<objFadeOut>(); fade && fade->alpha > 0;
+       fade = game().world.find<objFadeOut>(), ++hiddenTaps) {
+    ASSERT_FALSE(state().cc_control()) << "nothing else holds the player";
+    tap({300, 100});
+    ASSERT_FALSE(player().onPath()) << "a tap " << hiddenTaps << " frames into the new room walks";
+  }
+  EXPECT_GT(hiddenTaps, 0);
+  tap({300, 100});
+  EXPECT_TRUE(player().onPath()) << "once the room shows, a tap walks";
 }
 
 TEST_F(Walking, TheGridComesAfterAnyWaitAndFreesAPlayerInAWall) {

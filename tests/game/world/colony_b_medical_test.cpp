@@ -160,7 +160,7 @@ TEST_F(MedicalWing, TheWayOutSaysWhichHalfIsShortAsTheRoomBegins) {
     record(done);
     progress().set("qtyMeds"_key, supplies);
     state().missionItems[medicalWing] = records;
-    standIn({"colB2rec"_room, {256, 236}});
+    standIn({"colB2rec"_room, {296, 236}});
     EXPECT_THAT(use(doorTo("colB2start"_room)), ElementsAre(cell(says, 0, 0)));
   }
 }
@@ -225,7 +225,7 @@ TEST_F(MedicalWing, AGameResumedInReceptionIsRemindedOfItsErrand) {
   state().missionItems[medicalWing] = 2;
   state().gameLoaded = GameLoaded::resuming;
   state().checkSave = Checkpoint::midMission;
-  standIn({"colB2rec"_room, {256, 242}});
+  standIn({"colB2rec"_room, {296, 242}});
   EXPECT_THAT(listen(), ElementsAre(cell("obj_load_trColB2"_txt, 1, 0)));
   press(rt::keyOf('H'));
   EXPECT_THAT(listen(), ElementsAre(cell("obj_help_trColB2"_txt, 1, 1)));

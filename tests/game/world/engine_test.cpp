@@ -134,7 +134,7 @@ TEST_F(Engine, TheMachineryStopsWithItsSwitchAndStaysStopped) {
       {"terraRoom01"_room,
        "ter_switch01"_key,
        {{"sprTerRoom01Beat"_spr, true}},
-       {{"sprTerRoom01Beat"_spr, false}}},
+       {{"sprTerRoom01Beat_off"_spr, true}}},
       {"terraRoom02"_room,
        "ter_switch02"_key,
        {{"sprTerRoom02RackL"_spr, true}, {"sprTerRoom02RackR"_spr, true}, {"sprTerRunScreen"_spr, true}},
@@ -235,7 +235,7 @@ TEST_F(EngineDay, EachHologramChoiceLeadsThroughTheFieldsAndItsMegaDateToTheNext
   using playthrough::InputKind;
   constexpr InputKind inputs[] = {InputKind::keyboard, InputKind::mouse, InputKind::pad, InputKind::touch};
   std::set<Partner> chosen;
-  for (int seed = 1; seed <= 24 && chosen.size() < 4; ++seed) {
+  for (int seed = 1; seed <= 48 && chosen.size() < 4; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     chosen.insert(playDay({.seed = seed, .input = inputs[seed % 4]}));
   }

@@ -176,7 +176,7 @@ void mainCorridor(RoomSetup& room) {
            byEngineDoor(Way::right, {"terraRoom02"_room, "way-out"}, "txt_ter_dr4"_txt));
   onWall(room.place<objTerSwitchAnim>("beat", "sprTerHallBeat"_spr, "sprTerHallBeat_off"_spr,
                                       std::vector{"ter_switch01"_key, "ter_switch02"_key}));
-  beatLight(room, Vec{220, 108}, chimeLight, bothSwitches());
+  beatLight(room, Vec{196, 108}, chimeLight, bothSwitches());
   glow(room, "door-lamp", workLamp);
 }
 
@@ -185,7 +185,7 @@ void guidanceRoom(RoomSetup& room) {
   openExit(room, "way-out",
            byEngineDoor(Way::right, {"terraHall01"_room, "guidance-door"}, "txt_ter_drH"_txt));
   cutOff(room, "ter_switch01"_key, "sprTerSwitch01"_spr, "sprTerSwitch01_off"_spr);
-  onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, Sprite{},
+  onWall(room.place<objTerSwitchAnim>("arms", "sprTerRoom01Beat"_spr, "sprTerRoom01Beat_off"_spr,
                                       std::vector{"ter_switch01"_key}));
   beatLight(room, "console-glow", chimeLight, {"ter_switch01"_key});
   glow(room, "door-lamp", workLamp);

@@ -71,7 +71,7 @@ void landingGround(RoomSetup& room) {
 
 void hallASouth(RoomSetup& room) {
   const bool done = room.done("clb3_trDone"_key);
-  lockExit(room, "way-out", {Way::front, {"colB3start"_room, {188, 136}}, "txt_clb3_dr0e"_txt},
+  lockExit(room, "way-out", {Way::front, {"colB3start"_room, {188, 176}}, "txt_clb3_dr0e"_txt},
            {.triggerLock = "clb3_trDone"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_clb3_lck1"_txt});
   // One doorway: it waits for the rota on the screen, and once we are done it is shut for good.
   const Doorway toHallA{Way::back, {"colB3hallA"_room, {316, 176}}, "txt_clb3_drHA"_txt};
@@ -449,12 +449,12 @@ void listScene(RoomSetup& room) {
 MissionDef mission() {
   return {
       .mission = {Site::colonyB, 2},
-      .start = {"colB3start"_room, landingPad},
+      .start = {"colB3start"_room, {320, 206}},
       .missionCP2 = "colB3mess"_room,
       .missionAudio = sounds,
       .doneKey = "clb3_trDone"_key,
       .date = "dateVovera03_00"_room,
-      .wayOut = Destination{"colB3start"_room, {180, 126}},
+      .wayOut = Destination{"colB3start"_room, {180, 176}},
       .occasion = {14},
       .goals =
           [](GoalCheck& check) {

@@ -49,7 +49,7 @@ namespace vq {
 ///
 /// Exits, through Colony B's door unless named:
 ///   landing ground -> Hall A South at 156,176, "txt_clb3_dr0"; gone once `clb3_trDone` is set
-///   Hall A South -> landing ground at 188,136, "txt_clb3_dr0e", locked by `clb3_trDone` ("txt_clb3_lck1")
+///   Hall A South -> landing ground at 188,176, "txt_clb3_dr0e", locked by `clb3_trDone` ("txt_clb3_lck1")
 ///   Hall A South -> Hall A at 316,176, "txt_clb3_drHA": out of the room until `clb3_messScreen` is read,
 ///       then in the doorway at y 67; gone once done. Its twin never opens and holds the doorway until the
 ///       screen is read, and again once done, saying "txt_clb3_drHA_lck1" (which must send us to the screen),
@@ -114,7 +114,7 @@ namespace vq {
 /// cutting to a menu of the other two and a way out, which fades back to where we stood. Every visit plays
 /// it whole.
 ///
-/// Saves: the landing ground on arrival, and again once done (resume 180,126); the mess hall on every entry
+/// Saves: the landing ground on arrival, and again once done (resume 180,176); the mess hall on every entry
 /// (resume 144,108). Scenes: the terminal's talk; the parts' taking, back where we stood; at his body, three
 /// scenes in a row and back where we stood, then the done trigger.
 ///

@@ -30,7 +30,7 @@ TextRef notYet(const RoomSetup& room) {
 
 void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.globSet = "clb2_tr1"_key},
-                 .wayIn = Doorway{Way::back, {"colB2rec"_room, {256, 242}}, "txt_clb2_dr0"_txt}});
+                 .wayIn = Doorway{Way::back, {"colB2rec"_room, {296, 242}}, "txt_clb2_dr0"_txt}});
   room.add<objSoundStop>().stop("sndBGMcolB2"_snd, StopFade::twoSeconds);
   for (const char* beacon : {"beacon-1", "beacon-2"})
     glow(room, beacon, {.size = {16, 16}, .a1 = 0.75, .colourTint = Lamp::locked, .pulseTo = Vec{32, 32}});
@@ -39,7 +39,7 @@ void landingGround(RoomSetup& room) {
 }
 
 void reception(RoomSetup& room) {
-  lockExit(room, "way-out", {Way::front, {"colB2start"_room, {206, 126}}, "txt_clb2_drRecE"_txt},
+  lockExit(room, "way-out", {Way::front, {"colB2start"_room, {206, 166}}, "txt_clb2_drRecE"_txt},
            {.triggerLock = "clb2_trDone2"_key, .lockLabel = LockLabel::plain, .pg1 = notYet(room)});
   openExit(room, "east-door", {Way::right, {"colB2hallR"_room, {64, 216}}, "txt_clb2_drE"_txt});
   lockExit(room, "west-door", {Way::left, {"colB2hallL"_room, {264, 216}}, "txt_clb2_drW"_txt},
@@ -117,12 +117,12 @@ void releaseScene(RoomSetup& room) {
 MissionDef mission() {
   return {
       .mission = {Site::colonyB, 1},
-      .start = {"colB2start"_room, landingPad},
+      .start = {"colB2start"_room, {344, 206}},
       .missionCP2 = "colB2rec"_room,
       .missionAudio = SoundGroup::medical,
       .doneKey = "clb2_trDone2"_key,
       .date = "dateVovera02_00"_room,
-      .wayOut = Destination{"colB2start"_room, {205, 126}},
+      .wayOut = Destination{"colB2start"_room, {205, 166}},
       .parts = 4,
       .reminder = "load_trColB2"_key,
       .occasion = {8},
@@ -154,7 +154,7 @@ MissionDef mission() {
               {objTrigDone2ColB2, [](Game&) { return missionDone("clb2_trDone2"_key); }},
           },
       .midPoints = {{.rooms = {"colB2hallL"_room},
-                     .resume = {"colB2rec"_room, {256, 242}},
+                     .resume = {"colB2rec"_room, {296, 242}},
                      .reached =
                          [](const Game& game) {
                            return game.state.missionItems[{Site::colonyB, 1}] == 2;

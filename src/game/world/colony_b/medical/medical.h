@@ -34,7 +34,7 @@ namespace vq {
 ///
 /// Exits, all through the wing's own door but the terminal's:
 ///   landing ground -> reception at 256,242, "txt_clb2_dr0"; gone once `clb2_trDone2` is set
-///   reception -> landing ground at 206,126, "txt_clb2_drRecE", locked by `clb2_trDone2`; it refuses with
+///   reception -> landing ground at 206,166, "txt_clb2_drRecE", locked by `clb2_trDone2`; it refuses with
 ///       "txt_clb2_lck1a" to "txt_clb2_lck1d", chosen on entering by the seal, the boxes and the records
 ///   reception -> east corridor at 64,216, "txt_clb2_drE" (`Way::right`)
 ///   reception -> west corridor at 264,216, "txt_clb2_drW" (`Way::left`), locked by `clb2_cutRecepSwitch`
@@ -70,7 +70,7 @@ namespace vq {
 ///       the two that the evenings quote. Vozi's is `clb2_medRec02`, as his evening asks after that key
 ///       before it lets the player say that they have read his file.
 ///
-/// Saves: the landing ground on arrival, and again once done (resume 205,126); the west corridor while
+/// Saves: the landing ground on arrival, and again once done (resume 205,166); the west corridor while
 /// two records are left, resuming at reception at 256,242 with its reminder. Scenes: the triage terminal's
 /// release scene; the data card's taking.
 ///

@@ -31,7 +31,7 @@ objIntItem& fitting(RoomSetup& room, Where where, Key key, Sprite sprite) {
 
 void westCorridor(RoomSetup& room) {
   const bool labOpen = room.done("clb2_drXray"_key);
-  openExit(room, "rec-door", {Way::right, {"colB2rec"_room, {76, 152}}, "txt_clb2_drRec"_txt});
+  openExit(room, "rec-door", {Way::right, {"colB2rec"_room, {116, 152}}, "txt_clb2_drRec"_txt});
   openExit(room, "north-door", {Way::back, {"colB2hallTop"_room, {162, 202}}, "txt_clb2_drN"_txt});
   openExit(room, "exam-door", {Way::left, {"colB2exam"_room, {448, 136}}, "txt_clb2_drEx"_txt});
   passwordExit(room, "xray-door", {Way::back, {"colB2xray"_room, {414, 152}}, "txt_clb2_drXray"_txt},

@@ -405,7 +405,7 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::mines, 1},
-      .start = {"caves2start"_room, landingPad},
+      .start = {"caves2start"_room, {290, 190}},
       .missionCP2 = "caves22F00"_room,
       .missionAudio = SoundGroup::refinery,
       .doneKey = "cav2_trDone"_key,
