@@ -17,9 +17,10 @@ constexpr Vec faceCentre{186, 183};
 constexpr double ringRate = perTick(0.5);
 
 // The frames of the two sprites.
-enum class Eyes { open, halfShut, shut, happy, sad, surprised, stern, curious, doubtful };
-enum class Mouth { rest, smile, downcast, round, voice };
+enum class Eyes { open, halfShut, shut, happy, sad, surprised, stern, curious, doubtful, crying };
 constexpr int voiceShapes = 4;
+/// The voice takes four pictures of its own, after the first four.
+enum class Mouth { rest, smile, downcast, round, voice, straight = voice + voiceShapes };
 
 struct Expression {
   Eyes eyes = Eyes::open;
@@ -38,9 +39,9 @@ constexpr Expression moods[] = {{},
                                 {Eyes::sad, Mouth::downcast},
                                 {Eyes::happy, Mouth::smile},
                                 {Eyes::surprised, Mouth::round},
-                                {Eyes::doubtful, Mouth::smile},
-                                {Eyes::stern, Mouth::rest},
-                                {Eyes::sad, Mouth::downcast}};
+                                {Eyes::doubtful, Mouth::downcast},
+                                {Eyes::stern, Mouth::straight},
+                                {Eyes::crying, Mouth::downcast}};
 
 bool panelShown(const State& state) { return !state.titleScreen && !state.hideAI && !state.trailerMode; }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "game/core/depths.h"
 #include "game/core/fade.h"
 #include "game/core/opacity.h"
@@ -69,24 +71,31 @@ void objItemLabel::drawOverlay(Draw& draw) {
   const bool scanning = state.scanning == Scan::running;
   const auto [paddingLeft, paddingRight, boxHeight] = SetItemLabelMeasurements(game);
   draw.font = state.diag_font;
+  const bool buttons =
+      game.build.console() || (CheckIfDesktop(game) && state.forceInputOR != InputOverride::touch);
+  const bool offered = state.textBox == TextBox::none && action_ != Action::none;
+  std::string_view label = std::string_view(state.labelMe).substr(0, state.labelMe.find_last_not_of(' ') + 1);
+  // Keys and pads have their button's picture beside the name. The tap button takes two taps, and until
+  // the player has once used something with it, the name says so.
+  std::string taught;
+  if (!buttons && offered && action_ == Action::confirm && !progress.done("cla_trHowToUse"_key)) {
+    taught = fmt::format("{} - {}", label, game.texts.at("txt_howToUse"_txt, game.build.touch() ? 1 : 0));
+    label = taught;
+  }
   // The meter is as long as the name that it will reveal, but never too short to be seen running.
   constexpr int shortestMeter = 10 * characterWidth;
   const int width = scanning ? std::max(roomFor(draw, state.scanString, characterWidth), shortestMeter)
-                             : roomFor(draw, state.labelMe, characterWidth);
+                             : roomFor(draw, label, characterWidth);
   const Rect box{State::guiTL, state.guiBL - boxHeight, paddingLeft + width + paddingRight, boxHeight};
 
   draw.alpha = alpha;
   drawPanel(draw, "sprPanel"_spr, box);
   if (scanning) drawMeter(draw, box.grown(-2 * interfaceScale));
   draw.colour = cMain1;
-  const std::string_view label =
-      std::string_view(state.labelMe).substr(0, state.labelMe.find_last_not_of(' ') + 1);
   draw.text(label, box.centre(),
             {.horizontal = rt::Align::centre, .vertical = rt::Align::centre, .lineHeight = 48});
 
-  const bool buttons =
-      game.build.console() || (CheckIfDesktop(game) && state.forceInputOR != InputOverride::touch);
-  if (buttons && state.textBox == TextBox::none && action_ != Action::none) {
+  if (buttons && offered) {
     const bool scan = action_ == Action::scan;
     drawGlyph(draw, state, scan ? scanSpr : xSpr, Vec{box.right(), box.bottom()} + glyphOffset,
               scan ? scanning : pressed_.running());

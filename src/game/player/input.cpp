@@ -192,6 +192,11 @@ bool DoubleTap::tap(std::int64_t milliseconds) {
 
 bool GetPush(Game& game) { return confirms(game, CheckForTap(game) == Tap::primary); }
 
-bool GetPush(Game& game, DoubleTap& memory) { return confirms(game, CheckTapForPush(game, memory)); }
+bool GetPush(Game& game, DoubleTap& memory) {
+  const bool tapped = CheckTapForPush(game, memory);
+  if (!confirms(game, tapped)) return false;
+  if (tapped) game.progress.set("cla_trHowToUse"_key);
+  return true;
+}
 
 }  // namespace vq

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/control/controller.h"
+#include "game/core/fade.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/hint.h"
 #include "game/player/floor.h"
@@ -93,6 +94,13 @@ Vec stickOf(const rt::Pad& pad) {
   return {pad.axis(rt::PadAxis::horizontal), pad.axis(rt::PadAxis::vertical)};
 }
 double tiltOf(Vec stick) { return std::max(std::abs(stick.x), std::abs(stick.y)); }
+
+/// A tap made while a fade still hides the room was aimed at nothing the player could see: most often
+/// it is one more tap at the pages that came before.
+bool roomHidden(Game& game) {
+  return std::ranges::any_of(game.world.all<CoverFade>(),
+                             [](const CoverFade* fade) { return rt::greater(fade->alpha, 0); });
+}
 
 bool hintsOffered(Game& game) {
   const State& state = game.state;
@@ -279,7 +287,7 @@ void objPlayer::requestTapWalk() {
                     !state.guiOn && controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
   // While a text is up, a tap anywhere turns its page; it is not also a walk.
-  if (state.tapTaken || state.textBox != TextBox::none) return;
+  if (state.tapTaken || state.textBox != TextBox::none || roomHidden(game)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
   std::optional<TapWalk> way =

@@ -48,15 +48,25 @@ TEST_F(Exits, ADoorLeavesFifteenTicksAfterTheSignal) {
   EXPECT_EQ(runUntil([&] { return !anyFade(game()); }), 9);
 }
 
-TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButton) {
-  begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
+TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButtonAsTheLabelSaysUntilItHasBeenDone) {
+  const auto door = [&](RoomSetup& room) { openExit(room, zone, doorway); };
+  begin(door);
+  const std::string taught = text("txt_elv_01"_txt) + " - double-click the button";
+  EXPECT_FALSE(shows(taught)) << "keys have their button's picture beside the name";
   tap(start);
   run(40_frames);
+  EXPECT_TRUE(shows(taught));
   tap(zone.centre());
   run(10_frames);
   EXPECT_FALSE(theExit().leaving());
   tap(zone.centre());
   expectArrival("doorColAanim"_room);
+
+  begin(door);
+  tap(start);
+  run(40_frames);
+  EXPECT_TRUE(shows(text("txt_elv_01"_txt)));
+  EXPECT_FALSE(shows(taught)) << "once is enough";
 }
 
 TEST_F(Exits, AnotherFadeOperatesNoExitAndSwallowsThePress) {

@@ -1,3 +1,4 @@
+#include "game/core/fade.h"
 #include "game/dialogue/talker.h"
 #include "game/player/floor.h"
 #include "play.h"
@@ -158,6 +159,23 @@ TEST_F(Walking, ATapThatTurnsAPageWalksNowhere) {
     EXPECT_TRUE(player().onPath()) << "the next tap walks";
     arrive();
   }
+}
+
+TEST_F(Walking, ATapWhileAFadeStillHidesTheRoomWalksNowhere) {
+  begin();
+  game().ensure<objFadeOut>();
+  ASSERT_GE(runUntil([this] { return game().world.find<objFadeOut>()->signalling(); }), 0);
+  begin();  // the next room, which the fade uncovers
+  int hiddenTaps = 0;
+  for (const auto* fade = game().world.find<objFadeOut>(); fade && fade->alpha > 0;
+       fade = game().world.find<objFadeOut>(), ++hiddenTaps) {
+    ASSERT_FALSE(state().cc_control()) << "nothing else holds the player";
+    tap({300, 100});
+    ASSERT_FALSE(player().onPath()) << "a tap " << hiddenTaps << " frames into the new room walks";
+  }
+  EXPECT_GT(hiddenTaps, 0);
+  tap({300, 100});
+  EXPECT_TRUE(player().onPath()) << "once the room shows, a tap walks";
 }
 
 TEST_F(Walking, TheGridComesAfterAnyWaitAndFreesAPlayerInAWall) {

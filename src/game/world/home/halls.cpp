@@ -46,7 +46,7 @@ void quartersHall(RoomSetup& room) {
   const Doorway toCabin{Way::back, {"colAPlayerRoom"_room, {80, 184}}, "txt_clb_dr_plr"_txt};
 
   openExit(room, "hub-door",
-           {Way::left, {stormed ? "colAhub_act2"_room : "colAhub"_room, {440, 176}}, "txt_clb_dr_hub"_txt});
+           {Way::left, {stormed ? "colAhub_act2"_room : "colAhub"_room, {436, 176}}, "txt_clb_dr_hub"_txt});
   if (state.whichDay == stormDay)
     lockExit(room, "cabin-door", toCabin, awaiting("cla_holosim02"_key, "txt_clb_dr_day05_lck1"_txt));
   else
