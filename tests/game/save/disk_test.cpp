@@ -25,8 +25,7 @@ class FolderStore : public rt::SaveStore {
       : folder_(root, std::move(disk)) {}
 
   int submit(rt::SaveRequest request) override {
-    const std::optional<rt::SaveNotice> refusal = rt::prepare(request);
-    notices_.push_back(refusal ? *refusal : folder_.perform(request));
+    notices_.push_back(folder_.perform(request));
     return notices_.back().id = ++lastId_;
   }
 
