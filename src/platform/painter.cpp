@@ -205,7 +205,7 @@ void Painter::ready(const rt::DrawCommand& command) {
   if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command)) {
     textures_.sheet(catalog_[sprite->sprite]);
   } else if (const auto* text = std::get_if<rt::TextCommand>(&command)) {
-    textures_.sheet(catalog_[catalog_[text->font].sheet]);
+    textures_.fontSheet(catalog_[catalog_[text->font].sheet]);
   } else if (const auto* surface = std::get_if<rt::SurfaceCommand>(&command); surface && surface->pass) {
     for (const rt::Sampler& input : surface->pass->samplers) textures_.sheet(catalog_[input.picture]);
   }
@@ -292,7 +292,7 @@ void Painter::draw(const rt::EllipseCommand& command) {
 
 void Painter::draw(const rt::TextCommand& command) {
   const rt::FontInfo& font = catalog_[command.font];
-  const gl::Texture& sheet = textures_.sheet(catalog_[font.sheet]).frame(0);
+  const gl::Texture& sheet = textures_.fontSheet(catalog_[font.sheet]).frame(0);
   const Pixel tint = tintOf(command.paint);
   for (const auto& [source, area] : rt::placeGlyphs(font, command)) {
     if (!target_.shows(area)) continue;

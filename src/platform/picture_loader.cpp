@@ -29,6 +29,11 @@ std::future<LoadedPicture> PictureLoader::load(std::filesystem::path png, bool w
   return result;
 }
 
+void PictureLoader::discard(Pages pages) {
+  // The task is dropped on the thread that runs it, and the pages with it.
+  workers_.add([pages = std::make_shared<Pages>(std::move(pages))] {});
+}
+
 void PictureLoader::tidy() {
   workers_.add([] { malloc_trim(0); });
 }

@@ -27,6 +27,8 @@ class PictureLoader {
   std::future<LoadedPicture> load(std::filesystem::path png, bool whole = false);
   /// Gives the memory that has been freed back to the system, after the pictures asked for so far.
   void tidy();
+  /// Gives these pages back on the loader's threads: unmapping a large picture takes a frame's time.
+  void discard(Pages pages);
 
  private:
   Workers workers_;

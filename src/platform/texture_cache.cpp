@@ -25,7 +25,8 @@ std::optional<Pixel> solidColourOf(const Image& image) {
 }  // namespace
 
 Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
-    : sprite_(sprite),
+    : loader_(loader),
+      sprite_(sprite),
       file_(assets / sprite.file),
       decoding_(loader.load(file_, sprite.frames == 1 && texelsIn(sizeOf(sprite)) > mostTexelsToShare)) {}
 
@@ -50,9 +51,10 @@ const gl::Texture& Sheet::frame(int index) {
   if (const auto found = frames_.find(index); found != frames_.end()) return found->second;
   image();
   if (unpacked_ && index == 0) {
-    // Its pages go back to the system here, though they were taken on the loader's thread.
-    const UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
-    return frames_.try_emplace(index, unpacked).first->second;
+    UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
+    const gl::Texture& texture = frames_.try_emplace(index, unpacked).first->second;
+    loader_.discard(std::move(unpacked.pixels));
+    return texture;
   }
   return frames_.try_emplace(index, cut(index)).first->second;
 }
@@ -98,6 +100,15 @@ Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   return *found->second.resource;
 }
 
+Sheet& TextureCache::fontSheet(const rt::SpriteInfo& sprite) {
+  fonts_.insert(&sprite);
+  return sheet(sprite);
+}
+
+void TextureCache::dropSheets() {
+  std::erase_if(sheets_, [&](const auto& entry) { return !fonts_.contains(entry.first); });
+}
+
 const gl::Framebuffer& TextureCache::framebuffer(rt::Surface surface) {
   auto& [resource, usedIn] = surfaces_[surface.id];
   if (!resource || resource->texture.size != surface.size)
@@ -118,8 +129,11 @@ void TextureCache::endFrame() {
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
   bool dropped = false;
   while (sheetBytes() > budget) {
-    const auto oldest = std::ranges::min_element(sheets_, {}, lastUse);
-    if (lastUse(*oldest) == frame_) break;
+    auto oldest = sheets_.end();
+    for (auto entry = sheets_.begin(); entry != sheets_.end(); ++entry)
+      if (!fonts_.contains(entry->first) && (oldest == sheets_.end() || lastUse(*entry) < lastUse(*oldest)))
+        oldest = entry;
+    if (oldest == sheets_.end() || lastUse(*oldest) == frame_) break;
     sheets_.erase(oldest);
     dropped = true;
   }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/gl.h"
@@ -43,6 +44,7 @@ class Sheet {
   rt::Rect areaOf(int index) const;
   Image cut(int index);
 
+  PictureLoader& loader_;
   const rt::SpriteInfo& sprite_;
   std::filesystem::path file_;
   std::future<LoadedPicture> decoding_;
@@ -63,6 +65,9 @@ class TextureCache {
 
   /// Starts decoding its picture, if that has not begun.
   Sheet& sheet(const rt::SpriteInfo& sprite);
+  /// The same for the sheet of a font. As the words of every room need it, it stays through a flush and
+  /// over the budget: decoded again, it would hold up the first frame that shows text.
+  Sheet& fontSheet(const rt::SpriteInfo& sprite);
   /// May change which framebuffer is bound.
   const gl::Framebuffer& framebuffer(rt::Surface surface);
   /// Null when nothing has been drawn into it.
@@ -70,7 +75,8 @@ class TextureCache {
 
   /// Drops the surfaces that this frame did not use, and the longest unused sheets over the budget.
   void endFrame();
-  void dropSheets() { sheets_.clear(); }
+  /// All but the fonts'.
+  void dropSheets();
   std::size_t sheetBytes() const;
 
  private:
@@ -83,6 +89,7 @@ class TextureCache {
   std::filesystem::path assets_;
   PictureLoader loader_;  ///< Outlives the sheets, which may still wait for it.
   std::map<const rt::SpriteInfo*, Entry<Sheet>> sheets_;
+  std::set<const rt::SpriteInfo*> fonts_;
   std::map<int, Entry<gl::Framebuffer>> surfaces_;
   std::int64_t frame_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct SaveRequest {
   Kind kind;
   SaveGroup group;
   SaveFiles files;
+  /// For a write: makes or completes `files` where the store works, away from the frames, before anything
+  /// is written. It returns why they must not be written, or nothing when they may; a refusal is answered
+  /// as one of the store's own.
+  std::function<std::string(SaveFiles& files)> prepare = {};
 };
 
 struct SaveNotice {
@@ -52,6 +57,10 @@ struct SaveNotice {
   /// Another program holds the store, whatever this request was.
   bool held = false;
 };
+
+/// What every store does first with a request: runs its `prepare`. Returns the notice of a refusal, or
+/// nothing when the request goes on.
+std::optional<SaveNotice> prepare(SaveRequest& request);
 
 /// Where saves live. Requests run in order, and each is answered by one notice on a later frame.
 class SaveStore {

@@ -208,6 +208,38 @@ TEST_F(Rendering, HoldsNoMoreSheetsThanItsBudgetAndLoadsThemAgain) {
   EXPECT_THAT(shot().at(0, 0), Is(red));
 }
 
+TEST_F(Rendering, AFlushKeepsTheFontsThroughItAndOverTheBudget) {
+  const rt::Sprite sheet = addSprite("letters", Image({64, 64}, {255, 255, 255}));
+  draw.font = catalog.add(rt::FontInfo{"plain", sheet, 8, {{U'?', {.source = {0, 0, 4, 8}, .advance = 5}}}});
+  const rt::Sprite room = addSprite("room", Image({4, 4}, {0, 0, 255}));
+  const auto drawBoth = [&](bool flush) {
+    picture.flushTextures = flush;
+    draw.beginWorld();
+    draw.sprite(room, {});
+    draw.beginOverlay();
+    draw.text("?", {8, 0});
+    return shot();
+  };
+  drawBoth(false);
+
+  const auto made = gl::Texture::made();
+  const Image image = drawBoth(true);
+  EXPECT_THAT(image.at(0, 0), Is(blue));
+  EXPECT_THAT(image.at(9, 1), Is(Colour{255, 255, 255}));
+  EXPECT_EQ(gl::Texture::made(), made + 1) << "only the room's picture is made again";
+
+  // Rooms that fill the budget push out everything but the letters.
+  draw.beginOverlay();
+  for (int other = 0; other < 6; ++other) {
+    draw.beginWorld();
+    draw.sprite(addSprite(std::to_string(other), Image({1024, 512})), {});
+    shot();
+  }
+  const auto before = gl::Texture::made();
+  drawBoth(false);
+  EXPECT_EQ(gl::Texture::made(), before + 1);
+}
+
 TEST_F(Rendering, DrawsAgainOnlyWhatWouldComeOutDifferently) {
   fill(picture.view, red);
   EXPECT_TRUE(renderer.draw(picture, false));

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/disk_store.h"
 #include "platform/faulty_disk.h"
 #include "support/folders.h"
@@ -307,6 +309,33 @@ TEST(DiskStore, AnswersInOrderAndFinishesItsWorkBeforeItGoes) {
     EXPECT_FALSE(store.poll());
     store.submit(request(save));
   }
+  EXPECT_EQ(found(root), Sets(fresh, old));
+}
+
+TEST(DiskStore, MakesTheFilesAwayFromTheCallerAndWritesNoneThatItRefuses) {
+  const support::TempFolder root;
+  DiskStore store(root.path(), quickDisk());
+  const auto madeBy = [](std::string refusal, std::thread::id& where) {
+    rt::SaveRequest made = request(save, {});
+    made.prepare = [refusal, &where](SaveFiles& files) {
+      where = std::this_thread::get_id();
+      files = refusal.empty() ? fresh : older;
+      return refusal;
+    };
+    return made;
+  };
+  std::thread::id writer, refuser;
+  store.submit(request(save, old));
+  store.submit(madeBy("", writer));
+  store.submit(madeBy("it would not load", refuser));
+  store.wait();
+  EXPECT_TRUE(store.poll()->ok);
+  EXPECT_TRUE(store.poll()->ok);
+  const rt::SaveNotice refused = store.poll().value();
+  EXPECT_EQ(refused.fault, Fault::refused);
+  EXPECT_EQ(refused.error, "it would not load");
+  EXPECT_NE(writer, std::this_thread::get_id());
+  EXPECT_NE(refuser, std::this_thread::get_id());
   EXPECT_EQ(found(root), Sets(fresh, old));
 }
 

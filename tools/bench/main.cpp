@@ -22,7 +22,7 @@ using namespace bench;
 constexpr double leastSpeed = 500;
 constexpr double mostFloors = 3;
 constexpr Milliseconds slowFrame{10};
-/// Of the frames at the boot, a room change or a save, in floors.
+/// Of the frames at the boot, a room change, a save or the first sight of a room, in floors.
 constexpr double mostFloorsAtAChange = 3;
 constexpr Milliseconds longestLaunch{500};
 constexpr double mostMebibytes = 160;
@@ -91,7 +91,7 @@ class Bench {
   }
 
   void measureSpeed() {
-    playthrough::Run run({}, catalog_, content_);
+    playthrough::Run run({.untilDay = vq::lastDay + 1}, catalog_, content_);
     const Milliseconds taken = timeOf([&] { run.play(); });
     const std::chrono::duration<double> played(1. * run.frames() / rt::framesPerSecond);
     report("Headless play", played / taken, "times", leastSpeed,
@@ -103,13 +103,13 @@ class Bench {
     constexpr int roundsToSettle = 2, rounds = 5;
     Showing showing(catalog_, content_);
     showing.play();
-    frames_ = showing.frames();
     dialogues_ = showing.dialogues();
     const double afterPlaying = peakMebibytes();
     showing.visitEveryRoom();
+    frames_ = showing.frames();
     report("Peak memory over the game", peakMebibytes(), "MiB", mostMebibytes,
-           fmt::format("the playthrough, then all {} rooms; {:.1f} MiB before the rooms",
-                       content_.rooms.all().size(), afterPlaying));
+           fmt::format("the playthrough's {} rooms, then all {}; {:.1f} MiB before those",
+                       showing.roomsPlayed(), content_.rooms.all().size(), afterPlaying));
 
     const auto after = [&](int count) {
       while (count-- > 0) showing.revisitRooms();
@@ -159,7 +159,8 @@ class Bench {
     constexpr std::pair<TimedFrame::Kind, std::string_view> measures[] = {
         {boot, "Worst frame at the boot"},
         {roomChange, "Worst frame at a room change"},
-        {save, "Worst frame at a save"}};
+        {save, "Worst frame at a save"},
+        {firstSight, "Worst first sight of a room"}};
     const auto missed = [&] {
       return std::ranges::any_of(measures, [&](const auto& measure) {
         return worstOf(measure.first).time > floor_ * mostFloorsAtAChange;
@@ -169,6 +170,7 @@ class Bench {
     for (; showings < mostShowings && missed(); ++showings) {
       Showing showing(catalog_, content_);
       showing.play();
+      showing.visitEveryRoom();
       for (std::size_t index = 0; index < frames_.size(); ++index)
         if (const TimedFrame& again = showing.frames().at(index); again.time < frames_[index].time)
           frames_[index] = again;

@@ -28,7 +28,7 @@ Showing::Showing(const rt::Catalog& catalog, const Content& content)
       content_(content),
       screen_(catalog),
       speakers_(catalog.folder(), platform::Speakers::Output::loopback),
-      run_({.saves = saves_.path()}, catalog, content) {
+      run_({.untilDay = lastDay + 1, .saves = saves_.path()}, catalog, content) {
   run_.afterFrame = [this](Milliseconds gameTime) { follow(gameTime); };
 }
 
@@ -50,8 +50,9 @@ void Showing::visitEveryRoom() {
   for (const auto& [room, definition] : content_.rooms.all()) {
     rehearsal::Visit visit(catalog_, content_, room);
     for (int frame = 0; frame < framesOfRoomChange; ++frame) {
-      visit.run();
-      screen_.show(visit.picture());
+      const Milliseconds gameTime = timeOf([&] { visit.run(); });
+      const Milliseconds time = gameTime + timeOf([&] { screen_.show(visit.picture()); });
+      frames_.push_back({TimedFrame::Kind::firstSight, room, time, gameTime});
     }
   }
 }

@@ -12,7 +12,9 @@ namespace bench {
 
 /// A frame that was run, heard and drawn.
 struct TimedFrame {
-  enum class Kind { boot, roomChange, save, other };
+  /// `firstSight` is one of the first frames of a room that a game of its own starts in, with nothing
+  /// shown before it.
+  enum class Kind { boot, roomChange, save, firstSight, other };
 
   Kind kind;
   vq::Room room;
@@ -26,8 +28,9 @@ struct Dialogue {
   Milliseconds gameTime;
 };
 
-/// The playthrough's days with picture, sound and save files. Only the frames at the boot, a room change or
-/// a save, and one in each second besides, are shown: every showing shows the same ones.
+/// The whole game as the playthrough plays it, with picture, sound and save files. Only the frames at the
+/// boot, a room change or a save, and one in each second besides, are shown: every showing shows the same
+/// ones.
 class Showing {
  public:
   Showing(const rt::Catalog& catalog, const vq::Content& content);
@@ -36,10 +39,11 @@ class Showing {
   /// Puts the player in each room that was walked in, one after another.
   void revisitRooms();
   /// Shows the first frames of every room that the game has, each in a game of its own, so that what the
-  /// playthrough does not reach yet is drawn too.
+  /// playthrough does not reach is drawn too. They are timed without their sound.
   void visitEveryRoom();
 
   const std::vector<TimedFrame>& frames() const { return frames_; }
+  std::size_t roomsPlayed() const { return run_.roomsSeen(); }
   /// For each room, the one with the most to draw.
   const std::map<vq::Room, Dialogue>& dialogues() const { return dialogues_; }
 

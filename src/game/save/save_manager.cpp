@@ -125,22 +125,25 @@ void objPSSaver::saveNotice(const rt::SaveNotice& notice) {
 void objPSSaver::saveGame(const FullSave& save) {
   state.nowSaving = Saving::full;
   if (savingStopped_) return finishGame(save, false);
-  rt::SaveFiles files = writeSaveSet(game, save.kind);
-  // A set that the next launch would refuse must not replace a good one.
-  if (const SavedGame check = readSaveSet(game, files); check.damaged()) {
-    game.log("Not saving: {}", check.damage);
-    return finishGame(save, false);
-  }
-
+  // Only the game's state is taken in this frame: the files are made and read back by the store.
+  auto source = std::make_shared<const SaveSource>(saveSourceOf(game, save.kind));
   optionsWanted_ = optionsUnsaved_ = false;
   if (save.kind != Checkpoint::noSave) state.gameLoaded = GameLoaded::unknown;
-  if (!damageInPlace_) return writeGame(save, std::move(files));
-  setDamageAside([this, save, files](bool ok) { ok ? writeGame(save, files) : finishGame(save, false); });
+  if (!damageInPlace_) return writeGame(save, source);
+  setDamageAside([this, save, source](bool ok) { ok ? writeGame(save, source) : finishGame(save, false); });
 }
 
-void objPSSaver::writeGame(const FullSave& save, rt::SaveFiles files) {
-  transfer(Kind::save, std::move(files),
-           [this, save](const rt::SaveNotice& notice) { finishGame(save, heard(notice)); });
+void objPSSaver::writeGame(const FullSave& save, std::shared_ptr<const SaveSource> source) {
+  rt::SaveRequest request{Kind::save, saveGroup(), {}};
+  request.prepare = [source = std::move(source), &catalog = game.host.catalog,
+                     &missions = game.content.missions](rt::SaveFiles& files) {
+    files = writeSaveSet(*source);
+    // A set that the next launch would refuse must not replace a good one.
+    const SavedGame check = readSaveSet(catalog, missions, source->state, files);
+    return check.damaged() ? "the set would not load: " + check.damage : std::string();
+  };
+  awaited_ = game.host.saves.submit(std::move(request));
+  answer_ = [this, save](const rt::SaveNotice& notice) { finishGame(save, heard(notice)); };
 }
 
 void objPSSaver::finishGame(const FullSave& save, bool ok) {

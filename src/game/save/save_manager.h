@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "game/core/game.h"
+#include "game/save/save_set.h"
 
 namespace vq {
 
@@ -44,7 +46,7 @@ class objPSSaver : public Object {
   void cancelRequests();
 
   void saveGame(const FullSave& save);
-  void writeGame(const FullSave& save, rt::SaveFiles files);
+  void writeGame(const FullSave& save, std::shared_ptr<const SaveSource> source);
   void finishGame(const FullSave& save, bool ok);
   void saveOptions();
   void saveOptionsIfIdle();

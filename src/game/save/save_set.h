@@ -17,6 +17,8 @@ inline constexpr const char* optionsFile = "kdx_options.ini";
 /// A set without one was saved by an older version of the game.
 inline constexpr const char* manifestFile = "kdx_save_manifest.ini";
 
+/// Where the game's files are saved.
+rt::SaveGroup saveGroup();
 /// Hands a request for the game's save group to the store, and returns its id.
 int submit(Game& game, rt::SaveRequest::Kind kind, rt::SaveFiles files);
 /// Empty for a file that is not there.
@@ -24,8 +26,21 @@ std::string_view textIn(const rt::SaveFiles& files, const std::string& name);
 
 /// The three files of the saved game and the manifest, with no content: what to read.
 rt::SaveFiles gameFileNames();
-/// All five files, for the game as it is now, saved as a checkpoint of this kind.
-rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind);
+/// All that a save is made of, taken from the game in one frame, so that its files can be made and checked
+/// beside the frames that follow.
+struct SaveSource {
+  State state;  ///< As it will be saved, with its checkpoint.
+  Progress progress;
+  std::string options;  ///< The text of the options file.
+};
+
+/// The game as it is now, to be saved as a checkpoint of this kind.
+SaveSource saveSourceOf(const Game& game, Checkpoint kind);
+/// All five files.
+rt::SaveFiles writeSaveSet(const SaveSource& source);
+inline rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind) {
+  return writeSaveSet(saveSourceOf(game, kind));
+}
 
 /// A game as loading the files would leave it. Nothing has been applied yet.
 struct SavedGame {
@@ -38,6 +53,12 @@ struct SavedGame {
   bool resumable() const { return !damaged() && state.checkSave != Checkpoint::noSave; }
 };
 
-SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files);
+/// `before` stands for whatever the files leave out. Only what lasts as long as the program is read, so
+/// that it may run on any thread.
+SavedGame readSaveSet(const rt::Catalog& catalog, const Missions& missions, const State& before,
+                      const rt::SaveFiles& files);
+inline SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
+  return readSaveSet(game.host.catalog, game.content.missions, game.state, files);
+}
 
 }  // namespace vq

@@ -25,7 +25,8 @@ class FolderStore : public rt::SaveStore {
       : folder_(root, std::move(disk)) {}
 
   int submit(rt::SaveRequest request) override {
-    notices_.push_back(folder_.perform(request));
+    const std::optional<rt::SaveNotice> refusal = rt::prepare(request);
+    notices_.push_back(refusal ? *refusal : folder_.perform(request));
     return notices_.back().id = ++lastId_;
   }
 
