@@ -172,6 +172,37 @@ class EveryRoom : public testing::TestWithParam<Room> {
                       shown.width, thing.sprite.name()));
   }
 
+  /// How many of the places from which the player can use a thing there are, and at how many of them the
+  /// middle half of their figure, as big as they are there, meets a test; and the first such place.
+  struct Standing {
+    int usable = 0;
+    int meeting = 0;
+    std::optional<Vec> first;
+  };
+  template <typename Test>
+  static Standing standAround(Game& game, const Footing& footing, Rect mask, const Interactable& thing,
+                              Test meets) {
+    rt::Instance& player = *game.player.get();
+    const Vec wasAt = player.position, wasScale = player.scale;
+    const Perspective sizes = playerPerspective(game);
+    Standing standing;
+    for (const Vec at : footing.places()) {
+      if (!mask.moved(at).overlaps(thing.bounds())) continue;
+      ++standing.usable;
+      player.position = at;
+      player.scale = Vec{1, 1} * sizes.at(at.y);
+      // The figure fills the middle half of its frame.
+      const Rect frame = drawnArea(game, player);
+      if (meets(Rect{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height})) {
+        ++standing.meeting;
+        if (!standing.first) standing.first = at;
+      }
+    }
+    player.position = wasAt;
+    player.scale = wasScale;
+    return standing;
+  }
+
   /// From three fifths of the places from which the player can use it, they do not stand in front of its
   /// heart: the glint on it, or else the middle of its picture. One clear corner of its zone is not enough,
   /// as a player walks up from wherever they were and stops at the first touch.
@@ -179,38 +210,21 @@ class EveryRoom : public testing::TestWithParam<Room> {
     Game& game = place.game();
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
     if (!thing.sprite || !thing.visible || !sorting || !game.player) return;
-    rt::Instance& player = *game.player.get();
     const Rect shown = drawnArea(game, thing);
     Vec heart = shown.centre();
     for (const objHotspotGlow* glint : game.world.all<objHotspotGlow>())
       if (shown.contains(glint->position)) heart = glint->position;
 
-    const Vec wasAt = player.position, wasScale = player.scale;
     const int wasDepth = thing.depth;
-    const Perspective sizes = playerPerspective(game);
-    int usable = 0, hiding = 0;
-    std::optional<Vec> hidingAt;
-    for (const Vec standing : footing.places()) {
-      if (!mask.moved(standing).overlaps(thing.bounds())) continue;
-      ++usable;
-      player.position = standing;
-      player.scale = Vec{1, 1} * sizes.at(standing.y);
+    const Standing hiding = standAround(game, footing, mask, thing, [&](Rect body) {
       sorting->scr_TrackDepth(game, thing);
-      // The figure fills the middle half of its frame.
-      const Rect frame = drawnArea(game, player);
-      const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-      if (thing.depth >= player.depth && body.contains(heart)) {
-        ++hiding;
-        if (!hidingAt) hidingAt = standing;
-      }
-    }
-    player.position = wasAt;
-    player.scale = wasScale;
+      return thing.depth >= game.player->depth && body.contains(heart);
+    });
     thing.depth = wasDepth;
-    if (usable > 0 && 5 * hiding > 2 * usable)
+    if (hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable)
       place.fault(
           fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
-                      describe(thing), hiding, usable, hidingAt->x, hidingAt->y));
+                      describe(thing), hiding.meeting, hiding.usable, hiding.first->x, hiding.first->y));
   }
 
   /// The button that a finger taps to use a door stands at the middle of the door's zone, over
@@ -221,30 +235,13 @@ class EveryRoom : public testing::TestWithParam<Room> {
     Game& game = place.game();
     static const std::set<Room> gates{"cav1mine01"_room, "cav1refuge01"_room};
     if (!dynamic_cast<const Exit*>(&thing) || !game.player || gates.contains(game.room())) return;
-    rt::Instance& player = *game.player.get();
     const Vec button = thing.bounds().centre();
-    const Vec wasAt = player.position, wasScale = player.scale;
-    const Perspective sizes = playerPerspective(game);
-    int usable = 0, covering = 0;
-    std::optional<Vec> coveringAt;
-    for (const Vec standing : footing.places()) {
-      if (!mask.moved(standing).overlaps(thing.bounds())) continue;
-      ++usable;
-      player.position = standing;
-      player.scale = Vec{1, 1} * sizes.at(standing.y);
-      const Rect frame = drawnArea(game, player);
-      const Rect body{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-      if (body.contains(button)) {
-        ++covering;
-        if (!coveringAt) coveringAt = standing;
-      }
-    }
-    player.position = wasAt;
-    player.scale = wasScale;
-    if (usable > 0 && 2 * covering > usable)
+    const Standing covering =
+        standAround(game, footing, mask, thing, [&](Rect body) { return body.contains(button); });
+    if (covering.usable > 0 && 2 * covering.meeting > covering.usable)
       place.fault(fmt::format(
           "the tap button of {} covers the player at {} of the {} places where they use it, as at {}, {}",
-          describe(thing), covering, usable, coveringAt->x, coveringAt->y));
+          describe(thing), covering.meeting, covering.usable, covering.first->x, covering.first->y));
   }
 
   /// Once for each shape of the floor: blocks may come and go.
