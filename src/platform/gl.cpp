@@ -35,15 +35,11 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-Texture::Texture(rt::Size extent) : Texture(extent, GL_RGBA8) {}
-
-Texture::Texture(rt::Size extent, GLenum format)
-    : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }),
-      size(extent),
-      texelBytes_(format == GL_R8 ? 1 : 4) {
+Texture::Texture(rt::Size extent)
+    : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }), size(extent) {
   ++made_;
   glBindTexture(GL_TEXTURE_2D, *this);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.width, size.height);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
 }
 
 Texture::Texture(Image image) : Texture(image.size) {
@@ -52,19 +48,9 @@ Texture::Texture(Image image) : Texture(image.size) {
                   image.pixels.data());
 }
 
-Texture::Texture(const UnpackedImage& image) : Texture(image.size, image.white ? GL_R8 : GL_RGBA8) {
-  if (!image.white) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
-    return;
-  }
-  // White at the opacity of each texel, with the colour multiplied by it as the others are.
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE,
+Texture::Texture(const UnpackedImage& image) : Texture(image.size) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   image.pixels.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 Framebuffer::Framebuffer(rt::Size size)

@@ -31,21 +31,17 @@ class Texture : public Object {
  public:
   explicit Texture(rt::Size extent);
   explicit Texture(Image image);
-  /// One that is all white keeps a byte to the texel, and is sampled as white at its opacity all the same.
   explicit Texture(const UnpackedImage& image);
 
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }
 
-  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height) * texelBytes_; }
+  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height) * 4; }
 
   const rt::Size size;
 
  private:
-  Texture(rt::Size extent, GLenum format);
-
   static inline std::uint64_t made_ = 0;
-  std::size_t texelBytes_ = 4;
 };
 
 /// A texture that can be drawn into.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <span>
 #include <utility>
 
 #include "runtime/error.h"
@@ -123,16 +122,8 @@ Image PackedImage::cut(int left, int top, rt::Size part) const {
 
 UnpackedImage PackedImage::unpacked() const {
   UnpackedImage image{size_, Pages(texelsIn(size_) * sizeof(Pixel))};
-  auto* const pixels = reinterpret_cast<Pixel*>(image.pixels.data());
-  copy(0, 0, size_, pixels);
-  const std::span all(pixels, texelsIn(size_));
-  if (!premultiplied_ || !std::ranges::all_of(all, [](Pixel pixel) {
-        return pixel.red == pixel.alpha && pixel.green == pixel.alpha && pixel.blue == pixel.alpha;
-      }))
-    return image;
-  UnpackedImage opacities{size_, Pages(all.size()), true};
-  std::ranges::transform(all, opacities.pixels.data(), &Pixel::alpha);
-  return opacities;
+  copy(0, 0, size_, reinterpret_cast<Pixel*>(image.pixels.data()));
+  return image;
 }
 
 void PackedImage::copy(int left, int top, rt::Size part, Pixel* to) const {
@@ -146,10 +137,6 @@ void PackedImage::copy(int left, int top, rt::Size part, Pixel* to) const {
                      [&](int index) { return palette_[index]; });
   }
 }
-
-}  // namespace platform
-
-namespace platform {
 
 RowReader::RowReader(const std::filesystem::path& png) : file_(png), stream_(std::fopen(png.c_str(), "rb")) {
   png_ = stream_ ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;

@@ -65,8 +65,6 @@ class Pages {
 struct UnpackedImage {
   rt::Size size;
   Pages pixels;
-  /// Every pixel is white at some opacity, as a font's are: `pixels` holds only the opacities, a byte each.
-  bool white = false;
 };
 
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
@@ -87,7 +85,7 @@ class PackedImage {
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
-  /// All of it, once it has been premultiplied. A picture that is all white keeps only its opacities.
+  /// All of it, once it has been premultiplied.
   UnpackedImage unpacked() const;
 
  private:

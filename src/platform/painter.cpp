@@ -108,18 +108,15 @@ Painter::Painter(const rt::Catalog& catalog)
 void Painter::warmUp(rt::Size screen) {
   const gl::Framebuffer surface({1, 1});
   const gl::Texture texel(Image({1, 1}));
-  // The fonts' sheets are white, kept at a byte to the texel.
-  const gl::Texture whiteTexel(UnpackedImage{{1, 1}, Pages(1), true});
   for (const GLuint framebuffer : {GLuint{surface}, GLuint{0}}) {
     const Rect viewport = framebuffer == 0 ? areaOf(screen) : areaOf(surface.texture.size);
     aimAt({framebuffer, viewport, viewport});
     for (const Mix mix : {Mix::replace, Mix::over, Mix::multiply}) {
       addQuad({.program = flat_, .mix = mix}, snapped(Rect{0, 0, 1, 1}), {}, {});
-      for (const bool smooth : {false, true})
-        for (const gl::Texture* picture : {&texel, &whiteTexel}) {
-          addQuad({textured_, *picture, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
-          addQuad({evenEdged_, *picture, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
-        }
+      for (const bool smooth : {false, true}) {
+        addQuad({textured_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
+        addQuad({evenEdged_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
+      }
     }
     batch_.clear(1);
   }

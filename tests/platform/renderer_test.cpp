@@ -310,18 +310,18 @@ TEST_F(Rendering, MakesThePicturesNamedForAComingFrameIntoTexturesOnceTheyAreDec
   EXPECT_THAT(image.at(9, 0), Is(green));
 }
 
-TEST_F(Rendering, KeepsAPictureThatIsAllWhiteAtAByteToTheTexel) {
-  Image glyphs({40, 30}, {255, 255, 255, 0});
-  glyphs.at(0, 0).alpha = 255;
-  glyphs.at(1, 0).alpha = 128;
-  const rt::Sprite white = addSprite("white", glyphs);
-  fill(picture.view, Colour{0, 0, 0});
-  draw.sprite(white, {}, {.tint = red});
-  const Image image = shot();
-  EXPECT_THAT(image.at(0, 0), Is(red));
-  EXPECT_THAT(image.at(1, 0), Is(Colour{128, 0, 0}));
-  EXPECT_THAT(image.at(2, 0), Is(Colour{0, 0, 0}));
-  EXPECT_LE(renderer.sheetBytes(), 40u * 30) << "and lets the decoded picture go once it is a texture";
+TEST_F(Rendering, LetsADecodedPictureGoOnceEveryFrameIsATexture) {
+  const rt::Sprite single = addSprite("single", Image({40, 30}, {0, 0, 255}));
+  const rt::Sprite strip = addSprite("strip", Image({80, 30}, {0, 255, 0}), 2);
+  draw.sprite(single, {});
+  draw.sprite(strip, {});
+  shot();
+  EXPECT_EQ(renderer.sheetBytes(), 40u * 30 * 4 + 80 * 30 * 4 + 40 * 30 * 4)
+      << "the strip's picture stays for its second frame";
+  draw.beginWorld();
+  draw.sprite(strip, {}, {.frame = 1});
+  EXPECT_THAT(shot().at(0, 0), Is(green));
+  EXPECT_EQ(renderer.sheetBytes(), 3 * 40u * 30 * 4);
 }
 
 TEST_F(Rendering, ShowsTheTopOfASheetWhoseLowerFramesAreDamaged) {
