@@ -320,7 +320,9 @@ TEST_F(Exits, ThePicturesAheadAreReadiedFromTheDoorOnAndThroughEveryPassage) {
     state().returnPoint = state().doorSlot(state().whichWay) = {nextRoom, landing};
     game().goTo(passage);
     run(2_frames);
-    if (game().room() == passage) EXPECT_TRUE(readied());
+    if (game().room() == passage) {
+      EXPECT_TRUE(readied());
+    }
     runUntilIn(nextRoom, 400_frames);
   }
 }
