@@ -241,5 +241,13 @@ TEST_F(ResearchDome, HoldingOneDirectionEndsAtTheDoor) {
   }
 }
 
+TEST_F(ResearchDome, ZizadeAnswersAPlayerWhoStopsBeforeHerChair) {
+  // Anywhere behind the foot of her chair she hides the player, so a step in front of it must reach her.
+  standIn({"agro203"_room, {214, 188}});
+  const Interactable& zizade = thing("agr2_zizadeBody"_key);
+  ASSERT_GT(game().player->position.y, zizade.position.y);
+  EXPECT_TRUE(game().player->overlaps(zizade));
+}
+
 }  // namespace
 }  // namespace vq::test
