@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
@@ -143,6 +145,22 @@ TEST_F(Tower, HerPapersKnowWhichOfThemWasReadFirst) {
   const Pages notebook = scan("com2_book1"_key, {circle});
   EXPECT_EQ(notebook, (Pages{cell("obj_com2_book1"_txt, 1, 1), cell("obj_com2_book1"_txt, 1, 2),
                              cell("obj_com2_book1"_txt, 3, 2), cell("obj_com2_book1"_txt, 4, 0)}));
+}
+
+TEST_F(Tower, TheHatchAndTheCabinetAreWhereTheirPicturesAre) {
+  // Feet on the relay room's hatch, where the floor from the ladder passes over its front rim.
+  standIn({"commsB6F"_room, {70, 110}});
+  const auto down = [&](const Exit* exit) {
+    return game().player->overlaps(*exit) && exit->destinations().front().room == "commsB5F"_room;
+  };
+  EXPECT_TRUE(std::ranges::any_of(game().world.all<Exit>(), down));
+
+  // Along the safety room's back wall the interlock cabinet stops the player rather than hiding them.
+  standIn({"commsB5F"_room, {220, 101}});
+  hold(rt::Key::left);
+  run(300_frames);
+  hold(rt::Key::left, false);
+  EXPECT_GE(game().player->position.x, 184);
 }
 
 }  // namespace

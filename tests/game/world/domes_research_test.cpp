@@ -241,5 +241,20 @@ TEST_F(ResearchDome, HoldingOneDirectionEndsAtTheDoor) {
   }
 }
 
+TEST_F(ResearchDome, ThingsAnswerWhereThePlayerDoesNotHideThemOrHideBehindThem) {
+  struct Case {
+    Destination stand;
+    Key thing;
+    const char* where;
+  };
+  // Behind the foot of Zizade's chair she hides the player; over the bucket's foot the player hides it.
+  const Case cases[] = {{{"agro203"_room, {214, 188}}, "agr2_zizadeBody"_key, "before Zizade's chair"},
+                        {{"agro2garden"_room, {576, 194}}, "agr2_bryophyte01"_key, "beside the bucket"}};
+  for (const Case& c : cases) {
+    standIn(c.stand);
+    EXPECT_TRUE(game().player->overlaps(thing(c.thing))) << c.where;
+  }
+}
+
 }  // namespace
 }  // namespace vq::test

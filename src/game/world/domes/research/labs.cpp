@@ -12,6 +12,8 @@ namespace vq::research {
 namespace {
 
 constexpr Key dataCard = "agr2_dataCard01"_key;
+/// How far in front of Zizade's chair the player may stand to scan her.
+constexpr double besideHerChair = 14;
 
 /// The theme carries on from the garden, under the hum of the lab's own machines.
 void labSound(RoomSetup& room, Sound hum, double vol) {
@@ -65,13 +67,17 @@ void eastLab(RoomSetup& room) {
   labSound(room, "sndGenericTerminalAmbientLoop2"_snd, 0.3);
   backToLobby(room, Way::left, "to-east");
   notes(room, "notes", "agr2_researchNotes03"_key);
-  glinting(room, "zizade",
-           {.globSet = "agr2_zizadeBody"_key,
-            .sprite = "sprAgr2zizade"_spr,
-            .find = Find::bodyItem,
-            .first = [](Talk& talk) {
-              talk.pages({0, 1, 2, 3, 4, 5, 6, talk.done("agr2_researchNotes01"_key) ? 7 : 8});
-            }});
+  objScanItem& zizade =
+      glinting(room, "zizade",
+               {.globSet = "agr2_zizadeBody"_key,
+                .sprite = "sprAgr2zizade"_spr,
+                .find = Find::bodyItem,
+                .first = [](Talk& talk) {
+                  talk.pages({0, 1, 2, 3, 4, 5, 6, talk.done("agr2_researchNotes01"_key) ? 7 : 8});
+                }});
+  // She sits at the foot of her spot, so anyone standing in it is hidden behind her: she answers from the
+  // floor before her chair as well.
+  if (zizade.mask) zizade.mask->height += besideHerChair;
   item(room, "terminal", {.globSet = "agr2_terminal03"_key});
   scanItem(room, "broken-tubes", {.globSet = "agr2_growTubesBroken"_key});
   glow(room, "fridge-light", {.size = {72, 96}, .a1 = 0.4, .colourTint = Tint::teal});
