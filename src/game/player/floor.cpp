@@ -74,6 +74,11 @@ Vec Ground::step(Vec feet, Vec stride) const {
       for (const Vec move : {glance, glance * 0.5})
         if (!blocked(start + move)) return start + move;
     }
+  // A way on that the feet half cover, as at the mouth of a stair beside its rail: they step along the
+  // wall into it, as the figure already stands in front of it.
+  for (const double reach : {4.0, 5.0})
+    for (const Vec side : {aside, aside * -1})
+      if (!blocked(start + stride + side * reach) && !blocked(start + side)) return start + side;
   return start;
 }
 

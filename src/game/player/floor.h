@@ -66,7 +66,7 @@ class Ground {
   bool blocked(Vec point) const;
   /// One frame of walking by keys or stick. The feet go along x and then along y, each only onto free
   /// ground, so that they slide along a wall on the axis that is free; walking straight into a slant,
-  /// they go along it.
+  /// they go along it, and into a wall beside an opening that they half cover, they step into it.
   Vec step(Vec feet, Vec stride) const;
 
  private:

@@ -13,6 +13,10 @@ namespace {
 constexpr double fadeSpeed = 0.2;
 constexpr double faintest = 0.01;
 constexpr double viewMargin = 16;
+/// Between the button and the player or the label strip.
+constexpr double gap = 2;
+/// The label strip's box in the touch build, in interface pixels.
+constexpr double tallestLabel = 80;
 // How far from its centre the button takes a press, in sizes of its picture. Fingers get more room.
 constexpr double tap_buffer_mobile = 0.7;
 constexpr double tap_buffer_desktop = 0.5;
@@ -53,17 +57,53 @@ void objUIcontextualTapButton::drawOverlay(Draw& draw) {
   draw.sprite(sprite, centre, {.frame = frame, .scale = {State::uuDif, State::uuDif}, .alpha = alpha});
 }
 
+Vec tapButtonPlace(Game& game, const rt::Instance& target, Sprite button) {
+  const rt::SpriteInfo& picture = game.host.catalog[button];
+  const Vec size{1.0 * picture.size.width, 1.0 * picture.size.height};
+  const Vec origin = picture.origin;
+  const Rect view = game.world.camera.view();
+  // Inside the view, and above the label strip, whose tallest box is the touch build's.
+  const Rect room = Rect::between(
+      view.corner() + Vec{viewMargin, viewMargin},
+      {view.right() - viewMargin, view.y + (game.state.guiBL - tallestLabel) / State::uuDif - gap});
+  const auto within = [&](Vec centre) {
+    return Vec{std::clamp(std::round(centre.x), room.x + origin.x, room.right() - size.x + origin.x),
+               std::clamp(std::round(centre.y), room.y + origin.y, room.bottom() - size.y + origin.y)};
+  };
+  const auto drawnAt = [&](Vec position) {
+    return Rect{position.x - origin.x, position.y - origin.y, size.x, size.y};
+  };
+
+  const Vec over = within(target.bounds().centre());
+  const rt::Instance* player = game.player.get();
+  if (!player || !player->visible) return over;
+  // The figure fills the middle half of its picture, from the helmet down to the feet.
+  const rt::SpriteInfo& body = game.host.catalog[player->sprite];
+  const double scale = player->scale.x;
+  const Rect frame{player->position.x - body.origin.x * scale, player->position.y - body.origin.y * scale,
+                   body.size.width * scale, body.size.height * scale};
+  const Rect figure{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
+  if (!drawnAt(over).overlaps(figure)) return over;
+
+  // Standing in a low doorway or at a desk, the player would be under the button: it goes over their
+  // head, or where there is no room above, beside them on the thing's side.
+  const Vec above = within({over.x, figure.y - gap - size.y + origin.y});
+  if (!drawnAt(above).overlaps(figure)) return above;
+  const double thingSide = over.x < figure.centre().x ? -1 : 1;
+  for (const double side : {thingSide, -thingSide}) {
+    const double x = side > 0 ? figure.right() + gap + origin.x : figure.x - gap - size.x + origin.x;
+    const Vec beside = within({x, figure.centre().y});
+    if (!drawnAt(beside).overlaps(figure)) return beside;
+  }
+  return over;
+}
+
 void CreateTapUItarget(Game& game, rt::Instance& target, TapKind kind) {
   if (!tapButtonInUse(game)) return;
   auto& button = game.ensure<objUIcontextualTapButton>();
   button.myInstance = target;
   button.sprite = kind == TapKind::scan ? "sprUIinteractIndicator_hold"_spr : "sprUIinteractIndicator"_spr;
-
-  const rt::SpriteInfo& picture = game.host.catalog[button.sprite];
-  const Rect room = game.world.camera.view().grown(-viewMargin).moved(picture.origin);
-  const Vec centre = target.bounds().centre();
-  button.position = {std::clamp(std::round(centre.x), room.x, room.right() - picture.size.width),
-                     std::clamp(std::round(centre.y), room.y, room.bottom() - picture.size.height)};
+  button.position = tapButtonPlace(game, target, button.sprite);
 }
 
 bool pointerOnTapButton(Game& game) {

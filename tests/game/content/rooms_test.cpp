@@ -12,6 +12,7 @@
 #include "game/dialogue/trigger.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
+#include "game/player/tap_button.h"
 #include "game/story/missions.h"
 #include "game/world/home/hotspots.h"
 #include "inspection.h"
@@ -227,17 +228,16 @@ class EveryRoom : public testing::TestWithParam<Room> {
                       describe(thing), hiding.meeting, hiding.usable, hiding.first->x, hiding.first->y));
   }
 
-  /// The button that a finger taps to use a door stands at the middle of the door's zone, over
-  /// everything: from most of the places where the player stands to use the door, it is not on them.
-  /// The mine's gates are walked into, and are no taller than the player who stands in them: there the
-  /// button is on the player whatever the zone.
+  /// The button that a finger taps to use a door: from most of the places where the player stands to
+  /// use the door, it is not on them. The mine's gates are walked into, and are no taller than the player
+  /// who stands in them: there the button is on the player wherever it goes.
   static void checkButtonClear(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
     static const std::set<Room> gates{"cav1mine01"_room, "cav1refuge01"_room};
     if (!dynamic_cast<const Exit*>(&thing) || !game.player || gates.contains(game.room())) return;
-    const Vec button = thing.bounds().centre();
-    const Standing covering =
-        standAround(game, footing, mask, thing, [&](Rect body) { return body.contains(button); });
+    const Standing covering = standAround(game, footing, mask, thing, [&](Rect body) {
+      return body.contains(tapButtonPlace(game, thing, "sprUIinteractIndicator"_spr));
+    });
     if (covering.usable > 0 && 2 * covering.meeting > covering.usable)
       place.fault(fmt::format(
           "the tap button of {} covers the player at {} of the {} places where they use it, as at {}, {}",

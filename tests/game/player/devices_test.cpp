@@ -1,6 +1,7 @@
 #include "game/dialogue/answer_box.h"
 #include "game/player/doors.h"
 #include "game/player/lift.h"
+#include "game/player/tap_button.h"
 #include "game/terminal/key_entry.h"
 #include "play.h"
 
@@ -39,7 +40,8 @@ class OneDevice : public Play, public testing::WithParamInterface<Hands> {
   void use() {
     run(20_ticks);
     for (int presses = 0; presses < 3 && !state().cc_control(); ++presses) {
-      act(xKey, PadButton::face1, game().world.toCanvas(zone.centre()));
+      const auto* button = game().world.find<objUIcontextualTapButton>();
+      act(xKey, PadButton::face1, game().world.toCanvas(button ? button->position : zone.centre()));
       run(5_frames);
     }
   }

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "game/player/doors.h"
 #include "game/player/lift.h"
+#include "game/player/tap_button.h"
 #include "play.h"
 #include "runtime/error.h"
 
@@ -29,6 +32,7 @@ class Exits : public Play {
   }
 
   Exit& theExit() { return *game().world.find<Exit>(); }
+  Vec button() { return game().world.find<objUIcontextualTapButton>()->position; }
 };
 
 TEST_F(Exits, ADoorLeavesFifteenTicksAfterTheSignal) {
@@ -56,10 +60,10 @@ TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButtonAsTheLabelSaysUntilItHasB
   tap(start);
   run(40_frames);
   EXPECT_TRUE(shows(taught));
-  tap(zone.centre());
+  tap(button());
   run(10_frames);
   EXPECT_FALSE(theExit().leaving());
-  tap(zone.centre());
+  tap(button());
   expectArrival("doorColAanim"_room);
 
   begin(door);
@@ -67,6 +71,36 @@ TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButtonAsTheLabelSaysUntilItHasB
   run(40_frames);
   EXPECT_TRUE(shows(text("txt_elv_01"_txt)));
   EXPECT_FALSE(shows(taught)) << "once is enough";
+}
+
+// Standing in a doorway at the foot of the view, or at a desk, the player was under the button.
+TEST_F(Exits, TheTapButtonStandsOffThePlayerAndAboveTheLabel) {
+  const Rect view = game().world.camera.view();
+  const Vec low{view.centre().x, view.bottom() - 4}, high{view.centre().x, view.y + 28};
+  const struct {
+    const char* where;
+    Vec feet;
+    Rect zone;
+  } doors[] = {{"at the foot of the view", low, Rect{low.x - 15, low.y - 20, 30, 24}},
+               {"wide and low", low, Rect{view.x, low.y - 12, view.width, 16}},
+               {"at the top, with no room over the head", high, Rect{high.x - 10, view.y, 20, 32}}};
+  for (const auto& [where, feet, door] : doors) {
+    SCOPED_TRACE(where);
+    begin([&](RoomSetup& room) { openExit(room, door, doorway); });
+    player().placeAt(feet);
+    tap(feet);
+    run(40_frames);
+    ASSERT_TRUE(game().world.exists<objUIcontextualTapButton>());
+    const auto& shown = *game().world.find<objUIcontextualTapButton>();
+    for (const double height : {1.0, 8.0, 16.0, 24.0})
+      EXPECT_FALSE(shown.hit(game().world.toCanvas(feet - Vec{0, height}))) << "on the player " << height;
+    const double stripTop = state().guiBL - 56.0;
+    EXPECT_FALSE(shown.hit({game().world.toCanvas(shown.position).x, stripTop + 1})) << "on the label strip";
+    tap(button());
+    run(10_frames);
+    tap(button());
+    expectArrival("doorColAanim"_room);
+  }
 }
 
 TEST_F(Exits, AnotherFadeOperatesNoExitAndSwallowsThePress) {
@@ -291,6 +325,37 @@ TEST_F(Exits, EveryPassageDeliversAndHandsBackControl) {
     EXPECT_FALSE(state().hideAI);
     EXPECT_FALSE(state().titleScreen);
     run(40_frames);
+  }
+}
+
+TEST_F(Exits, ThePicturesAheadAreReadiedFromTheDoorOnAndThroughEveryPassage) {
+  const std::vector<rt::Layer>& layers = game().planOf(nextRoom).layers;
+  ASSERT_FALSE(layers.empty());
+  const auto readied = [&] {
+    return std::ranges::all_of(layers, [&](const rt::Layer& layer) {
+      return std::ranges::any_of(game().host.picture.world, [&](const rt::DrawCommand& command) {
+        const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+        return sprite && sprite->sprite == layer.image && sprite->paint.alpha == 0;
+      });
+    });
+  };
+  state().whichDay = 1;
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
+  EXPECT_FALSE(readied());
+  confirm();
+  run();
+  EXPECT_TRUE(readied()) << "as the screen darkens";
+
+  for (const Room passage : allRooms()) {
+    if (!nameOf(passage).starts_with("door")) continue;
+    SCOPED_TRACE(nameOf(passage));
+    state().returnPoint = state().doorSlot(state().whichWay) = {nextRoom, landing};
+    game().goTo(passage);
+    run(2_frames);
+    if (game().room() == passage) {
+      EXPECT_TRUE(readied());
+    }
+    runUntilIn(nextRoom, 400_frames);
   }
 }
 

@@ -46,6 +46,23 @@ TEST_F(Walking, StraightIntoASlantTheFeetGoAlongItWhereAFlatWallStopsThem) {
   EXPECT_FALSE(blockedAt(game(), player().position));
 }
 
+TEST_F(Walking, HeldIntoAWallBesideAnOpeningThatTheFeetHalfCoverTheyStepIntoIt) {
+  // A stair's mouth from x 100 to 132, between platforms whose fronts stand at y 97.
+  begin([](RoomSetup& room) {
+    room.place<objBlock>(Rect{0, 0, 100, 97});
+    room.place<objBlock>(Rect{132, 0, 200, 97});
+  });
+  hold(rt::Key::up);
+  for (const double beside : {92.0, 140.0}) {
+    player().placeAt({beside, 100});
+    run(40_frames);
+    EXPECT_LT(player().position.y, 80) << "from " << beside;
+  }
+  player().placeAt({80, 100});
+  run(20_frames);
+  EXPECT_EQ(player().position, (Vec{80, 98})) << "well aside, the platform stops them";
+}
+
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
   begin();
   host.input.feed(rt::PadNotice{0, true});
