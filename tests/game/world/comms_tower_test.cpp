@@ -155,12 +155,18 @@ TEST_F(Tower, TheHatchAndTheCabinetAreWhereTheirPicturesAre) {
   };
   EXPECT_TRUE(std::ranges::any_of(game().world.all<Exit>(), down));
 
-  // Along the safety room's back wall the interlock cabinet stops the player rather than hiding them.
+  // Along the safety room's back wall the feet go round the interlock cabinet's foot (x 130 to 184, down
+  // to y 110), in front of it, and never behind it.
   standIn({"commsB5F"_room, {220, 101}});
   hold(rt::Key::left);
-  run(300_frames);
+  for (int frame = 0; frame < 300; ++frame) {
+    run(1_frames);
+    const auto feet = game().player->position;
+    if (feet.x > 130 && feet.x < 184) {
+      ASSERT_GE(feet.y, 110) << "behind the cabinet at x " << feet.x;
+    }
+  }
   hold(rt::Key::left, false);
-  EXPECT_GE(game().player->position.x, 184);
 }
 
 }  // namespace
