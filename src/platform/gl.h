@@ -36,6 +36,8 @@ class Texture : public Object {
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }
 
+  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height) * 4; }
+
   const rt::Size size;
 
  private:

@@ -27,6 +27,24 @@ Pixel premultiplied(Pixel pixel) {
   return {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
 }
 
+// Each returns false when libpng finds the file damaged. Nothing that needs destroying lives across the
+// jump back.
+bool readHeader(png_structp png, png_infop info, std::FILE* stream) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, stream);
+  png_read_info(png, info);
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) png_set_packing(png);
+  png_read_update_info(png, info);
+  return true;
+}
+
+bool readRows(png_structp png, png_bytep first, std::size_t stride, int count) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  for (int row = 0; row < count; ++row)
+    png_read_row(png, first + stride * static_cast<std::size_t>(row), nullptr);
+  return true;
+}
+
 }  // namespace
 
 void Image::save(const std::filesystem::path& png) const {
@@ -118,6 +136,72 @@ void PackedImage::copy(int left, int top, rt::Size part, Pixel* to) const {
       std::transform(&data_[first], &data_[first] + part.width, row,
                      [&](int index) { return palette_[index]; });
   }
+}
+
+RowReader::RowReader(const std::filesystem::path& png) : file_(png), stream_(std::fopen(png.c_str(), "rb")) {
+  png_ = stream_ ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
+  info_ = png_ ? png_create_info_struct(png_) : nullptr;
+  if (!info_ || !readHeader(png_, info_, stream_)) {
+    release();
+    fail();
+  }
+  const png_uint_32 width = png_get_image_width(png_, info_), height = png_get_image_height(png_, info_);
+  const int type = png_get_color_type(png_, info_), depth = png_get_bit_depth(png_, info_);
+  indexed_ = type == PNG_COLOR_TYPE_PALETTE;
+  // The baked pictures are all of these kinds, and none of them needs its colours converted.
+  rowByRow_ = png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE &&
+              (indexed_ || (type == PNG_COLOR_TYPE_RGB_ALPHA && depth == 8)) &&
+              (png_get_valid(png_, info_, PNG_INFO_sRGB) || !png_get_valid(png_, info_, PNG_INFO_gAMA)) &&
+              !png_get_valid(png_, info_, PNG_INFO_iCCP) && width <= longestSide && height <= longestSide;
+  size_ = {static_cast<int>(width), static_cast<int>(height)};
+}
+
+RowReader::~RowReader() { release(); }
+
+void RowReader::release() {
+  if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+  if (stream_) std::fclose(stream_);
+  stream_ = nullptr;
+}
+
+void RowReader::fail() const {
+  throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", file_.string()));
+}
+
+PackedImage RowReader::start() {
+  PackedImage image;
+  image.size_ = size_;
+  image.premultiplied_ = true;
+  if (indexed_) {
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_bytep opacities = nullptr;
+    int opaque = 0;
+    png_get_PLTE(png_, info_, &colours, &count);
+    if (!png_get_tRNS(png_, info_, &opacities, &opaque, nullptr)) opaque = 0;
+    image.palette_.resize(PNG_MAX_PALETTE_LENGTH);
+    for (int index = 0; index < count; ++index)
+      image.palette_[index] = premultiplied({colours[index].red, colours[index].green, colours[index].blue,
+                                             index < opaque ? opacities[index] : std::uint8_t{255}});
+  }
+  image.data_ = Pages(texelsIn(size_) * (indexed_ ? 1 : sizeof(Pixel)));
+  return image;
+}
+
+int RowReader::read(PackedImage& image, int count) {
+  count = std::min(count, size_.height - rows_);
+  const std::size_t stride = static_cast<std::size_t>(size_.width) * (indexed_ ? 1 : sizeof(Pixel));
+  std::uint8_t* first = image.data_.data() + stride * static_cast<std::size_t>(rows_);
+  if (!readRows(png_, first, stride, count)) fail();
+  if (!indexed_)
+    for (std::uint8_t* at = first; at < first + stride * static_cast<std::size_t>(count);
+         at += sizeof(Pixel)) {
+      Pixel pixel;
+      std::memcpy(&pixel, at, sizeof pixel);
+      pixel = premultiplied(pixel);
+      std::memcpy(at, &pixel, sizeof pixel);
+    }
+  return rows_ += count;
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "runtime/geometry.h"
+
+struct png_struct_def;
+struct png_info_def;
 
 namespace platform {
 
@@ -68,6 +72,8 @@ class PackedImage {
  public:
   /// Throws FatalError naming a file that is missing or damaged.
   explicit PackedImage(const std::filesystem::path& png);
+  PackedImage(PackedImage&&) = default;
+  PackedImage& operator=(PackedImage&&) = default;
 
   rt::Size size() const { return size_; }
   std::size_t bytes() const { return data_.size(); }
@@ -87,9 +93,47 @@ class PackedImage {
   /// Writes the part's rows one after another.
   void copy(int left, int top, rt::Size part, Pixel* to) const;
 
+  PackedImage() = default;
+  friend class RowReader;
+
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
   Pages data_;
   bool premultiplied_ = false;
+};
+
+/// Reads a PNG into a packed image a band of rows at a time, with its colours multiplied by their opacity
+/// as they come, so that the top of a sheet can be used while the rest is still being read. It reads
+/// pictures with a palette, and whole pixels of 8 bits, that need no colour converted and are not
+/// interlaced: what the bake writes. Any other is for `PackedImage`'s own constructor.
+class RowReader {
+ public:
+  /// Reads the header. Throws FatalError naming a file that is missing or damaged.
+  explicit RowReader(const std::filesystem::path& png);
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+  ~RowReader();
+
+  /// Whether this reader can read the picture.
+  bool rowByRow() const { return rowByRow_; }
+  rt::Size size() const { return size_; }
+  /// The picture, with its size and palette but none of its rows yet. Called once, before `read`.
+  PackedImage start();
+  /// Reads up to `count` more rows into the picture that `start` gave, and returns how many rows from
+  /// the top are read. Throws FatalError naming a file that is damaged.
+  int read(PackedImage& image, int count);
+
+ private:
+  [[noreturn]] void fail() const;
+  void release();
+
+  std::filesystem::path file_;
+  std::FILE* stream_ = nullptr;
+  png_struct_def* png_ = nullptr;
+  png_info_def* info_ = nullptr;
+  rt::Size size_;
+  bool indexed_ = false;
+  bool rowByRow_ = false;
+  int rows_ = 0;
 };
 
 }  // namespace platform

@@ -18,6 +18,9 @@ using rt::Vec;
 
 constexpr Rect wholeTexture{0, 0, 1, 1};
 constexpr int ellipseSegments = 32;
+/// What one frame makes into textures as it readies them, beyond the first: a room's largest picture costs
+/// less than a floor to upload.
+constexpr std::size_t mostMadeAhead = 1 << 20;
 
 gl::Program programOf(std::string_view body) {
   return {"of the renderer", Batch::vertexShader,
@@ -125,6 +128,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   const std::uint64_t texturesBefore = gl::Texture::made();
   if (picture.flushTextures) textures_.dropSheets();
   readsBeforeWriting_ = false;
+  madeAhead_ = 0;
   written_.clear();
   // Every picture that the frame names is decoded at once, side by side, and those that are named but
   // not seen are ready by the time that they are.
@@ -203,7 +207,8 @@ std::optional<std::size_t> Painter::cover(const std::vector<rt::DrawCommand>& co
 
 void Painter::ready(const rt::DrawCommand& command) {
   if (const auto* sprite = std::get_if<rt::SpriteCommand>(&command)) {
-    textures_.sheet(catalog_[sprite->sprite]);
+    Sheet& sheet = textures_.sheet(catalog_[sprite->sprite]);
+    if (madeAhead_ < mostMadeAhead) madeAhead_ += sheet.prepare(sprite->frame);
   } else if (const auto* text = std::get_if<rt::TextCommand>(&command)) {
     textures_.fontSheet(catalog_[catalog_[text->font].sheet]);
   } else if (const auto* surface = std::get_if<rt::SurfaceCommand>(&command); surface && surface->pass) {

@@ -47,7 +47,9 @@ class Painter {
   /// The last command that covers the whole of the pass's own picture, if any does. Nothing before it
   /// can be seen there.
   static std::optional<std::size_t> cover(const std::vector<rt::DrawCommand>& commands, rt::Rect shown);
-  /// Starts decoding the pictures that a command will need.
+  /// Starts decoding the pictures that a command will need, and makes those that are decoded by now into
+  /// textures, a few a frame, whether or not this frame shows them: so the frame that first shows a
+  /// picture named ahead with no opacity, or hidden under a cover, only draws it.
   void ready(const rt::DrawCommand& command);
   /// Draws nothing before `firstShown` into the pass's own picture.
   void runPass(const std::vector<rt::DrawCommand>& commands, std::size_t firstShown);
@@ -81,6 +83,7 @@ class Painter {
   Target target_;
   std::set<int> written_;  ///< The surfaces that this frame has drawn into so far.
   bool readsBeforeWriting_ = false;
+  std::size_t madeAhead_ = 0;  ///< The bytes that this frame has made into textures as it readied them.
 };
 
 }  // namespace platform

@@ -3,35 +3,96 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <memory>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
 
 /// Enough to decode a room's pictures at once, while leaving cores to the drawing and the game.
 constexpr unsigned mostThreads = 4;
+/// How many rows are read between two tellings of the frame that may wait for them.
+constexpr int rowsAtATime = 16;
 
 }  // namespace
+
+const PackedImage& Decoding::upTo(int rows) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return hasLocked(rows); });
+  // Rows that were read stay good, whatever is found further down.
+  if (failure_ && !(image_ && rows_ >= rows)) std::rethrow_exception(failure_);
+  return *image_;
+}
+
+bool Decoding::has(int rows) const {
+  const std::scoped_lock lock(mutex_);
+  return hasLocked(rows);
+}
+
+std::optional<UnpackedImage> Decoding::takeUnpacked() {
+  upTo();
+  const std::scoped_lock lock(mutex_);
+  return std::exchange(unpacked_, std::nullopt);
+}
+
+std::size_t Decoding::bytes() const {
+  const std::scoped_lock lock(mutex_);
+  return image_ ? image_->bytes() : 0;
+}
+
+void Decoding::read(const std::filesystem::path& png, bool whole) {
+  try {
+    RowReader reader(png);
+    PackedImage* image = nullptr;
+    if (reader.rowByRow()) {
+      PackedImage started = reader.start();
+      const std::scoped_lock lock(mutex_);
+      image = &image_.emplace(std::move(started));
+    }
+    // Only this thread writes the rows that are not yet counted.
+    for (int rows = 0; image && rows < image->size().height;) {
+      rows = reader.read(*image, rowsAtATime);
+      {
+        const std::scoped_lock lock(mutex_);
+        rows_ = rows;
+      }
+      changed_.notify_all();
+    }
+    if (!image) {
+      PackedImage all(png);
+      all.premultiply();
+      const std::scoped_lock lock(mutex_);
+      image = &image_.emplace(std::move(all));
+    }
+    std::optional<UnpackedImage> unpacked;
+    if (whole) unpacked = image->unpacked();
+    const std::scoped_lock lock(mutex_);
+    unpacked_ = std::move(unpacked);
+    finished_ = true;
+  } catch (...) {
+    const std::scoped_lock lock(mutex_);
+    failure_ = std::current_exception();
+    finished_ = true;
+  }
+  changed_.notify_all();
+}
 
 PictureLoader::PictureLoader()
     : workers_(std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads)) {}
 
-std::future<LoadedPicture> PictureLoader::load(std::filesystem::path png, bool whole) {
-  auto task = std::make_shared<std::packaged_task<LoadedPicture()>>([png = std::move(png), whole] {
-    LoadedPicture picture{PackedImage(png), std::nullopt};
-    picture.packed.premultiply();
-    if (whole) picture.whole = picture.packed.unpacked();
-    return picture;
-  });
-  std::future<LoadedPicture> result = task->get_future();
-  workers_.add([task] { (*task)(); });
-  return result;
+std::shared_ptr<Decoding> PictureLoader::load(std::filesystem::path png, bool whole) {
+  auto decoding = std::make_shared<Decoding>();
+  workers_.add([decoding, png = std::move(png), whole] { decoding->read(png, whole); });
+  return decoding;
 }
 
 void PictureLoader::discard(Pages pages) {
   // The task is dropped on the thread that runs it, and the pages with it.
   workers_.add([pages = std::make_shared<Pages>(std::move(pages))] {});
+}
+
+void PictureLoader::discard(std::shared_ptr<Decoding> picture) {
+  workers_.add([picture = std::move(picture)] {});
 }
 
 void PictureLoader::tidy() {

@@ -28,39 +28,43 @@ Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const r
     : loader_(loader),
       sprite_(sprite),
       file_(assets / sprite.file),
-      decoding_(loader.load(file_, sprite.frames == 1 && texelsIn(sizeOf(sprite)) > mostTexelsToShare)) {}
+      decoding_(loader.load(file_, sprite.frames == 1 && !shared())) {}
 
 rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
   const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
   return {sprite.columns * sprite.size.width, rows * sprite.size.height};
 }
 
-const PackedImage& Sheet::image() {
-  if (image_) return *image_;
-  // Only a failure leaves it unset, and that has been reported once already.
-  if (!decoding_.valid())
-    throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", file_.string()));
-  LoadedPicture loaded = decoding_.get();
-  if (loaded.packed.size() != sizeOf(sprite_))
+const PackedImage& Sheet::image(int rows) {
+  const PackedImage& image = decoding_->upTo(rows);
+  if (image.size() != sizeOf(sprite_))
     throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file_.string()));
-  unpacked_ = std::move(loaded.whole);
-  return image_.emplace(std::move(loaded.packed));
+  if (rows == Decoding::allRows && !std::exchange(wholeRead_, true)) unpacked_ = decoding_->takeUnpacked();
+  return image;
 }
 
 const gl::Texture& Sheet::frame(int index) {
   if (const auto found = frames_.find(index); found != frames_.end()) return found->second;
-  image();
+  if (index == 0 && sprite_.frames == 1) image();
   if (unpacked_ && index == 0) {
     UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
     const gl::Texture& texture = frames_.try_emplace(index, unpacked).first->second;
     loader_.discard(std::move(unpacked.pixels));
-    return texture;
+    return madeFrame(texture);
   }
-  return frames_.try_emplace(index, cut(index)).first->second;
+  return madeFrame(frames_.try_emplace(index, cut(index)).first->second);
 }
 
+const gl::Texture& Sheet::madeFrame(const gl::Texture& texture) {
+  // Once every frame is a texture, the picture is only needed again by the frames of a small sheet.
+  if (!shared() && std::ssize(frames_) == sprite_.frames) loader_.discard(std::exchange(decoding_, nullptr));
+  return texture;
+}
+
+bool Sheet::shared() const { return texelsIn(sizeOf(sprite_)) <= mostTexelsToShare; }
+
 Cell Sheet::cell(int index) {
-  if (texelsIn(sizeOf(sprite_)) > mostTexelsToShare) return {frame(index), areaOf(0)};
+  if (!shared()) return {frame(index), areaOf(0)};
   if (!whole_) {
     whole_.emplace(image().whole());
     for (int each = 0; each < sprite_.frames; ++each) solids_.push_back(solidColourOf(cut(each)));
@@ -68,10 +72,20 @@ Cell Sheet::cell(int index) {
   return {*whole_, areaOf(index), solids_[index]};
 }
 
+std::size_t Sheet::prepare(int index) {
+  if (shared() ? whole_.has_value() : frames_.contains(index)) return 0;
+  if (!decoding_->has(shared() || sprite_.frames == 1 ? Decoding::allRows : rowsOf(index))) return 0;
+  cell(index);
+  return texelsIn(shared() ? sizeOf(sprite_) : sprite_.size) * sizeof(Pixel);
+}
+
 std::size_t Sheet::bytes() const {
-  const std::size_t texels = frames_.size() * texelsIn(sprite_.size) + (whole_ ? texelsIn(whole_->size) : 0);
+  std::size_t textures = whole_ ? whole_->bytes() : 0;
+  for (const auto& [index, texture] : frames_) textures += texture.bytes();
   const std::size_t unpacked = unpacked_ ? unpacked_->pixels.size() : 0;
-  return (image_ ? image_->bytes() : texelsIn(sizeOf(sprite_))) + texels * sizeof(Pixel) + unpacked;
+  std::size_t packed = 0;
+  if (decoding_) packed = decoding_->bytes() > 0 ? decoding_->bytes() : texelsIn(sizeOf(sprite_));
+  return packed + textures + unpacked;
 }
 
 rt::Rect Sheet::areaOf(int index) const {
@@ -79,17 +93,19 @@ rt::Rect Sheet::areaOf(int index) const {
   return {index % sprite_.columns * width, index / sprite_.columns * height, width, height};
 }
 
+int Sheet::rowsOf(int index) const { return (index / sprite_.columns + 1) * sprite_.size.height; }
+
 Image Sheet::cut(int index) {
   const rt::Rect area = areaOf(index);
-  return image().cut(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
+  return image(rowsOf(index)).cut(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
 }
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
-  // The memory of dropped textures is kept for the next ones: getting it anew from the system takes longer
-  // than filling them. The budget bounds what is kept, and what dropped sheets leave free inside the heap
-  // goes back soon after, on the loader's threads.
+  // A large picture has pages of its own, and what dropped sheets leave free inside the heap goes back to
+  // the system soon after, on the loader's threads: kept for the next ones, it would add a budget's worth
+  // to what the game holds at its peak.
   mallopt(M_MMAP_THRESHOLD, budget / 4);
-  mallopt(M_TRIM_THRESHOLD, 2 * budget);
+  mallopt(M_TRIM_THRESHOLD, budget / 4);
 }
 
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
@@ -107,6 +123,7 @@ Sheet& TextureCache::fontSheet(const rt::SpriteInfo& sprite) {
 
 void TextureCache::dropSheets() {
   std::erase_if(sheets_, [&](const auto& entry) { return !fonts_.contains(entry.first); });
+  loader_.tidy();
 }
 
 const gl::Framebuffer& TextureCache::framebuffer(rt::Surface surface) {

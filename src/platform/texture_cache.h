@@ -21,10 +21,11 @@ struct Cell {
   std::optional<Pixel> solid;
 };
 
-/// A sprite's frames. Its picture is decoded away from the caller from the moment the sheet is made, and
-/// each frame becomes a texture when it is first drawn, which spreads the cost of a full-screen animation
-/// over its length. A sheet of one large frame is unpacked with its decoding, so that only the copy into
-/// the texture is left to the caller.
+/// A sprite's frames. Its picture is decoded away from the caller from the moment the sheet is made, from
+/// the top down, and each frame becomes a texture when it is first drawn, which spreads the cost of a
+/// full-screen animation over its length: its first frame waits only for the rows that it lies in. A sheet of
+/// one large frame is unpacked with its decoding, so that only the copy into the texture is left to the
+/// caller.
 class Sheet {
  public:
   Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
@@ -37,18 +38,27 @@ class Sheet {
   Cell cell(int index);
   /// Until the picture has been waited for, as much as it would take at a byte to the pixel.
   std::size_t bytes() const;
+  /// Makes the texture that drawing the frame would make, if the picture has been decoded by now and
+  /// the texture is not made yet; it never waits. Returns the bytes that it gave the driver.
+  std::size_t prepare(int index);
 
  private:
   static rt::Size sizeOf(const rt::SpriteInfo& sprite);
-  const PackedImage& image();
+  bool shared() const;
+  /// Waits for the picture's first `rows` rows.
+  const PackedImage& image(int rows = Decoding::allRows);
   rt::Rect areaOf(int index) const;
+  /// The rows that the frame needs.
+  int rowsOf(int index) const;
   Image cut(int index);
+  /// Lets the picture go once it is no longer needed.
+  const gl::Texture& madeFrame(const gl::Texture& texture);
 
   PictureLoader& loader_;
   const rt::SpriteInfo& sprite_;
   std::filesystem::path file_;
-  std::future<LoadedPicture> decoding_;
-  std::optional<PackedImage> image_;
+  std::shared_ptr<Decoding> decoding_;  ///< Until every frame is a texture.
+  bool wholeRead_ = false;
   std::optional<UnpackedImage> unpacked_;  ///< The one frame, until it becomes a texture.
   std::map<int, gl::Texture> frames_;
   std::optional<gl::Texture> whole_;
@@ -58,8 +68,8 @@ class Sheet {
 /// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.
 class TextureCache {
  public:
-  /// Enough for the interface, the player and the last dozen rooms.
-  static constexpr std::size_t budget = 16 << 20;
+  /// Enough for the interface, the player and the last few rooms.
+  static constexpr std::size_t budget = 12 << 20;
 
   explicit TextureCache(std::filesystem::path assets);
 

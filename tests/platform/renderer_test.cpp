@@ -1,10 +1,15 @@
 #include "platform/renderer.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/display.h"
 #include "platform/texture_cache.h"
 #include "runtime/error.h"
+#include "runtime/random.h"
 #include "support/folders.h"
 
 namespace platform {
@@ -281,6 +286,92 @@ TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
   draw.beginWorld();
   draw.sprite(catalog.findSprite("hidden"), {});
   EXPECT_THAT(shot().at(0, 0), Is(blue));
+}
+
+TEST_F(Rendering, MakesThePicturesNamedForAComingFrameIntoTexturesOnceTheyAreDecoded) {
+  const rt::Sprite ahead = addSprite("ahead", Image({40, 30}, {0, 0, 255}));
+  const rt::Sprite later = addSprite("later", Image({96, 8}, {0, 255, 0}), 3);
+  shot();
+  const auto made = gl::Texture::made();
+  for (int frame = 0; frame < 200 && gl::Texture::made() < made + 2; ++frame) {
+    draw.beginWorld();
+    draw.sprite(ahead, {}, {.alpha = 0});
+    draw.sprite(later, {}, {.frame = 1, .alpha = 0});
+    shot();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(gl::Texture::made(), made + 2) << "neither is waited for, nor drawn";
+  draw.beginWorld();
+  draw.sprite(ahead, {});
+  draw.sprite(later, {8, 0}, {.frame = 1});
+  const Image image = shot();
+  EXPECT_EQ(gl::Texture::made(), made + 2) << "the frame that shows them only draws";
+  EXPECT_THAT(image.at(0, 0), Is(blue));
+  EXPECT_THAT(image.at(9, 0), Is(green));
+}
+
+TEST_F(Rendering, LetsADecodedPictureGoOnceEveryFrameIsATexture) {
+  const rt::Sprite single = addSprite("single", Image({40, 30}, {0, 0, 255}));
+  const rt::Sprite strip = addSprite("strip", Image({80, 30}, {0, 255, 0}), 2);
+  draw.sprite(single, {});
+  draw.sprite(strip, {});
+  shot();
+  EXPECT_EQ(renderer.sheetBytes(), 40u * 30 * 4 + 80 * 30 * 4 + 40 * 30 * 4)
+      << "the strip's picture stays for its second frame";
+  draw.beginWorld();
+  draw.sprite(strip, {}, {.frame = 1});
+  EXPECT_THAT(shot().at(0, 0), Is(green));
+  EXPECT_EQ(renderer.sheetBytes(), 3 * 40u * 30 * 4);
+}
+
+TEST_F(Rendering, ShowsTheTopOfASheetWhoseLowerFramesAreDamaged) {
+  // Plain at the top, noise below: the file is cut well inside the noise.
+  Image sheet({40, 320}, {0, 255, 0});
+  rt::Random noise(7);
+  for (int y = 40; y < 320; ++y)
+    for (int x = 0; x < 40; ++x)
+      sheet.at(x, y) = {static_cast<std::uint8_t>(noise.whole(0, 255)),
+                        static_cast<std::uint8_t>(noise.whole(0, 255)), 0, 255};
+  sheet.save(assets / "tall.png");
+  const rt::Sprite tall = catalog.add(rt::SpriteInfo{"tall", "tall.png", {40, 40}, 8, 1});
+  const std::string whole = assets.read("tall.png");
+  assets.write("tall.png", whole.substr(0, whole.size() * 3 / 4));
+
+  draw.sprite(tall, {}, {.frame = 0});
+  EXPECT_THAT(shot().at(0, 0), Is(green)) << "its first frame is drawn from the rows read so far";
+  draw.beginWorld();
+  draw.sprite(tall, {}, {.frame = 7});
+  EXPECT_THAT([&] { shot(); }, ThrowsMessage<rt::FatalError>(HasSubstr("tall.png")));
+}
+
+TEST(Pictures, ReadRowByRowAsWhole) {
+  support::TempFolder folder;
+  Image translucent({5, 3}, {200, 100, 50, 128});
+  translucent.at(4, 2) = {10, 20, 30, 0};
+  translucent.save(folder.path() / "whole.png");
+  // A palette of four colours, at two bits to the pixel, one of them half clear.
+  const std::uint8_t colours[] = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 0};
+  std::uint8_t indices[7 * 3];
+  for (std::size_t at = 0; at < std::size(indices); ++at) indices[at] = at % 4;
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = 7,
+                   .height = 3,
+                   .format = PNG_FORMAT_RGBA_COLORMAP,
+                   .colormap_entries = 4};
+  ASSERT_TRUE(
+      png_image_write_to_file(&header, (folder.path() / "indexed.png").c_str(), 0, indices, 0, colours));
+
+  for (const char* name : {"whole.png", "indexed.png"}) {
+    SCOPED_TRACE(name);
+    PackedImage expected(folder.path() / name);
+    expected.premultiply();
+    RowReader reader(folder.path() / name);
+    ASSERT_TRUE(reader.rowByRow());
+    PackedImage read = reader.start();
+    EXPECT_EQ(reader.read(read, 2), 2);
+    EXPECT_EQ(reader.read(read, 5), 3);
+    EXPECT_EQ(read.whole().pixels, expected.whole().pixels);
+  }
 }
 
 TEST_F(Rendering, NamesWhatIsMissingOrDamaged) {

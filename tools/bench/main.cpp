@@ -101,6 +101,8 @@ class Bench {
   /// Leaves the frames and the dialogues of its showing to the measures that follow.
   void measureMemory() {
     constexpr int roundsToSettle = 2, rounds = 5;
+    // Not what the headless play before it left free.
+    startPeakAfresh();
     Showing showing(catalog_, content_);
     showing.play();
     dialogues_ = showing.dialogues();

@@ -1,6 +1,7 @@
 #include "bench/process.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,16 @@ double statusInMebibytes(std::string_view field) {
 
 double residentMebibytes() { return statusInMebibytes("VmRSS:"); }
 double peakMebibytes() { return statusInMebibytes("VmHWM:"); }
+
+void startPeakAfresh() {
+  malloc_trim(0);
+  // The kernel's way to reset a process's peak.
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> refs(std::fopen("/proc/self/clear_refs", "w"),
+                                                          std::fclose);
+  if (!refs || std::fputs("5", refs.get()) < 0)
+    throw std::runtime_error(
+        "the peak memory cannot be started afresh: /proc/self/clear_refs is not writable");
+}
 
 ScratchFolder::ScratchFolder() {
   std::string name = std::filesystem::temp_directory_path() / "bench-XXXXXX";

@@ -10,7 +10,10 @@
 namespace bench {
 
 double residentMebibytes();
+/// Since the start, or since `startPeakAfresh`.
 double peakMebibytes();
+/// Gives back what the allocator holds free, and lets the peak start again from what is left.
+void startPeakAfresh();
 
 /// An empty folder that goes with all that is in it.
 class ScratchFolder {

@@ -74,7 +74,9 @@ const rt::PlanInfo& Game::planOf(Room room) const {
 
 void Game::readyPicturesOf(Room room, Draw& draw) const {
   if (!content.rooms.has(room)) return;
-  for (const rt::Layer& layer : planOf(room).layers) draw.sprite(layer.image, {}, {.alpha = 0});
+  const rt::PlanInfo& plan = planOf(room);
+  for (const rt::Layer& layer : plan.layers) draw.sprite(layer.image, {}, {.alpha = 0});
+  for (const rt::Prop& prop : plan.props) draw.sprite(prop.sprite, {}, {.alpha = 0});
 }
 
 void Game::buildRoom(Room room) {

@@ -73,7 +73,8 @@ class Game {
   void goTo(Room room, std::optional<Vec> point) { point ? goTo({room, *point}) : goTo(room); }
   /// The picture that a room is drawn by.
   const rt::PlanInfo& planOf(Room room) const;
-  /// Draws a room's layers unseen, so that their pictures are decoded before the frame that shows them.
+  /// Draws a room's layers and props unseen, so that their pictures are decoded, and made textures, before
+  /// the frame that shows them.
   void readyPicturesOf(Room room, Draw& draw) const;
   /// This room and the player's place in it.
   Destination here() const { return {room(), player ? player->position : Vec{}}; }

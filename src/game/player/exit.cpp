@@ -9,7 +9,12 @@ Exit::Exit(Game& owner) : Interactable(owner) {
   depart_.atSignal = [this] { return confirmDeparture(); };
 }
 
-void Exit::draw(Draw& draw) { outlineZone(draw, locked() ? cGr : cScan); }
+void Exit::draw(Draw& draw) {
+  outlineZone(draw, locked() ? cGr : cScan);
+  // The pictures of the way ahead are readied while the screen darkens.
+  if (leaving())
+    for (const Arrival& arrival : destinations()) game.readyPicturesOf(arrival.room, draw);
+}
 
 void Exit::touch() {
   if (!anyFade(game)) offer();

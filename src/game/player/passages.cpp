@@ -198,6 +198,7 @@ class objDoorPassage : public objDoorPar {
                 {.frame = passage_.backward ? frameCount() - 1 - std::floor(frame) : frame,
                  .scale = {passage_.mirrored ? -scale.x : scale.x, scale.y},
                  .alpha = 1});
+    game.readyPicturesOf(state.doorSlot(state.whichWay).room, draw);
   }
 
   void roomEnd() override {
@@ -236,6 +237,10 @@ class FadingPassage : public Object {
   }
 
   void step() override { AnimationIsFinished(*this); }
+  void draw(Draw& draw) override {
+    Object::draw(draw);
+    game.readyPicturesOf(destination_.room, draw);
+  }
   void roomEnd() override { state.endScene(); }
 
  private:

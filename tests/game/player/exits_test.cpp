@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/player/doors.h"
 #include "game/player/lift.h"
 #include "play.h"
@@ -291,6 +293,35 @@ TEST_F(Exits, EveryPassageDeliversAndHandsBackControl) {
     EXPECT_FALSE(state().hideAI);
     EXPECT_FALSE(state().titleScreen);
     run(40_frames);
+  }
+}
+
+TEST_F(Exits, ThePicturesAheadAreReadiedFromTheDoorOnAndThroughEveryPassage) {
+  const std::vector<rt::Layer>& layers = game().planOf(nextRoom).layers;
+  ASSERT_FALSE(layers.empty());
+  const auto readied = [&] {
+    return std::ranges::all_of(layers, [&](const rt::Layer& layer) {
+      return std::ranges::any_of(game().host.picture.world, [&](const rt::DrawCommand& command) {
+        const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+        return sprite && sprite->sprite == layer.image && sprite->paint.alpha == 0;
+      });
+    });
+  };
+  state().whichDay = 1;
+  begin([&](RoomSetup& room) { openExit(room, zone, doorway); });
+  EXPECT_FALSE(readied());
+  confirm();
+  run();
+  EXPECT_TRUE(readied()) << "as the screen darkens";
+
+  for (const Room passage : allRooms()) {
+    if (!nameOf(passage).starts_with("door")) continue;
+    SCOPED_TRACE(nameOf(passage));
+    state().returnPoint = state().doorSlot(state().whichWay) = {nextRoom, landing};
+    game().goTo(passage);
+    run(2_frames);
+    if (game().room() == passage) EXPECT_TRUE(readied());
+    runUntilIn(nextRoom, 400_frames);
   }
 }
 

@@ -106,7 +106,7 @@ class objCom3D1hatch : public objParAnim {
 void switchingRoom(RoomSetup& room) {
   room.add<objGUIshadow>(indoorShadow);
   hum(room, "sndGenericTerminalAmbientLoop2"_snd, 0.2);
-  openExit(room, "way-out", {Way::front, {"comms3D1"_room, {224, 112}}, "txt_com3_dr1F"_txt, hubDoor});
+  openExit(room, "way-out", {Way::front, {"comms3D1"_room, {308, 130}}, "txt_com3_dr1F"_txt, hubDoor});
   const bool toolTaken = room.done("com3_energyTool1"_key);
   obstacleExit(room, "hatch",
                {Way::front,

@@ -62,7 +62,7 @@ namespace vq {
 ///   first floor -> landing ground, beside its door, "txt_com3_dr0e", locked by `com3_trDone`
 ///       ("txt_com3_dr0e_lck1")
 ///   first floor: the lift, up only, to the second floor at 96,112
-///   first floor -> switching room at 186,186, "txt_com3_dr1Fr";  switching room -> first floor at 224,112,
+///   first floor -> switching room at 186,186, "txt_com3_dr1Fr";  switching room -> first floor at 308,130,
 ///       "txt_com3_dr1F"
 ///   switching room: the hatch down to the caves at 132,110, through the ladder down; "txt_com3_drL1a" until
 ///       the tool is taken, then "txt_com3_drL1"; the tool missing: [1][0] of `obj_com3_hatch1`, locked or
