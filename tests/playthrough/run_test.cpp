@@ -176,4 +176,20 @@ TEST_F(Playing, TheLastDayEndsOnATitleThatOffersOnlyANewGame) {
   }
 }
 
+TEST_F(Playing, AGameQuitOnTheGoodbyeCardIsContinuedUntilTheCardIsAnswered) {
+  beginAtTheBrokenCore({Partner::radove, Partner::vozi, Partner::radove});
+  const auto card = content.rooms["titleTheEnd"_room].setUp;
+  bool quit = false;
+  content.rooms.replace("titleTheEnd"_room, [card, &quit](RoomSetup& room) {
+    card(room);
+    // The first time, the player quits from the card's pause menu before starting over.
+    if (!std::exchange(quit, true)) room.game.exit = Game::Exit::quit;
+  });
+  const std::string transcript = play({.untilDay = lastDay + 1, .ending = Ending::quibri});
+  const std::size_t relaunch = transcript.find("launched again", transcript.find("== titleTheEnd"));
+  ASSERT_NE(relaunch, transcript.npos) << transcript;
+  EXPECT_NE(transcript.find("== saveReset", relaunch), transcript.npos) << transcript;
+  EXPECT_THAT(outcome, HasSubstr("the Quibri ending\nmega dates with Radove, Vozi and Radove"));
+}
+
 }  // namespace

@@ -97,10 +97,15 @@ bool Run::atGoal() {
 }
 
 void Run::watchTheEnd() {
-  // Starting over takes both from the state.
-  if (!game().world.exists<objTitleTheEnd>()) return;
-  ended_ = game().state.whichEnd;
-  partners_ = partnersOf(game().state);
+  // Starting over takes both from the state, so they are read on the goodbye card. The game ends only
+  // once the card is answered: a player may quit from its pause menu first, and the saved game is then
+  // continued like any other.
+  if (game().world.exists<objTitleTheEnd>()) {
+    onTheCard_ = game().state.whichEnd;
+    partners_ = partnersOf(game().state);
+  } else if (onTheCard_ && game().room() == "endDump"_room) {
+    ended_ = onTheCard_;
+  }
 }
 
 std::string Run::outcome() {

@@ -72,9 +72,10 @@ class Run {
   std::int64_t lastNewTime_ = 0;
   int framesAtGoal_ = 0;
   bool saving_ = false;
-  std::string saved_;                ///< How the story stood at the last save.
-  bool resuming_ = false;            ///< It has yet to be seen to stand so again.
-  std::optional<vq::Ending> ended_;  ///< Once the goodbye has been said.
+  std::string saved_;                    ///< How the story stood at the last save.
+  bool resuming_ = false;                ///< It has yet to be seen to stand so again.
+  std::optional<vq::Ending> ended_;      ///< Once the goodbye card has been answered.
+  std::optional<vq::Ending> onTheCard_;  ///< While the goodbye card is up, or since it was left unanswered.
   std::array<vq::Partner, 3> partners_{vq::Partner::none, vq::Partner::none, vq::Partner::none};
 };
 
