@@ -75,7 +75,12 @@ Cell Sheet::cell(int index) {
 std::size_t Sheet::prepare(int index) {
   if (shared() ? whole_.has_value() : frames_.contains(index)) return 0;
   if (!decoding_->has(shared() || sprite_.frames == 1 ? Decoding::allRows : rowsOf(index))) return 0;
-  cell(index);
+  try {
+    cell(index);
+  } catch (const rt::FatalError&) {
+    // A picture that cannot be read is reported by the first frame that shows it, not ahead of it.
+    return 0;
+  }
   return texelsIn(shared() ? sizeOf(sprite_) : sprite_.size) * sizeof(Pixel);
 }
 

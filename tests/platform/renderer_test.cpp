@@ -276,6 +276,11 @@ TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
   draw.beginOverlay();
   fill({-1, -1, 18, 10}, red);
   draw.sprite(addSprite("seen", Image({2, 2}, {0, 255, 0})), {});
+  // Frames enough for the damaged picture to have failed on the loader's threads while it is covered.
+  for (int frame = 0; frame < 20; ++frame) {
+    ASSERT_NO_THROW(shot()) << "a picture that nobody sees yet is not reported";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   const Image image = shot();
   EXPECT_THAT(image.at(0, 0), Is(green));
   EXPECT_THAT(image.at(3, 3), Is(red));
