@@ -11,6 +11,7 @@ namespace {
 
 constexpr int startSearchCells = 4;
 constexpr int targetSearchCells = 24;
+constexpr double edgeStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
 
 bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
   const auto apart = [&](double from, double to) {
@@ -98,7 +99,8 @@ void ForceMPGridRebuild(Game& game) {
   controller->buildGrid.arm(2_frames);
 }
 
-std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start, Vec pressed) {
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& ground, Vec start,
+                                             Vec pressed) {
   if (grid.blocked(start)) {
     const std::optional<Vec> free = grid.nearestFree(start);
     if (!free || !withinCells(grid, *free, clampedTo(grid, start), startSearchCells)) return std::nullopt;
@@ -111,6 +113,16 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start
       points = grid.findPath(start, *nearest);
   }
   if (!points) return std::nullopt;
+  // A cell that holds any wall is shut, so the nearest open one may stop a few pixels short of a floor's
+  // edge, or of a door that stands at it: go on in a straight line as far as the floor goes.
+  const Vec last = points->back();
+  const Vec way = pressed - last;
+  const double length = std::hypot(way.x, way.y);
+  double reached = 0;
+  for (double along = edgeStep; along <= length && !ground.blocked(last + way * (along / length));
+       along += edgeStep)
+    reached = along;
+  if (reached > 0) points->push_back(last + way * (reached / length));
   return TapWalk{start, std::move(*points)};
 }
 

@@ -39,6 +39,7 @@ constexpr double walkingTilt = 0.25;
 constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
+constexpr Frames textLingers = 30_ticks;
 constexpr int framesToGetGoing = 6;  ///< A scan input held for longer into a walk starts no scan.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
@@ -100,6 +101,12 @@ double tiltOf(Vec stick) { return std::max(std::abs(stick.x), std::abs(stick.y))
 bool roomHidden(Game& game) {
   return std::ranges::any_of(game.world.all<CoverFade>(),
                              [](const CoverFade* fade) { return rt::greater(fade->alpha, 0); });
+}
+
+/// Where the text panel, the AI's face and the answers stand, in the interface's pixels.
+bool onDialogueBand(const State& state, Vec point) {
+  return Rect::between({1.0 * State::guiTL, 1.0 * State::guiTL}, {1.0 * state.guiTR, State::guiBM + 1.0})
+      .contains(point);
 }
 
 bool hintsOffered(Game& game) {
@@ -282,16 +289,19 @@ void objPlayer::dropScanRequest() {
 
 void objPlayer::requestTapWalk() {
   const rt::Pointer& pointer = game.input.pointer();
+  if (state.textBox != TextBox::none) textJustClosed_.arm(textLingers);
   const auto* controller = world.find<objCTRL>();
   const bool free = !state.cc_control() && state.scanning == Scan::none && !state.hidePlayer &&
                     !state.guiOn && controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
-  // While a text is up, a tap anywhere turns its page; it is not also a walk.
+  // While a text is up, a tap anywhere turns its page; it is not also a walk. Nor is one more tap on its
+  // panel just after it has gone, as a reader taps on in the same rhythm.
   if (state.tapTaken || state.textBox != TextBox::none || roomHidden(game)) return;
+  if (textJustClosed_.running() && onDialogueBand(state, pointer.position)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
   std::optional<TapWalk> way =
-      PathFindBestTapTarget(*game.pathGrid, position, world.toRoom(pointer.position));
+      PathFindBestTapTarget(*game.pathGrid, Ground(game), position, world.toRoom(pointer.position));
   if (!way) return stopPath();
   CreateTapFeedback(game, way->target());
   placeAt(way->start);

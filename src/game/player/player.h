@@ -51,6 +51,8 @@ class objPlayer : public Object {
   void show(Pose pose, double ratePerTick);
 
   Pose pose_ = Pose::idle;
+  /// Runs for a moment after a text has gone: a tap where its panel stood was one more tap at its pages.
+  Timer textJustClosed_{this};
   int moveCount_ = 0;
   int mouseHoldFrames_ = 0;
 };

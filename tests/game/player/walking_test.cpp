@@ -125,7 +125,7 @@ TEST_F(Walking, ATapLeadsRoundBlocksOrAsNearAsItCan) {
 
   tap({136, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{142, 102}));
+  EXPECT_EQ(player().position, (Vec{140, 102})) << "right up against the wall, not at the middle of a cell";
   run();
   EXPECT_EQ(state().playerState, PlayerState::idle);
 }
@@ -136,7 +136,7 @@ TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
   EXPECT_FALSE(player().onPath());
   tap({150, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{118, 102}));
+  EXPECT_EQ(player().position, (Vec{119.75, 102}));
 }
 
 TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
@@ -176,6 +176,29 @@ TEST_F(Walking, ATapThatTurnsAPageWalksNowhere) {
     EXPECT_TRUE(player().onPath()) << "the next tap walks";
     arrive();
   }
+}
+
+TEST_F(Walking, OneMoreTapOnTheTextPanelJustAfterItsLastPageWalksNowhere) {
+  content.texts.parse(Language::english, "[aside]\npages = [\"Mind the stairs.\"]\n", "fixture");
+  static constexpr Vec onPanel{900, 180};  // where the words stood, above floor that can be reached
+  begin();
+  Talker& talker = game().spawn<Talker>();
+  talker.globSet = "com_tarp1"_key;
+  talker.table = TextName{"aside"};
+  talker.stopPlayer = true;
+  talker.diag_textbox();
+  run(40_ticks);
+  click(onPanel);
+  ASSERT_GE(runUntil([this] { return state().textBox == TextBox::none; }, 30_ticks), 0);
+  click(onPanel);
+  EXPECT_FALSE(player().onPath()) << "the tap after the last page walks";
+  tap({300, 100});
+  EXPECT_TRUE(player().onPath()) << "a tap on the room itself walks at once";
+  arrive();
+
+  run(30_ticks);
+  click(onPanel);
+  EXPECT_TRUE(player().onPath()) << "once the text has long gone, a tap there walks";
 }
 
 TEST_F(Walking, ATapWhileAFadeStillHidesTheRoomWalksNowhere) {
