@@ -147,6 +147,16 @@ TEST_F(Home, TheFirstDayLeadsFromBedToShuttleToDateAndBackToBed) {
     EXPECT_TRUE(progress().done(talk)) << talk.name();
 }
 
+TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
+  begin(1, waking, mosaic("colAhub"_room));
+  go("txt_clb_dr_ai"_txt, "aiRoom"_room);
+  const Rect console = game().world.plan().spots.at("core");
+  const Rect view = game().world.camera.view();
+  const double belowPanel = view.y + (State::guiBM + 1.0) / State::uuDif;
+  EXPECT_LE(belowPanel, console.y) << "the console stands behind the text panel, or above the view";
+  EXPECT_LE(console.bottom(), view.bottom());
+}
+
 TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
   blank("cut_day05_afterCheck02"_room);
   begin(stormDay, waking, bedside);
