@@ -11,6 +11,7 @@
 #include "game/dialogue/hint.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
+#include "game/player/interactable.h"
 #include "game/player/tap_button.h"
 #include "game/story/missions.h"
 
@@ -40,7 +41,9 @@ constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
 constexpr Frames textLingers = 30_ticks;
-constexpr int framesToGetGoing = 6;  ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToGetGoing = 6;
+constexpr int framesToSettleBack =
+    8;  ///< Past a thing's reach, at most.  ///< A scan input held for longer into a walk starts no scan.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
 
@@ -109,6 +112,10 @@ bool onDialogueBand(const State& state, Vec point) {
       .contains(point);
 }
 
+bool somethingInReach(Game& game) {
+  return std::ranges::any_of(game.world.all<Interactable>(), &Interactable::onMe);
+}
+
 bool hintsOffered(Game& game) {
   const State& state = game.state;
   if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
@@ -140,10 +147,12 @@ void objPlayer::placeAt(Vec point) {
   stopPath();
   position = previous = point;
   stride = {};
+  steered_ = false;
 }
 
 void objPlayer::roomStart() {
   stopPath();
+  steered_ = false;
   visible = !state.hidePlayer;
   faceArrival();
   show(Pose::idle, usualRate);
@@ -170,6 +179,7 @@ void objPlayer::step() {
   if (state.scanning == Scan::complete) {
     show(Pose::scanning, 0);
   } else if (state.cc_control()) {
+    steered_ = false;
     show(Pose::idle, usualRate);
     state.playerState = PlayerState::idle;
   } else if (state.scanning == Scan::running) {
@@ -248,7 +258,22 @@ void objPlayer::walk() {
   const Steering wish = steering();
   stride = wish.direction * walkingSpeed();
   if (wish.scanHeld && state.scanPressed == ScanRequest::none) state.scanPressed = ScanRequest::mayStart;
-  if (stride == Vec{}) return stand();
+  const bool inReach = somethingInReach(game);
+  if (stride == Vec{}) {
+    if (std::exchange(steered_, false)) settleBack(inReach);
+    return stand();
+  }
+  if (!std::exchange(steered_, true)) {
+    steeredFromReach_ = inReach;
+    lastInReach_.reset();
+    outOfReach_.clear();
+  }
+  if (inReach) {
+    lastInReach_ = position;
+    outOfReach_.clear();
+  } else if (lastInReach_) {
+    outOfReach_.push_back(position);
+  }
 
   moveCount_ = std::min(moveCount_ + 1, framesToGetGoing);
   if (scanInputHeld())
@@ -258,6 +283,14 @@ void objPlayer::walk() {
   position = Ground(game).step(position, stride);
   if (position == previous) return stand();
   show(Pose::walking, wish.animationRate);
+}
+
+void objPlayer::settleBack(bool inReach) {
+  if (inReach || steeredFromReach_ || !lastInReach_ || std::ssize(outOfReach_) > framesToSettleBack) return;
+  // The way that the feet came, since a slide may have turned a corner.
+  std::vector<Vec> back(outOfReach_.rbegin(), outOfReach_.rend());
+  back.push_back(*lastInReach_);
+  followPath(std::move(back), walkingSpeed());
 }
 
 void objPlayer::stand() {

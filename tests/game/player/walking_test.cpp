@@ -1,4 +1,5 @@
 #include "game/core/fade.h"
+#include "game/dialogue/scan_item.h"
 #include "game/dialogue/talker.h"
 #include "game/player/floor.h"
 #include "play.h"
@@ -61,6 +62,37 @@ TEST_F(Walking, HeldIntoAWallBesideAnOpeningThatTheFeetHalfCoverTheyStepIntoIt) 
   player().placeAt({80, 100});
   run(20_frames);
   EXPECT_EQ(player().position, (Vec{80, 98})) << "well aside, the platform stops them";
+}
+
+TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
+  content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
+  static constexpr Rect plug{130, 90, 12, 20};
+  const auto inReach = [this] { return state().labelOn; };
+  struct Case {
+    const char* what;
+    Vec from;
+    int frames;
+    bool endsInReach;
+  };
+  const Case cases[] = {
+      {"run a few steps past it", start, 27, true},
+      {"walked on well past it", start, 40, false},
+      {"stepping away from it", {136, 100}, 8, false},
+  };
+  for (const Case& trial : cases) {
+    begin([](RoomSetup& room) {
+      scanItem(room, plug, {.globSet = "com_tarp1"_key, .table = TextName{"plug"}});
+    });
+    player().placeAt(trial.from);
+    run(4_frames);
+    hold(rt::Key::right);
+    run(Frames{trial.frames});
+    hold(rt::Key::right, false);
+    ASSERT_FALSE(inReach()) << trial.what << ": the press ends out of reach";
+    run(20_frames);
+    EXPECT_EQ(inReach(), trial.endsInReach) << trial.what;
+    EXPECT_FALSE(player().onPath()) << trial.what;
+  }
 }
 
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
