@@ -25,6 +25,15 @@ Vec clampedTo(const rt::PathGrid& grid, Vec point) {
           std::clamp(point.y, 0.0, grid.rows() * grid.cellSize() - 1.0)};
 }
 
+/// The first open cell straight below a point, if one is near.
+std::optional<Vec> inFront(const rt::PathGrid& grid, Vec pressed) {
+  const double cell = grid.cellSize();
+  for (int down = 1; down <= targetSearchCells; ++down)
+    if (const Vec below{pressed.x, (std::floor(pressed.y / cell) + down + 0.5) * cell}; !grid.blocked(below))
+      return below;
+  return std::nullopt;
+}
+
 }  // namespace
 
 double Perspective::at(double y) const {
@@ -111,6 +120,11 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Gro
     const std::optional<Vec> nearest = grid.nearestReachable(start, pressed);
     if (nearest && withinCells(grid, *nearest, clampedTo(grid, pressed), targetSearchCells))
       points = grid.findPath(start, *nearest);
+    // A tap on the face of a counter or a wall asks for the floor in front of it, not for a walk round to
+    // the floor behind it, which lies nearer on the screen.
+    const std::optional<Vec> front = inFront(grid, pressed);
+    if (points && ground.blocked(pressed) && rt::less(nearest->y, pressed.y - grid.cellSize()) && front)
+      if (std::optional<std::vector<Vec>> ahead = grid.findPath(start, *front)) points = std::move(ahead);
   }
   if (!points) return std::nullopt;
   // A cell that holds any wall is shut, so the nearest open one may stop a few pixels short of a floor's

@@ -162,6 +162,14 @@ TEST_F(Walking, ATapLeadsRoundBlocksOrAsNearAsItCan) {
   EXPECT_EQ(state().playerState, PlayerState::idle);
 }
 
+TEST_F(Walking, ATapOnTheFaceOfSomethingLeadsToTheFloorInFrontOfIt) {
+  static constexpr Rect counter{100, 60, 80, 30};
+  begin([](RoomSetup& room) { room.place<objBlock>(counter); });
+  tap({140, 64});  // nearer the strip behind it than the floor in front
+  arrive();
+  EXPECT_EQ(player().position, (Vec{140, 90}));
+}
+
 TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
   begin([](RoomSetup& room) { room.place<objBlock>(Rect{120, 0, 8, 180}); });
   tap({300, 100});
