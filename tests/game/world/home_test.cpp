@@ -157,6 +157,14 @@ TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
   EXPECT_LE(console.bottom(), view.bottom());
 }
 
+TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
+  begin(2, morning, {"colAHallE"_room, {256, 160}});
+  click(game().world.toCanvas({151, 93}));  // a shirt on the line
+  ASSERT_TRUE(game().player->onPath());
+  ASSERT_GE(runUntil([this] { return !game().player->onPath(); }, 600_frames), 0);
+  EXPECT_GE(game().player->position.y, 134) << "the player stands on the counter, behind the laundry";
+}
+
 TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
   blank("cut_day05_afterCheck02"_room);
   begin(stormDay, waking, bedside);
