@@ -157,6 +157,17 @@ TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
   EXPECT_LE(console.bottom(), view.bottom());
 }
 
+TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead) {
+  static constexpr double consoleMiddle = 167;
+  begin(2, morning, {"aiRoom"_room, {160, 300}});
+  hold(rt::Key::up);
+  ASSERT_GE(runUntil([this] { return state().labelOn; }, 300_frames), 0);
+  hold(rt::Key::up, false);
+  const rt::Instance& player = *game().player.get();
+  const double head = player.position.y - game().host.catalog[player.sprite].origin.y * player.scale.y;
+  EXPECT_GT(head, consoleMiddle) << "the player hides the console that they have come to use";
+}
+
 TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
   begin(2, morning, {"colAHallE"_room, {256, 160}});
   click(game().world.toCanvas({151, 93}));  // a shirt on the line
