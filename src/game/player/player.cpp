@@ -264,11 +264,13 @@ void objPlayer::walk() {
     return stand();
   }
   if (!std::exchange(steered_, true)) {
-    steeredFromReach_ = inReach;
+    clearOfStart_ = false;
     lastInReach_.reset();
     outOfReach_.clear();
   }
-  if (inReach) {
+  // What the walk set out from is being left, not passed.
+  if (!inReach) clearOfStart_ = true;
+  if (inReach && clearOfStart_) {
     lastInReach_ = position;
     outOfReach_.clear();
   } else if (lastInReach_) {
@@ -286,7 +288,7 @@ void objPlayer::walk() {
 }
 
 void objPlayer::settleBack(bool inReach) {
-  if (inReach || steeredFromReach_ || !lastInReach_ || std::ssize(outOfReach_) > framesToSettleBack) return;
+  if (inReach || !lastInReach_ || std::ssize(outOfReach_) > framesToSettleBack) return;
   // The way that the feet came, since a slide may have turned a corner.
   std::vector<Vec> back(outOfReach_.rbegin(), outOfReach_.rend());
   back.push_back(*lastInReach_);

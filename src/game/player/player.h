@@ -60,9 +60,9 @@ class objPlayer : public Object {
   /// Runs for a moment after a text has gone: a tap where its panel stood was one more tap at its pages.
   Timer textJustClosed_{this};
   int moveCount_ = 0;
-  bool steered_ = false;  ///< A walk by keys or stick is under way.
-  bool steeredFromReach_ = false;
-  std::optional<Vec> lastInReach_;  ///< On this walk.
+  bool steered_ = false;            ///< A walk by keys or stick is under way.
+  bool clearOfStart_ = false;       ///< Out of reach of anything, since this walk began.
+  std::optional<Vec> lastInReach_;  ///< Since then.
   std::vector<Vec> outOfReach_;     ///< The steps since then.
   int mouseHoldFrames_ = 0;
 };

@@ -67,6 +67,7 @@ TEST_F(Walking, HeldIntoAWallBesideAnOpeningThatTheFeetHalfCoverTheyStepIntoIt) 
 TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
   content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
   static constexpr Rect plug{130, 90, 12, 20};
+  static constexpr Rect shelf{96, 90, 8, 20};  // in reach from the start
   const auto inReach = [this] { return state().labelOn; };
   struct Case {
     const char* what;
@@ -75,13 +76,15 @@ TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
     bool endsInReach;
   };
   const Case cases[] = {
-      {"run a few steps past it", start, 27, true},
+      {"run a few steps past it", {80, 100}, 37, true},
+      {"run a few steps past it from the next thing", start, 27, true},
       {"walked on well past it", start, 40, false},
       {"stepping away from it", {136, 100}, 8, false},
   };
   for (const Case& trial : cases) {
     begin([](RoomSetup& room) {
       scanItem(room, plug, {.globSet = "com_tarp1"_key, .table = TextName{"plug"}});
+      scanItem(room, shelf, {.globSet = "com_book1"_key, .table = TextName{"plug"}});
     });
     player().placeAt(trial.from);
     run(4_frames);
