@@ -41,9 +41,8 @@ constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
 constexpr Frames textLingers = 30_ticks;
-constexpr int framesToGetGoing = 6;
-constexpr int framesToSettleBack =
-    8;  ///< Past a thing's reach, at most.  ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToGetGoing = 6;    ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToSettleBack = 8;  ///< Past a thing's reach, at most.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
 
