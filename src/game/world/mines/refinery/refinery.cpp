@@ -123,6 +123,7 @@ void processingCorridor(RoomSetup& room) {
   room.add<objCTRLSteam>();
   room.show("steam-warnings", steam);
   room.show("separation-clear", !steam);
+  room.show("treatment-clear", room.done("cav2_process02"_key));
   glow(room, "lamp-1", sodiumLamp);
   glow(room, "lamp-2", steam ? failingLamp : sodiumLamp);
   glow(room, "lamp-3", sodiumLamp);
