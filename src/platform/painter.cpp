@@ -144,16 +144,22 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
                                      const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
                                      return surface && surface->surface.id == world.id;
                                    });
+  Rect viewport = rt::letterbox(picture.canvas, screen);
+  viewport.y = screen.height - viewport.bottom();
+  const bool presented = picture.presentWorld && worldSeen;
+  const std::vector<rt::SpriteCommand> laidOnWorld = presented && !overlayCover
+                                                         ? onWorldTexels(picture, viewport, canvas)
+                                                         : std::vector<rt::SpriteCommand>{};
+
   aimAt(targetOf(world, picture.view.corner()));
   batch_.clear(1);
   runPass(picture.world, worldSeen
                              ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
                              : picture.world.size());
+  for (const rt::SpriteCommand& command : laidOnWorld)
+    if (!leavesNoMark(command)) draw(command);
 
-  Rect viewport = rt::letterbox(picture.canvas, screen);
-  viewport.y = screen.height - viewport.bottom();
   aimAt({0, viewport, areaOf(picture.canvas)});
-  const bool presented = picture.presentWorld && worldSeen;
   const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
   // The world picture replaces all that lies under it, which may be the whole window.
   if (!presented || viewport != areaOf(screen) || worldQuad[0] != Vec{} ||
@@ -163,7 +169,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
     addQuad({textured_, *contentOf(world), sampler(false), Mix::replace}, worldQuad, wholeTexture,
             tintOf({}));
   target_.shown = canvas;
-  runPass(picture.overlay, overlayCover.value_or(0));
+  runPass(picture.overlay, overlayCover.value_or(laidOnWorld.size()));
   textures_.endFrame();
   // A frame that reads a surface before drawing into it would not come out the same when drawn again,
   // and the name of a texture that is new may be one that the last frame drew with.
@@ -203,6 +209,45 @@ std::optional<std::size_t> Painter::cover(const std::vector<rt::DrawCommand>& co
       first = index;
   }
   return first;
+}
+
+std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture, Rect viewport,
+                                                      Rect canvas) {
+  std::vector<rt::SpriteCommand> laid;
+  const rt::Surface world = picture.worldSurface();
+  const auto readsWorld = [&](const rt::DrawCommand& command) {
+    const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
+    return surface && surface->surface.id == world.id;
+  };
+  if (std::ranges::any_of(picture.overlay, readsWorld)) return laid;
+  const auto whole = [](double value) { return rt::equal(value, std::round(value)); };
+  const Target before = target_;
+  target_ = {0, viewport, areaOf(picture.canvas)};
+  const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
+  // The window's pixels that each texel of the world picture fills, across and down.
+  const double texel = (worldQuad[2].x - worldQuad[0].x) / world.size.width;
+  const bool even =
+      texel >= 1 && whole(texel) && rt::equal(worldQuad[2].y - worldQuad[0].y, texel * world.size.height);
+  target_.shown = canvas;
+  for (const rt::DrawCommand& command : picture.overlay) {
+    const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+    if (!even || !sprite || sprite->angle != 0 || !(sprite->scale.x > 0 && sprite->scale.y > 0)) break;
+    const rt::SpriteInfo& info = catalog_[sprite->sprite];
+    const Vec from = sprite->position - Vec{info.origin.x * sprite->scale.x, info.origin.y * sprite->scale.y};
+    const Quad quad =
+        snapped(from, from + Vec{info.size.width * sprite->scale.x, info.size.height * sprite->scale.y});
+    const Vec offset = (quad[0] - worldQuad[0]) * (1 / texel);
+    if (!rt::equal(quad[2].x - quad[0].x, texel * info.size.width) ||
+        !rt::equal(quad[2].y - quad[0].y, texel * info.size.height) || !whole(offset.x) || !whole(offset.y))
+      break;
+    rt::SpriteCommand onWorld = *sprite;
+    onWorld.scale = {1, 1};
+    onWorld.position = picture.view.corner() + Vec{std::round(offset.x), std::round(offset.y)} +
+                       Vec{info.origin.x, info.origin.y};
+    laid.push_back(onWorld);
+  }
+  target_ = before;
+  return laid;
 }
 
 void Painter::ready(const rt::DrawCommand& command) {

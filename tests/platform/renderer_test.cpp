@@ -154,6 +154,44 @@ TEST_F(Rendering, LetterboxesTheCanvasAndShakesOnlyTheOverlay) {
     for (const int y : {0, 7}) EXPECT_THAT(image.at(x, y), Is(rt::black));
 }
 
+TEST_F(Rendering, LaysAnOverlayPictureOnTheWorldOnlyWhereItComesOutAsOverIt) {
+  Image sheet({2, 1}, {0, 0, 255});
+  sheet.at(0, 0) = {0, 255, 0, 128};
+  const rt::Sprite glass = addSprite("glass", sheet);
+  const struct {
+    double viewWidth;
+    rt::Vec position, scale, shake;
+    Blend blend;
+    double alpha;
+  } cases[] = {{4, {4, 0}, {4, 4}, {}, Blend::normal, 1},      {4, {4, 0}, {4, 4}, {0, 4}, Blend::add, 0.5},
+               {4, {8, 4}, {4, 4}, {}, Blend::multiply, 1},    {4, {4, 0}, {4, 4}, {0, 2}, Blend::normal, 1},
+               {4, {2, 0}, {4, 4}, {}, Blend::normal, 0.5},    {4, {4, 0}, {2, 2}, {}, Blend::normal, 1},
+               {5, {3.2, 0}, {3.2, 3.2}, {}, Blend::normal, 1}};
+  for (const auto& [viewWidth, position, scale, shake, blend, alpha] : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << position.x << "," << position.y << " scaled " << scale.x
+                                    << " shaken " << shake.y);
+    const auto drawn = [&](bool afterAnother) {
+      picture = {.view = {0, 0, viewWidth, 2}, .canvas = {16, 8}, .overlayOffset = shake};
+      draw.beginWorld();
+      draw.blend = Blend::normal;
+      draw.alpha = 1;
+      fill(picture.view, ground);
+      fill({1, 0, 1, 1}, red);
+      draw.beginOverlay();
+      // Something that leaves no mark before it keeps it where it was drawn.
+      if (afterAnother) fill({0, 0, 1, 1}, rt::black);
+      if (afterAnother) std::get<rt::RectCommand>(picture.overlay.back()).paint.alpha = 0;
+      draw.blend = blend;
+      draw.alpha = alpha;
+      draw.sprite(glass, position, {.scale = scale});
+      return shot();
+    };
+    const Image laid = drawn(false);
+    EXPECT_TRUE(laid.pixels == drawn(true).pixels);
+    EXPECT_FALSE(laid.pixels == (picture.overlay.clear(), shot().pixels)) << "the picture is drawn";
+  }
+}
+
 TEST_F(Rendering, ShadesAnEllipseFromItsCentreAndDrawsLines) {
   draw.ellipse({-3.5, -3.5, 8, 8}, red, blue);
   draw.colour = green;
