@@ -130,11 +130,6 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   readsBeforeWriting_ = false;
   madeAhead_ = 0;
   written_.clear();
-  // Every picture that the frame names is decoded at once, side by side, and those that are named but
-  // not seen are ready by the time that they are.
-  for (const auto* pass : {&picture.world, &picture.overlay})
-    for (const rt::DrawCommand& command : *pass) ready(command);
-
   const rt::Surface world = picture.worldSurface();
   const Rect canvas = areaOf(picture.canvas).moved(picture.overlayOffset * -1);
   const std::optional<std::size_t> overlayCover = cover(picture.overlay, canvas);
@@ -144,6 +139,16 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
                                      const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
                                      return surface && surface->surface.id == world.id;
                                    });
+  const std::size_t worldShown =
+      worldSeen ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
+                : picture.world.size();
+
+  // Every picture that the frame names is decoded at once, side by side, and those that are named but
+  // not seen are ready by the time that they are. What the frame shows goes first, the largest first, so
+  // that it waits for no picture that it hides.
+  startDecoding({{&picture.world, worldShown}, {&picture.overlay, overlayCover.value_or(0)}});
+  for (const auto* pass : {&picture.world, &picture.overlay})
+    for (const rt::DrawCommand& command : *pass) ready(command);
   Rect viewport = rt::letterbox(picture.canvas, screen);
   viewport.y = screen.height - viewport.bottom();
   const bool presented = picture.presentWorld && worldSeen;
@@ -153,9 +158,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
 
   aimAt(targetOf(world, picture.view.corner()));
   batch_.clear(1);
-  runPass(picture.world, worldSeen
-                             ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
-                             : picture.world.size());
+  runPass(picture.world, worldShown);
   for (const rt::SpriteCommand& command : laidOnWorld)
     if (!leavesNoMark(command)) draw(command);
 
@@ -248,6 +251,27 @@ std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture
   }
   target_ = before;
   return laid;
+}
+
+void Painter::startDecoding(
+    std::initializer_list<std::pair<const std::vector<rt::DrawCommand>*, std::size_t>> passes) {
+  std::vector<const rt::SpriteInfo*> shown;
+  for (const auto& [commands, firstShown] : passes) {
+    bool intoSurface = false;
+    for (std::size_t index = 0; index < commands->size(); ++index) {
+      const rt::DrawCommand& command = (*commands)[index];
+      if (const auto* target = std::get_if<rt::TargetCommand>(&command))
+        intoSurface = target->surface.has_value();
+      const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+      if (sprite && (index >= firstShown || intoSurface) && !leavesNoMark(command) &&
+          !textures_.has(catalog_[sprite->sprite]))
+        shown.push_back(&catalog_[sprite->sprite]);
+    }
+  }
+  std::ranges::stable_sort(shown, std::greater{}, [](const rt::SpriteInfo* sprite) {
+    return static_cast<std::size_t>(sprite->size.width * sprite->size.height * sprite->frames);
+  });
+  for (const rt::SpriteInfo* sprite : shown) textures_.sheet(*sprite);
 }
 
 void Painter::ready(const rt::DrawCommand& command) {

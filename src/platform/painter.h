@@ -52,6 +52,10 @@ class Painter {
   /// cost a fraction of the window's pixels. `viewport` and `canvas` are the overlay's.
   std::vector<rt::SpriteCommand> onWorldTexels(const rt::Picture& picture, rt::Rect viewport,
                                                rt::Rect canvas);
+  /// Starts decoding the pictures that are new and will be drawn, the largest first: of each pass, those
+  /// from its first shown command on, and all those drawn into a surface.
+  void startDecoding(
+      std::initializer_list<std::pair<const std::vector<rt::DrawCommand>*, std::size_t>> passes);
   /// Starts decoding the pictures that a command will need, and makes those that are decoded by now into
   /// textures, a few a frame, whether or not this frame shows them: so the frame that first shows a
   /// picture named ahead with no opacity, or hidden under a cover, only draws it.

@@ -22,6 +22,13 @@ using testing::ThrowsMessage;
 
 constexpr Colour red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, ground{100, 150, 200};
 
+template <typename Work>
+std::chrono::duration<double> timeOf(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
 MATCHER_P(Is, wanted, "") {
   *result_listener << +arg.red << " " << +arg.green << " " << +arg.blue;
   return std::abs(arg.red - wanted.red) <= 2 && std::abs(arg.green - wanted.green) <= 2 &&
@@ -329,6 +336,27 @@ TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
   draw.beginWorld();
   draw.sprite(catalog.findSprite("hidden"), {});
   EXPECT_THAT(shot().at(0, 0), Is(blue));
+}
+
+TEST_F(Rendering, DecodesWhatAFrameShowsBeforeWhatItsCoverHides) {
+  rt::Random random(7);
+  Image noise({1000, 1000});
+  for (Pixel& pixel : noise.pixels) pixel = {static_cast<std::uint8_t>(random.whole(0, 255)), 0, 0, 255};
+  noise.save(assets / "noise.png");
+  const auto decoding = [&] { return timeOf([&] { PackedImage{assets / "noise.png"}; }); };
+  const auto once = std::min(decoding(), decoding());
+  // Enough to keep every one of the loader's threads busy for several pictures.
+  for (int each = 0; each < 12; ++each) {
+    const std::string name = "hidden" + std::to_string(each);
+    draw.sprite(catalog.add(rt::SpriteInfo{name, "noise.png", noise.size, 1, 1}), {});
+  }
+  draw.beginOverlay();
+  fill({-1, -1, 18, 10}, red);
+  draw.sprite(addSprite("seen", Image({2, 2}, {0, 255, 0})), {});
+
+  Image image({1, 1});
+  EXPECT_LT(timeOf([&] { image = shot(); }), once) << "the frame waits for no hidden picture";
+  EXPECT_THAT(image.at(0, 0), Is(green));
 }
 
 TEST_F(Rendering, MakesThePicturesNamedForAComingFrameIntoTexturesOnceTheyAreDecoded) {
