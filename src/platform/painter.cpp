@@ -240,7 +240,10 @@ std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture
     const Quad quad =
         snapped(from, from + Vec{info.size.width * sprite->scale.x, info.size.height * sprite->scale.y});
     const Vec offset = (quad[0] - worldQuad[0]) * (1 / texel);
-    if (!rt::equal(quad[2].x - quad[0].x, texel * info.size.width) ||
+    // Past the world picture's edge it would be cut off.
+    const bool inside = !rt::less(quad[0].x, worldQuad[0].x) && !rt::less(quad[0].y, worldQuad[0].y) &&
+                        !rt::greater(quad[2].x, worldQuad[2].x) && !rt::greater(quad[2].y, worldQuad[2].y);
+    if (!inside || !rt::equal(quad[2].x - quad[0].x, texel * info.size.width) ||
         !rt::equal(quad[2].y - quad[0].y, texel * info.size.height) || !whole(offset.x) || !whole(offset.y))
       break;
     rt::SpriteCommand onWorld = *sprite;

@@ -166,19 +166,22 @@ TEST_F(Rendering, LaysAnOverlayPictureOnTheWorldOnlyWhereItComesOutAsOverIt) {
   sheet.at(0, 0) = {0, 255, 0, 128};
   const rt::Sprite glass = addSprite("glass", sheet);
   const struct {
-    double viewWidth;
-    rt::Vec position, scale, shake;
+    rt::Vec view, position, scale, shake;
     Blend blend;
     double alpha;
-  } cases[] = {{4, {4, 0}, {4, 4}, {}, Blend::normal, 1},      {4, {4, 0}, {4, 4}, {0, 4}, Blend::add, 0.5},
-               {4, {8, 4}, {4, 4}, {}, Blend::multiply, 1},    {4, {4, 0}, {4, 4}, {0, 2}, Blend::normal, 1},
-               {4, {2, 0}, {4, 4}, {}, Blend::normal, 0.5},    {4, {4, 0}, {2, 2}, {}, Blend::normal, 1},
-               {5, {3.2, 0}, {3.2, 3.2}, {}, Blend::normal, 1}};
-  for (const auto& [viewWidth, position, scale, shake, blend, alpha] : cases) {
+  } cases[] = {{{4, 2}, {4, 0}, {4, 4}, {}, Blend::normal, 1},
+               {{4, 2}, {4, 0}, {4, 4}, {0, 4}, Blend::add, 0.5},
+               {{4, 2}, {8, 4}, {4, 4}, {}, Blend::multiply, 1},
+               {{4, 2}, {4, 0}, {4, 4}, {0, 2}, Blend::normal, 1},
+               {{4, 2}, {2, 0}, {4, 4}, {}, Blend::normal, 0.5},
+               {{4, 2}, {4, 0}, {2, 2}, {}, Blend::normal, 1},
+               {{5, 2}, {3.2, 0}, {3.2, 3.2}, {}, Blend::normal, 1},
+               {{4, 1}, {4, 6}, {4, 4}, {}, Blend::normal, 1}};
+  for (const auto& [view, position, scale, shake, blend, alpha] : cases) {
     SCOPED_TRACE(testing::Message() << "at " << position.x << "," << position.y << " scaled " << scale.x
                                     << " shaken " << shake.y);
     const auto drawn = [&](bool afterAnother) {
-      picture = {.view = {0, 0, viewWidth, 2}, .canvas = {16, 8}, .overlayOffset = shake};
+      picture = {.view = {0, 0, view.x, view.y}, .canvas = {16, 8}, .overlayOffset = shake};
       draw.beginWorld();
       draw.blend = Blend::normal;
       draw.alpha = 1;
