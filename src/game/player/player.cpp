@@ -41,8 +41,9 @@ constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
 constexpr Frames textLingers = 30_ticks;
-constexpr int framesToGetGoing = 6;    ///< A scan input held for longer into a walk starts no scan.
-constexpr int framesToSettleBack = 8;  ///< Past a thing's reach, at most.
+constexpr int framesToGetGoing = 6;       ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToSettleBack = 8;     ///< Past a thing's reach, at most.
+constexpr double settleCheckStep = 0.25;  ///< Along the way back, fine enough for a wall one pixel thick.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
 
@@ -288,9 +289,27 @@ void objPlayer::walk() {
 
 void objPlayer::settleBack(bool inReach) {
   if (inReach || !lastInReach_ || std::ssize(outOfReach_) > framesToSettleBack) return;
-  // The way that the feet came, since a slide may have turned a corner.
-  std::vector<Vec> back(outOfReach_.rbegin(), outOfReach_.rend());
-  back.push_back(*lastInReach_);
+  // The way that the feet came, since a slide may have turned a corner. A stride goes along x and then
+  // along y, so each goes back along y and then along x: a straight line between two strides may cut
+  // the corner of a wall that the feet went round.
+  std::vector<Vec> steps(outOfReach_.rbegin(), outOfReach_.rend());
+  steps.push_back(*lastInReach_);
+  std::vector<Vec> back;
+  Vec from = position;
+  for (const Vec to : steps) {
+    back.push_back({from.x, to.y});
+    back.push_back(to);
+    from = to;
+  }
+  const Ground ground(game);
+  from = position;
+  for (const Vec to : back) {
+    const Vec way = to - from;
+    const double length = std::hypot(way.x, way.y);
+    for (double along = 0; along < length; along += settleCheckStep)
+      if (ground.blocked(from + way * (along / length))) return;
+    from = to;
+  }
   followPath(std::move(back), walkingSpeed());
 }
 

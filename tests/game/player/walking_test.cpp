@@ -98,6 +98,36 @@ TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
   }
 }
 
+TEST_F(Walking, ComingBackToASmallThingTheFeetGoRoundTheCornerThatTheyWentRound) {
+  content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
+  static constexpr Rect wall{100, 80, 36, 52};  // its corner at (136, 132), up and to the right of the plug
+  static constexpr Rect plug{129, 133, 3, 3};
+  begin([](RoomSetup& room) {
+    room.place<objBlock>(wall);
+    scanItem(room, plug, {.globSet = "com_tarp1"_key, .table = TextName{"plug"}});
+  });
+  player().placeAt({114, 150});
+  run(4_frames);
+  ASSERT_FALSE(state().labelOn);
+  hold(rt::Key::right);
+  hold(rt::Key::up);
+  bool passed = false;
+  for (int frame = 0; frame < 60 && !(passed && !state().labelOn); ++frame) {
+    run(1_frames);
+    passed = passed || state().labelOn;
+  }
+  ASSERT_TRUE(passed) << "the walk goes through the plug's reach";
+  run(2_frames);
+  hold(rt::Key::right, false);
+  hold(rt::Key::up, false);
+  for (int frame = 0; frame < 30; ++frame) {
+    run(1_frames);
+    ASSERT_FALSE(blockedAt(game(), player().position))
+        << "at " << player().position.x << ", " << player().position.y;
+  }
+  EXPECT_TRUE(state().labelOn) << "back at the plug";
+}
+
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
   begin();
   host.input.feed(rt::PadNotice{0, true});
