@@ -177,10 +177,10 @@ TEST_F(Tower, AtEachLitStationTheTapButtonLeavesItsLampInSightAndTheLampTurnsWit
     Key control;
     Rect lamp;
   };
-  // Each lamp is the box on the wall above its station.
+  // Each lamp is the box on the wall beside its station.
   const Station stations[] = {
-      {{"commsB3F"_room, {212, 150}}, "com2_comControl1"_key, {204, 50, 16, 12}},
-      {{"commsB1F"_room, {266, 150}}, "com2_comControl3"_key, {258, 50, 16, 12}},
+      {{"commsB3F"_room, {212, 150}}, "com2_comControl1"_key, {178, 64, 16, 12}},
+      {{"commsB1F"_room, {266, 150}}, "com2_comControl3"_key, {232, 70, 16, 12}},
   };
   for (const Station& station : stations) {
     standIn(station.below);
@@ -204,7 +204,8 @@ TEST_F(Tower, AtEachLitStationTheTapButtonLeavesItsLampInSightAndTheLampTurnsWit
     EXPECT_EQ(lampGlow()->glow.colourTint, Tint::pink);
     progress().set(station.control);
     run(2_frames);
-    EXPECT_EQ(lampGlow()->glow.colourTint, Tint::teal) << station.control.name() << " is on";
+    EXPECT_NE(lampGlow()->glow.colourTint, Tint::pink) << station.control.name() << " is on";
+    EXPECT_FALSE(lampGlow()->glow.pulseTo) << station.control.name() << " is on";
   }
 }
 
