@@ -12,6 +12,9 @@ namespace {
 constexpr int startSearchCells = 4;
 constexpr int targetSearchCells = 24;
 constexpr double edgeStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
+/// Kept from a wall at the end of a tap walk: a position rounded to whole pixels, as a save holds it, must
+/// still stand on the floor.
+constexpr double edgeMargin = 1.0;
 
 bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
   const auto apart = [&](double from, double to) {
@@ -133,9 +136,12 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Gro
   const Vec way = pressed - last;
   const double length = std::hypot(way.x, way.y);
   double reached = 0;
-  for (double along = edgeStep; along <= length && !ground.blocked(last + way * (along / length));
-       along += edgeStep)
+  bool stopped = false;
+  for (double along = edgeStep; along <= length; along += edgeStep) {
+    if ((stopped = ground.blocked(last + way * (along / length)))) break;
     reached = along;
+  }
+  if (stopped) reached -= edgeMargin;
   if (reached > 0) points->push_back(last + way * (reached / length));
   return TapWalk{start, std::move(*points)};
 }

@@ -160,7 +160,9 @@ TEST_F(Walking, ATapLeadsRoundBlocksOrAsNearAsItCan) {
 
   tap({136, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{140, 102})) << "right up against the wall, not at the middle of a cell";
+  EXPECT_EQ(player().position, (Vec{141, 102})) << "a pixel from the wall, not at the middle of a cell, nor "
+                                                   "so close that a save's whole pixels put the "
+                                                   "feet in it";
   run();
   EXPECT_EQ(state().playerState, PlayerState::idle);
 }
@@ -170,7 +172,7 @@ TEST_F(Walking, ATapOnTheFaceOfSomethingLeadsToTheFloorInFrontOfIt) {
   begin([](RoomSetup& room) { room.place<objBlock>(counter); });
   tap({140, 64});  // nearer the strip behind it than the floor in front
   arrive();
-  EXPECT_EQ(player().position, (Vec{140, 90}));
+  EXPECT_EQ(player().position, (Vec{140, 91}));
 }
 
 TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
@@ -179,7 +181,7 @@ TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
   EXPECT_FALSE(player().onPath());
   tap({150, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{119.75, 102}));
+  EXPECT_EQ(player().position, (Vec{118.75, 102}));
 }
 
 TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
