@@ -3,6 +3,7 @@
 #include "game/dialogue/fixture.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
+#include "game/player/tap_button.h"
 #include "game/story/missions.h"
 #include "game/world/home/hotspots.h"
 #include "support/explorer.h"
@@ -229,6 +230,68 @@ TEST_F(MedicalWing, AGameResumedInReceptionIsRemindedOfItsErrand) {
   EXPECT_THAT(listen(), ElementsAre(cell("obj_load_trColB2"_txt, 1, 0)));
   press(rt::keyOf('H'));
   EXPECT_THAT(listen(), ElementsAre(cell("obj_help_trColB2"_txt, 1, 1)));
+}
+
+/// Walks up from below until the player first touches the thing that `target` finds in the room, and
+/// lets go there.
+template <typename Find>
+const rt::Instance& walkUpTo(Explorer& stage, Arrival from, Find target) {
+  stage.standIn(from);
+  const rt::Instance& thing = target();
+  stage.hold(rt::Key::up);
+  EXPECT_GE(stage.runUntil([&] { return stage.game().player->overlaps(thing); }, 300_frames), 0)
+      << "never came in reach";
+  stage.hold(rt::Key::up, false);
+  return thing;
+}
+
+double headOf(Game& game) {
+  const rt::Instance& player = *game.player.get();
+  return player.position.y - game.host.catalog[player.sprite].origin.y * player.scale.y;
+}
+
+TEST_F(MedicalWing, WalkingUpToASmallThingThePlayerStopsBelowIt) {
+  record({"clb2_tr3"_key, "clb2_tr8"_key});
+  struct Case {
+    Arrival from;
+    Key key;
+  };
+  const Case cases[] = {
+      {{"colB2rec"_room, {385, 228}}, "clb2_medRec01"_key},
+      {{"colB2hallR"_room, {314, 228}}, "clb2_lanceBody"_key},
+      {{"colB2OR"_room, {332, 188}}, "clb2_medRec02"_key},
+  };
+  for (const Case& each : cases) {
+    const rt::Instance& thing =
+        walkUpTo(*this, each.from, [&]() -> const rt::Instance& { return this->thing(each.key); });
+    const rt::SpriteInfo& picture = game().host.catalog[thing.sprite];
+    const double bottom = thing.position.y - picture.origin.y + picture.size.height;
+    // The helmet may cover the lowest quarter of it, no more.
+    EXPECT_GE(headOf(game()), bottom - picture.size.height / 4.0) << each.key.name() << " is hidden";
+  }
+}
+
+TEST_F(MedicalWing, AtATerminalTheTapButtonLeavesItsScreenClear) {
+  record({"clb2_tr3"_key, "clb2_tr8"_key});
+  const auto buttonOver = [&](const rt::Instance& target) {
+    const Vec at = tapButtonPlace(game(), target, "sprUIinteractIndicator"_spr);
+    const rt::SpriteInfo& button = game().host.catalog["sprUIinteractIndicator"_spr];
+    return Rect{at.x - button.origin.x, at.y - button.origin.y, 1.0 * button.size.width,
+                1.0 * button.size.height};
+  };
+
+  // The triage screen on the reception desk, and the nurses' screen above its keyboard.
+  const Rect triageScreen{325, 123, 30, 30};
+  const rt::Instance& triage = walkUpTo(*this, {"colB2rec"_room, {309, 218}}, [&]() -> const rt::Instance& {
+    return doorTo("cutColB2recepSwitch"_room);
+  });
+  EXPECT_FALSE(buttonOver(triage).overlaps(triageScreen));
+
+  const Rect nursesScreen{294, 94, 32, 26};
+  const rt::Instance& nurses =
+      walkUpTo(*this, {"colB2hallTop"_room, {310, 225}},
+               [&]() -> const rt::Instance& { return thing("clb2_terminal01"_key); });
+  EXPECT_FALSE(buttonOver(nurses).overlaps(nursesScreen));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
+#include "game/player/tap_button.h"
+#include "game/presentation/glows.h"
 #include "game/story/missions.h"
 #include "game/world/home/hotspots.h"
 #include "support/explorer.h"
@@ -167,6 +169,44 @@ TEST_F(Tower, TheHatchAndTheCabinetAreWhereTheirPicturesAre) {
     }
   }
   hold(rt::Key::left, false);
+}
+
+TEST_F(Tower, AtEachLitStationTheTapButtonLeavesItsLampInSightAndTheLampTurnsWithIt) {
+  struct Station {
+    Arrival below;
+    Key control;
+    Rect lamp;
+  };
+  // Each lamp is the box on the wall beside its station.
+  const Station stations[] = {
+      {{"commsB3F"_room, {212, 150}}, "com2_comControl1"_key, {178, 64, 16, 12}},
+      {{"commsB1F"_room, {266, 150}}, "com2_comControl3"_key, {232, 70, 16, 12}},
+  };
+  for (const Station& station : stations) {
+    standIn(station.below);
+    const rt::Instance& here = thing(station.control);
+    hold(rt::Key::up);
+    ASSERT_GE(runUntil([&] { return game().player->overlaps(here); }, 300_frames), 0)
+        << station.control.name();
+    hold(rt::Key::up, false);
+    const Vec at = tapButtonPlace(game(), here, "sprUIinteractIndicator"_spr);
+    const rt::SpriteInfo& button = game().host.catalog["sprUIinteractIndicator"_spr];
+    const Rect drawn{at.x - button.origin.x, at.y - button.origin.y, 1.0 * button.size.width,
+                     1.0 * button.size.height};
+    EXPECT_FALSE(drawn.overlaps(station.lamp)) << "the button hides the lamp of " << station.control.name();
+
+    const auto lampGlow = [&]() -> const Light* {
+      for (const objGoalLight* light : game().world.all<objGoalLight>())
+        if (station.lamp.contains(light->position)) return light;
+      return nullptr;
+    };
+    ASSERT_NE(lampGlow(), nullptr) << station.control.name() << " has no lamp";
+    EXPECT_EQ(lampGlow()->glow.colourTint, Tint::pink);
+    progress().set(station.control);
+    run(2_frames);
+    EXPECT_NE(lampGlow()->glow.colourTint, Tint::pink) << station.control.name() << " is on";
+    EXPECT_FALSE(lampGlow()->glow.pulseTo) << station.control.name() << " is on";
+  }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr int outdoorShadow = 6;
 constexpr int indoorShadow = 1;
 constexpr Colour beaconRed{242, 70, 70};
 constexpr Colour hazardRed{230, 60, 40};
-/// What station 1's lamp shows once the transformer is running.
+/// What a station's lamp shows once its power is on.
 constexpr Colour transformerHappy{96, 214, 88};
 
 /// A part lying out in the open: once it has been found there is nothing left where it lay.
@@ -248,6 +248,7 @@ void sump(RoomSetup& room) {
       .loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.4, .thisRoomSFX = true});
   ladderUp(room, {"commsB2F"_room, "ladder-down"}, "obj_com2_dr2Fu"_txt);
   powerControl(room, "com2_comControl3"_key, "sprCom2control03"_spr, "sprCom2control03_on"_spr);
+  room.place<objGoalLight>("indicator", "com2_comControl3"_key, transformerHappy).depth = depths::liftedGlow;
   scanItem(room, "spare", {.globSet = "com2_bustedPart02"_key, .sprite = "sprCom2busted02"_spr});
   glow(room, "hazard", {.size = {32, 32}, .a1 = 0.8, .colourTint = hazardRed, .pulseTo = Vec{48, 48}});
   glow(room, "water", {.size = {120, 24}, .a1 = 0.2, .colourTint = hazardRed});
