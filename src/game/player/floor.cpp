@@ -11,6 +11,7 @@ namespace {
 
 constexpr int startSearchCells = 4;
 constexpr int targetSearchCells = 24;
+constexpr double edgeStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
 
 bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
   const auto apart = [&](double from, double to) {
@@ -22,6 +23,15 @@ bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
 Vec clampedTo(const rt::PathGrid& grid, Vec point) {
   return {std::clamp(point.x, 0.0, grid.columns() * grid.cellSize() - 1.0),
           std::clamp(point.y, 0.0, grid.rows() * grid.cellSize() - 1.0)};
+}
+
+/// The first open cell straight below a point, if one is near.
+std::optional<Vec> inFront(const rt::PathGrid& grid, Vec pressed) {
+  const double cell = grid.cellSize();
+  for (int down = 1; down <= targetSearchCells; ++down)
+    if (const Vec below{pressed.x, (std::floor(pressed.y / cell) + down + 0.5) * cell}; !grid.blocked(below))
+      return below;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -98,7 +108,8 @@ void ForceMPGridRebuild(Game& game) {
   controller->buildGrid.arm(2_frames);
 }
 
-std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start, Vec pressed) {
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& ground, Vec start,
+                                             Vec pressed) {
   if (grid.blocked(start)) {
     const std::optional<Vec> free = grid.nearestFree(start);
     if (!free || !withinCells(grid, *free, clampedTo(grid, start), startSearchCells)) return std::nullopt;
@@ -109,8 +120,23 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start
     const std::optional<Vec> nearest = grid.nearestReachable(start, pressed);
     if (nearest && withinCells(grid, *nearest, clampedTo(grid, pressed), targetSearchCells))
       points = grid.findPath(start, *nearest);
+    // A tap on the face of a counter or a wall asks for the floor in front of it, not for a walk round to
+    // the floor behind it, which lies nearer on the screen.
+    const std::optional<Vec> front = inFront(grid, pressed);
+    if (points && ground.blocked(pressed) && rt::less(nearest->y, pressed.y - grid.cellSize()) && front)
+      if (std::optional<std::vector<Vec>> ahead = grid.findPath(start, *front)) points = std::move(ahead);
   }
   if (!points) return std::nullopt;
+  // A cell that holds any wall is shut, so the nearest open one may stop a few pixels short of a floor's
+  // edge, or of a door that stands at it: go on in a straight line as far as the floor goes.
+  const Vec last = points->back();
+  const Vec way = pressed - last;
+  const double length = std::hypot(way.x, way.y);
+  double reached = 0;
+  for (double along = edgeStep; along <= length && !ground.blocked(last + way * (along / length));
+       along += edgeStep)
+    reached = along;
+  if (reached > 0) points->push_back(last + way * (reached / length));
   return TapWalk{start, std::move(*points)};
 }
 

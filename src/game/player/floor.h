@@ -89,7 +89,10 @@ struct TapWalk {
   Vec target() const { return points.back(); }
 };
 
-/// The way to a pressed point or, failing that, to the nearest place close to it that can be reached.
-std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, Vec start, Vec pressed);
+/// The way to a pressed point or, failing that, to the floor in front of it, or to the nearest place close to
+/// it that can be reached: the cell, and from there on towards the point for as long as the ground bears
+/// the feet.
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& ground, Vec start,
+                                             Vec pressed);
 
 }  // namespace vq

@@ -11,6 +11,7 @@
 #include "game/dialogue/hint.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
+#include "game/player/interactable.h"
 #include "game/player/tap_button.h"
 #include "game/story/missions.h"
 
@@ -39,7 +40,9 @@ constexpr double walkingTilt = 0.25;
 constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
-constexpr int framesToGetGoing = 6;  ///< A scan input held for longer into a walk starts no scan.
+constexpr Frames textLingers = 30_ticks;
+constexpr int framesToGetGoing = 6;    ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToSettleBack = 8;  ///< Past a thing's reach, at most.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
 
@@ -102,6 +105,16 @@ bool roomHidden(Game& game) {
                              [](const CoverFade* fade) { return rt::greater(fade->alpha, 0); });
 }
 
+/// Where the text panel, the AI's face and the answers stand, in the interface's pixels.
+bool onDialogueBand(const State& state, Vec point) {
+  return Rect::between({1.0 * State::guiTL, 1.0 * State::guiTL}, {1.0 * state.guiTR, State::guiBM + 1.0})
+      .contains(point);
+}
+
+bool somethingInReach(Game& game) {
+  return std::ranges::any_of(game.world.all<Interactable>(), &Interactable::onMe);
+}
+
 bool hintsOffered(Game& game) {
   const State& state = game.state;
   if (state.aiStatus != AiStatus::available || state.hideAI || state.hidePlayer || state.titleScreen)
@@ -133,10 +146,12 @@ void objPlayer::placeAt(Vec point) {
   stopPath();
   position = previous = point;
   stride = {};
+  steered_ = false;
 }
 
 void objPlayer::roomStart() {
   stopPath();
+  steered_ = false;
   visible = !state.hidePlayer;
   faceArrival();
   show(Pose::idle, usualRate);
@@ -163,6 +178,7 @@ void objPlayer::step() {
   if (state.scanning == Scan::complete) {
     show(Pose::scanning, 0);
   } else if (state.cc_control()) {
+    steered_ = false;
     show(Pose::idle, usualRate);
     state.playerState = PlayerState::idle;
   } else if (state.scanning == Scan::running) {
@@ -241,7 +257,24 @@ void objPlayer::walk() {
   const Steering wish = steering();
   stride = wish.direction * walkingSpeed();
   if (wish.scanHeld && state.scanPressed == ScanRequest::none) state.scanPressed = ScanRequest::mayStart;
-  if (stride == Vec{}) return stand();
+  const bool inReach = somethingInReach(game);
+  if (stride == Vec{}) {
+    if (std::exchange(steered_, false)) settleBack(inReach);
+    return stand();
+  }
+  if (!std::exchange(steered_, true)) {
+    clearOfStart_ = false;
+    lastInReach_.reset();
+    outOfReach_.clear();
+  }
+  // What the walk set out from is being left, not passed.
+  if (!inReach) clearOfStart_ = true;
+  if (inReach && clearOfStart_) {
+    lastInReach_ = position;
+    outOfReach_.clear();
+  } else if (lastInReach_) {
+    outOfReach_.push_back(position);
+  }
 
   moveCount_ = std::min(moveCount_ + 1, framesToGetGoing);
   if (scanInputHeld())
@@ -251,6 +284,14 @@ void objPlayer::walk() {
   position = Ground(game).step(position, stride);
   if (position == previous) return stand();
   show(Pose::walking, wish.animationRate);
+}
+
+void objPlayer::settleBack(bool inReach) {
+  if (inReach || !lastInReach_ || std::ssize(outOfReach_) > framesToSettleBack) return;
+  // The way that the feet came, since a slide may have turned a corner.
+  std::vector<Vec> back(outOfReach_.rbegin(), outOfReach_.rend());
+  back.push_back(*lastInReach_);
+  followPath(std::move(back), walkingSpeed());
 }
 
 void objPlayer::stand() {
@@ -282,16 +323,19 @@ void objPlayer::dropScanRequest() {
 
 void objPlayer::requestTapWalk() {
   const rt::Pointer& pointer = game.input.pointer();
+  if (state.textBox != TextBox::none) textJustClosed_.arm(textLingers);
   const auto* controller = world.find<objCTRL>();
   const bool free = !state.cc_control() && state.scanning == Scan::none && !state.hidePlayer &&
                     !state.guiOn && controller && controller->pauseCooldownTimer == 0;
   if (!pointer.primary().pressed || !free || !game.pathGrid || pointerOnTapButton(game)) return;
-  // While a text is up, a tap anywhere turns its page; it is not also a walk.
+  // While a text is up, a tap anywhere turns its page; it is not also a walk. Nor is one more tap on its
+  // panel just after it has gone, as a reader taps on in the same rhythm.
   if (state.tapTaken || state.textBox != TextBox::none || roomHidden(game)) return;
+  if (textJustClosed_.running() && onDialogueBand(state, pointer.position)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
   std::optional<TapWalk> way =
-      PathFindBestTapTarget(*game.pathGrid, position, world.toRoom(pointer.position));
+      PathFindBestTapTarget(*game.pathGrid, Ground(game), position, world.toRoom(pointer.position));
   if (!way) return stopPath();
   CreateTapFeedback(game, way->target());
   placeAt(way->start);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "game/core/game.h"
 
 namespace vq {
@@ -43,6 +46,9 @@ class objPlayer : public Object {
   double walkingSpeed() const;
   void countPointerHold();
   void walk();
+  /// A walk by keys or stick that ran a step or two past something in reach, on its way through, goes back
+  /// to it when it ends: a short press at a small thing is not lost past it.
+  void settleBack(bool inReach);
   void stand();
   void holdScanStance();
   void dropScanRequest();
@@ -51,7 +57,13 @@ class objPlayer : public Object {
   void show(Pose pose, double ratePerTick);
 
   Pose pose_ = Pose::idle;
+  /// Runs for a moment after a text has gone: a tap where its panel stood was one more tap at its pages.
+  Timer textJustClosed_{this};
   int moveCount_ = 0;
+  bool steered_ = false;            ///< A walk by keys or stick is under way.
+  bool clearOfStart_ = false;       ///< Out of reach of anything, since this walk began.
+  std::optional<Vec> lastInReach_;  ///< Since then.
+  std::vector<Vec> outOfReach_;     ///< The steps since then.
   int mouseHoldFrames_ = 0;
 };
 

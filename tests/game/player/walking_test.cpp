@@ -1,4 +1,5 @@
 #include "game/core/fade.h"
+#include "game/dialogue/scan_item.h"
 #include "game/dialogue/talker.h"
 #include "game/player/floor.h"
 #include "play.h"
@@ -63,6 +64,40 @@ TEST_F(Walking, HeldIntoAWallBesideAnOpeningThatTheFeetHalfCoverTheyStepIntoIt) 
   EXPECT_EQ(player().position, (Vec{80, 98})) << "well aside, the platform stops them";
 }
 
+TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
+  content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
+  static constexpr Rect plug{130, 90, 12, 20};
+  static constexpr Rect shelf{96, 90, 8, 20};  // in reach from the start
+  const auto inReach = [this] { return state().labelOn; };
+  struct Case {
+    const char* what;
+    Vec from;
+    int frames;
+    bool endsInReach;
+  };
+  const Case cases[] = {
+      {"run a few steps past it", {80, 100}, 37, true},
+      {"run a few steps past it from the next thing", start, 27, true},
+      {"walked on well past it", start, 40, false},
+      {"stepping away from it", {136, 100}, 8, false},
+  };
+  for (const Case& trial : cases) {
+    begin([](RoomSetup& room) {
+      scanItem(room, plug, {.globSet = "com_tarp1"_key, .table = TextName{"plug"}});
+      scanItem(room, shelf, {.globSet = "com_book1"_key, .table = TextName{"plug"}});
+    });
+    player().placeAt(trial.from);
+    run(4_frames);
+    hold(rt::Key::right);
+    run(Frames{trial.frames});
+    hold(rt::Key::right, false);
+    ASSERT_FALSE(inReach()) << trial.what << ": the press ends out of reach";
+    run(20_frames);
+    EXPECT_EQ(inReach(), trial.endsInReach) << trial.what;
+    EXPECT_FALSE(player().onPath()) << trial.what;
+  }
+}
+
 TEST_F(Walking, TheStickHasADeadZoneOnEachAxis) {
   begin();
   host.input.feed(rt::PadNotice{0, true});
@@ -125,9 +160,17 @@ TEST_F(Walking, ATapLeadsRoundBlocksOrAsNearAsItCan) {
 
   tap({136, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{142, 102}));
+  EXPECT_EQ(player().position, (Vec{140, 102})) << "right up against the wall, not at the middle of a cell";
   run();
   EXPECT_EQ(state().playerState, PlayerState::idle);
+}
+
+TEST_F(Walking, ATapOnTheFaceOfSomethingLeadsToTheFloorInFrontOfIt) {
+  static constexpr Rect counter{100, 60, 80, 30};
+  begin([](RoomSetup& room) { room.place<objBlock>(counter); });
+  tap({140, 64});  // nearer the strip behind it than the floor in front
+  arrive();
+  EXPECT_EQ(player().position, (Vec{140, 90}));
 }
 
 TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
@@ -136,7 +179,7 @@ TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
   EXPECT_FALSE(player().onPath());
   tap({150, 102});
   arrive();
-  EXPECT_EQ(player().position, (Vec{118, 102}));
+  EXPECT_EQ(player().position, (Vec{119.75, 102}));
 }
 
 TEST_F(Walking, ATapWalkEndsAtAKeyOrWhenControlIsTaken) {
@@ -176,6 +219,29 @@ TEST_F(Walking, ATapThatTurnsAPageWalksNowhere) {
     EXPECT_TRUE(player().onPath()) << "the next tap walks";
     arrive();
   }
+}
+
+TEST_F(Walking, OneMoreTapOnTheTextPanelJustAfterItsLastPageWalksNowhere) {
+  content.texts.parse(Language::english, "[aside]\npages = [\"Mind the stairs.\"]\n", "fixture");
+  static constexpr Vec onPanel{900, 180};  // where the words stood, above floor that can be reached
+  begin();
+  Talker& talker = game().spawn<Talker>();
+  talker.globSet = "com_tarp1"_key;
+  talker.table = TextName{"aside"};
+  talker.stopPlayer = true;
+  talker.diag_textbox();
+  run(40_ticks);
+  click(onPanel);
+  ASSERT_GE(runUntil([this] { return state().textBox == TextBox::none; }, 30_ticks), 0);
+  click(onPanel);
+  EXPECT_FALSE(player().onPath()) << "the tap after the last page walks";
+  tap({300, 100});
+  EXPECT_TRUE(player().onPath()) << "a tap on the room itself walks at once";
+  arrive();
+
+  run(30_ticks);
+  click(onPanel);
+  EXPECT_TRUE(player().onPath()) << "once the text has long gone, a tap there walks";
 }
 
 TEST_F(Walking, ATapWhileAFadeStillHidesTheRoomWalksNowhere) {

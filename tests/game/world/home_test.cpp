@@ -147,6 +147,35 @@ TEST_F(Home, TheFirstDayLeadsFromBedToShuttleToDateAndBackToBed) {
     EXPECT_TRUE(progress().done(talk)) << talk.name();
 }
 
+TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
+  begin(1, waking, mosaic("colAhub"_room));
+  go("txt_clb_dr_ai"_txt, "aiRoom"_room);
+  const Rect console = game().world.plan().spots.at("core");
+  const Rect view = game().world.camera.view();
+  const double belowPanel = view.y + (State::guiBM + 1.0) / State::uuDif;
+  EXPECT_LE(belowPanel, console.y) << "the console stands behind the text panel, or above the view";
+  EXPECT_LE(console.bottom(), view.bottom());
+}
+
+TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead) {
+  static constexpr double consoleMiddle = 167;
+  begin(2, morning, {"aiRoom"_room, {160, 300}});
+  hold(rt::Key::up);
+  ASSERT_GE(runUntil([this] { return state().labelOn; }, 300_frames), 0);
+  hold(rt::Key::up, false);
+  const rt::Instance& player = *game().player.get();
+  const double head = player.position.y - game().host.catalog[player.sprite].origin.y * player.scale.y;
+  EXPECT_GT(head, consoleMiddle) << "the player hides the console that they have come to use";
+}
+
+TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
+  begin(2, morning, {"colAHallE"_room, {256, 160}});
+  click(game().world.toCanvas({151, 93}));  // a shirt on the line
+  ASSERT_TRUE(game().player->onPath());
+  ASSERT_GE(runUntil([this] { return !game().player->onPath(); }, 600_frames), 0);
+  EXPECT_GE(game().player->position.y, 134) << "the player stands on the counter, behind the laundry";
+}
+
 TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
   blank("cut_day05_afterCheck02"_room);
   begin(stormDay, waking, bedside);
