@@ -163,5 +163,17 @@ TEST_F(HabitatDome, TheFoodProcessorSpeaksOfColonyBOnlyOnceTheHousingHasBeenSync
   }
 }
 
+TEST_F(HabitatDome, TheBoardGamePutsDavasCodeTogetherOnlyOnceZizadesNotesAreRead) {
+  for (const bool notesRead : {false, true}) {
+    progress().set("agr3_zeduGame"_key, 0);
+    progress().set("agr3_zizadeNotes02"_key, notesRead ? 1 : 0);
+    standIn({"agro303"_room, "to-hall"});
+    const Pages first = scan("agr3_zeduGame"_key);
+    EXPECT_EQ(first, notesRead ? text("obj_agr3_zeduGame"_txt, {{1, 0}, {1, 1}, {1, 2}})
+                               : text("obj_agr3_zeduGame"_txt, {{1, 0}, {1, 1}}));
+    EXPECT_EQ(joined(first).find(game().passcodes.agPass02a) != std::string::npos, notesRead);
+  }
+}
+
 }  // namespace
 }  // namespace vq::test
