@@ -168,6 +168,21 @@ TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead)
   EXPECT_GT(head, consoleMiddle) << "the player hides the console that they have come to use";
 }
 
+TEST_F(Home, UpAndRightHeldFromBesideTheShrineLeadToTheQuartersDoor) {
+  for (const Vec from : {Vec{380, 170}, Vec{400, 195}}) {
+    begin(1, morning, {"colAhub"_room, from});
+    hold(rt::Key::up);
+    hold(rt::Key::right);
+    run(120_frames);
+    hold(rt::Key::up, false);
+    hold(rt::Key::right, false);
+    const Interactable* door = find("txt_clb_dr_qtr"_txt);
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->onMe()) << "from " << from.x << ", " << from.y << " the feet stop at "
+                              << game().player->position.x << ", " << game().player->position.y;
+  }
+}
+
 TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
   begin(2, morning, {"colAHallE"_room, {256, 160}});
   click(game().world.toCanvas({151, 93}));  // a shirt on the line
