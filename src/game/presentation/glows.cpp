@@ -86,7 +86,7 @@ void objLightColAintro::create() {
 
 void objGoalLight::step() {
   glow = progress.done(goal_)
-             ? Glow{.size = {32, 32}, .a1 = 0.85, .colourTint = Tint::teal}
+             ? Glow{.size = {32, 32}, .a1 = 0.85, .colourTint = lit_}
              : Glow{.size = {16, 16}, .a1 = 0.85, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}};
   objLightSm::step();
 }

@@ -70,15 +70,17 @@ class objLightColAintro : public objLightSm {
   void create() override;
 };
 
-/// A lamp that pulses until its key is done.
+/// A lamp that pulses until its key is done, and then shines steady in `lit`.
 class objGoalLight : public objLightSm {
  public:
-  objGoalLight(Game& owner, Key goal) : objLightSm(owner), goal_(goal) {}
+  objGoalLight(Game& owner, Key goal, rt::Colour lit = Tint::teal)
+      : objLightSm(owner), goal_(goal), lit_(lit) {}
 
   void step() override;
 
  private:
   Key goal_;
+  rt::Colour lit_;
 };
 
 /// Shines while a broken lamp is lit.

@@ -41,7 +41,7 @@ void landingGround(RoomSetup& room) {
 void reception(RoomSetup& room) {
   lockExit(room, "way-out", {Way::front, {"colB2start"_room, {206, 166}}, "txt_clb2_drRecE"_txt},
            {.triggerLock = "clb2_trDone2"_key, .lockLabel = LockLabel::plain, .pg1 = notYet(room)});
-  openExit(room, "east-door", {Way::right, {"colB2hallR"_room, {64, 216}}, "txt_clb2_drE"_txt});
+  openExit(room, "east-door", {Way::right, {"colB2hallR"_room, {90, 214}}, "txt_clb2_drE"_txt});
   lockExit(room, "west-door", {Way::left, {"colB2hallL"_room, {264, 216}}, "txt_clb2_drW"_txt},
            {.toUnlockMe = "clb2_cutRecepSwitch"_key, .pg1 = "txt_clb2_lck2"_txt});
   // Nothing sets the key that would open it: a trolley is wedged through the door from the far side.
@@ -71,8 +71,10 @@ void reception(RoomSetup& room) {
 
   for (const char* pool : {"pool-1", "pool-2", "pool-3"}) batteryLamp(room, pool, Lamp::emergency, {64, 32});
   if (!released) batteryLamp(room, "screen-glow", Tint::teal, {40, 24}, 0.4);
-  batteryLamp(room, "seal-lamp", room.done("clb2_cutRecepSwitch"_key) ? Lamp::emergency : Lamp::locked,
-              {32, 24}, 0.55);
+  // The seal's lamp over the west door: red while the wing is shut, and the open colour once lifted.
+  const bool unsealed = room.done("clb2_cutRecepSwitch"_key);
+  room.place<Scenery>("seal-lamp", unsealed ? "sprAccessLightG"_spr : "sprAccessLightR"_spr).noDepth = true;
+  batteryLamp(room, "seal-lamp", unsealed ? Lamp::emergency : Lamp::locked, {32, 24}, 0.55);
   room.add<objGUIshadow>(indoorShadow);
   wardSound(room);
 }

@@ -144,11 +144,13 @@ void theatre(RoomSetup& room) {
     talk.pages({0});
     if (talk.done("clb2_xuBody"_key)) talk.pages({1});
   }).keepAbove = gurney;
+  // Left on the lower shelf of the instrument trolley, in front of its frame.
   item(room, "card",
        {.globSet = "clb2_dataCard01"_key,
         .sprite = "sprColB2dataCard01"_spr,
         .takeMe = true,
-        .animated = true});
+        .animated = true})
+      .keepAbove = cart;
 
   mainsLamp(room, "great-lamp", Lamp::strip, {96, 48}, 0.45);
   batteryLamp(room, "exit-lamp", Lamp::emergency);
@@ -158,7 +160,7 @@ void theatre(RoomSetup& room) {
 
 void intensiveCare(RoomSetup& room) {
   openExit(room, "door", {Way::left, {"colB2hallTop"_room, "icu-door"}, "txt_clb2_drN"_txt});
-  glinting(room, "box", supplies("clb2_meds03"_key, "sprColB2redBox"_spr));
+  glinting(room, "box", supplies("clb2_meds03"_key, "sprColB2redBoxLow"_spr));
   body(room, "obaseki", "clb2_obasekiBody"_key, "sprColB2obasekiBody"_spr, {});
   body(room, "darius", "clb2_dariusBody"_key, "sprColB2dariusBody"_spr, [](Talk& talk) {
     talk.pages({0, 1, 2, talk.done("clb2_obasekiBody"_key) ? 3 : 4});

@@ -30,6 +30,8 @@ constexpr int outdoorShadow = 6;
 constexpr int indoorShadow = 1;
 constexpr Colour beaconRed{242, 70, 70};
 constexpr Colour hazardRed{230, 60, 40};
+/// What station 1's lamp shows once the transformer is running.
+constexpr Colour transformerHappy{96, 214, 88};
 
 /// A part lying out in the open: once it has been found there is nothing left where it lay.
 ScanSettings lyingPart(Key key, Sprite sprite) {
@@ -225,7 +227,7 @@ void transformerFloor(RoomSetup& room) {
   ladderUp(room, {"commsB4F"_room, {128, 132}}, "obj_com2_dr4Fu"_txt);
   ladderDown(room, {"commsB2F"_room, {196, 115}}, "obj_com2_dr2Fd"_txt);
   powerControl(room, "com2_comControl1"_key, "sprCom2control01"_spr, "sprCom2control01_on"_spr);
-  room.place<objGoalLight>("indicator", "com2_comControl1"_key).depth = depths::liftedGlow;
+  room.place<objGoalLight>("indicator", "com2_comControl1"_key, transformerHappy).depth = depths::liftedGlow;
   workLamp(room, "lamp-1");
   workLamp(room, "lamp-2");
 }

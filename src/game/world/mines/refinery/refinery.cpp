@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/depths.h"
+#include "game/core/scenery.h"
 #include "game/dialogue/item.h"
 #include "game/dialogue/named_talks.h"
 #include "game/dialogue/scan_item.h"
@@ -73,7 +74,7 @@ void processor(RoomSetup& room, Where where, Key key, Sprite sprite, Script firs
 void yard(RoomSetup& room) {
   room.add<objSoundStop>().stop("sndCavesAmbientSfx2"_snd);
   landing(room, {.intro = {.globSet = "cav2_tr1"_key},
-                 .wayIn = Doorway{Way::back, {"caves2entrance"_room, {144, 136}}, "txt_cav2_dr0"_txt},
+                 .wayIn = Doorway{Way::back, {"caves2entrance"_room, {320, 136}}, "txt_cav2_dr0"_txt},
                  .closing = TriggerSettings{.globSet = "cav2_tr10"_key}})
       .theme("sndBGMcaves2"_snd);
   room.add<objGUIshadow>(yardShadow);
@@ -122,6 +123,7 @@ void processingCorridor(RoomSetup& room) {
   room.add<objCTRLSteam>();
   room.show("steam-warnings", steam);
   room.show("separation-clear", !steam);
+  room.show("treatment-clear", room.done("cav2_process02"_key));
   glow(room, "lamp-1", sodiumLamp);
   glow(room, "lamp-2", steam ? failingLamp : sodiumLamp);
   glow(room, "lamp-3", sodiumLamp);
@@ -210,6 +212,24 @@ void maintenanceCorridor(RoomSetup& room) {
   glow(room, "door-lamp", {.size = {16, 16}, .a1 = 0.6, .colourTint = freed ? Tint::teal : Tint::pink});
 }
 
+/// The manifold's cable where it lies on the floor between Bill's lap and the manifold: to its loose end
+/// while it is out, and up into the socket as soon as it is plugged in.
+class objCav2cable : public Scenery {
+ public:
+  explicit objCav2cable(Game& owner) : Scenery(owner, "sprCav2cableLoose"_spr) {
+    noDepth = true;
+    depth = depths::groundSplash;
+  }
+
+  void create() override { check(); }
+  void beginStep() override { check(); }
+
+ private:
+  void check() {
+    if (progress.done("cav2_steamCable"_key)) sprite = "sprCav2cablePlugged"_spr;
+  }
+};
+
 void maintenanceControl(RoomSetup& room) {
   indoors(room).loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.5});
   openExit(room, "way-out", {Way::front, {"caves22F02"_room, "maintenance"}, "txt_cav2_dr5"_txt});
@@ -220,6 +240,7 @@ void maintenanceControl(RoomSetup& room) {
             .animateMe = true,
             .useSound = "sndConduitConnect"_snd,
             .table = "obj_cav2_steamCable"_txt});
+  room.place<objCav2cable>("cable");
   glinting(room, "bill",
            {.globSet = "cav2_billBody"_key, .sprite = "sprCav2billBody"_spr, .find = Find::bodyItem});
   room.add<objCTRLSteam>();
