@@ -155,6 +155,8 @@ TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
   const double belowPanel = view.y + (State::guiBM + 1.0) / State::uuDif;
   EXPECT_LE(belowPanel, console.y) << "the console stands behind the text panel, or above the view";
   EXPECT_LE(console.bottom(), view.bottom());
+  run(10_frames);
+  EXPECT_TRUE(state().labelOn) << "the player comes in beside the console but out of its reach";
 }
 
 TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead) {
