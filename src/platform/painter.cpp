@@ -130,11 +130,6 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   readsBeforeWriting_ = false;
   madeAhead_ = 0;
   written_.clear();
-  // Every picture that the frame names is decoded at once, side by side, and those that are named but
-  // not seen are ready by the time that they are.
-  for (const auto* pass : {&picture.world, &picture.overlay})
-    for (const rt::DrawCommand& command : *pass) ready(command);
-
   const rt::Surface world = picture.worldSurface();
   const Rect canvas = areaOf(picture.canvas).moved(picture.overlayOffset * -1);
   const std::optional<std::size_t> overlayCover = cover(picture.overlay, canvas);
@@ -144,16 +139,30 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
                                      const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
                                      return surface && surface->surface.id == world.id;
                                    });
-  aimAt(targetOf(world, picture.view.corner()));
-  batch_.clear(1);
-  runPass(picture.world, worldSeen
-                             ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
-                             : picture.world.size());
+  const std::size_t worldShown =
+      worldSeen ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
+                : picture.world.size();
 
+  // Every picture that the frame names is decoded at once, side by side, and those that are named but
+  // not seen are ready by the time that they are. What the frame shows goes first, the largest first, so
+  // that it waits for no picture that it hides.
+  startDecoding({{&picture.world, worldShown}, {&picture.overlay, overlayCover.value_or(0)}});
+  for (const auto* pass : {&picture.world, &picture.overlay})
+    for (const rt::DrawCommand& command : *pass) ready(command);
   Rect viewport = rt::letterbox(picture.canvas, screen);
   viewport.y = screen.height - viewport.bottom();
-  aimAt({0, viewport, areaOf(picture.canvas)});
   const bool presented = picture.presentWorld && worldSeen;
+  const std::vector<rt::SpriteCommand> laidOnWorld = presented && !overlayCover
+                                                         ? onWorldTexels(picture, viewport, canvas)
+                                                         : std::vector<rt::SpriteCommand>{};
+
+  aimAt(targetOf(world, picture.view.corner()));
+  batch_.clear(1);
+  runPass(picture.world, worldShown);
+  for (const rt::SpriteCommand& command : laidOnWorld)
+    if (!leavesNoMark(command)) draw(command);
+
+  aimAt({0, viewport, areaOf(picture.canvas)});
   const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
   // The world picture replaces all that lies under it, which may be the whole window.
   if (!presented || viewport != areaOf(screen) || worldQuad[0] != Vec{} ||
@@ -163,7 +172,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
     addQuad({textured_, *contentOf(world), sampler(false), Mix::replace}, worldQuad, wholeTexture,
             tintOf({}));
   target_.shown = canvas;
-  runPass(picture.overlay, overlayCover.value_or(0));
+  runPass(picture.overlay, overlayCover.value_or(laidOnWorld.size()));
   textures_.endFrame();
   // A frame that reads a surface before drawing into it would not come out the same when drawn again,
   // and the name of a texture that is new may be one that the last frame drew with.
@@ -203,6 +212,69 @@ std::optional<std::size_t> Painter::cover(const std::vector<rt::DrawCommand>& co
       first = index;
   }
   return first;
+}
+
+std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture, Rect viewport,
+                                                      Rect canvas) {
+  std::vector<rt::SpriteCommand> laid;
+  const rt::Surface world = picture.worldSurface();
+  const auto readsWorld = [&](const rt::DrawCommand& command) {
+    const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
+    return surface && surface->surface.id == world.id;
+  };
+  if (std::ranges::any_of(picture.overlay, readsWorld)) return laid;
+  const auto whole = [](double value) { return rt::equal(value, std::round(value)); };
+  const Target before = target_;
+  target_ = {0, viewport, areaOf(picture.canvas)};
+  const Quad worldQuad = snapped(rt::letterbox(world.size, picture.canvas));
+  // The window's pixels that each texel of the world picture fills, across and down.
+  const double texel = (worldQuad[2].x - worldQuad[0].x) / world.size.width;
+  const bool even =
+      texel >= 1 && whole(texel) && rt::equal(worldQuad[2].y - worldQuad[0].y, texel * world.size.height);
+  target_.shown = canvas;
+  for (const rt::DrawCommand& command : picture.overlay) {
+    const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+    if (!even || !sprite || sprite->angle != 0 || !(sprite->scale.x > 0 && sprite->scale.y > 0)) break;
+    const rt::SpriteInfo& info = catalog_[sprite->sprite];
+    const Vec from = sprite->position - Vec{info.origin.x * sprite->scale.x, info.origin.y * sprite->scale.y};
+    const Quad quad =
+        snapped(from, from + Vec{info.size.width * sprite->scale.x, info.size.height * sprite->scale.y});
+    const Vec offset = (quad[0] - worldQuad[0]) * (1 / texel);
+    // Past the world picture's edge it would be cut off.
+    const bool inside = !rt::less(quad[0].x, worldQuad[0].x) && !rt::less(quad[0].y, worldQuad[0].y) &&
+                        !rt::greater(quad[2].x, worldQuad[2].x) && !rt::greater(quad[2].y, worldQuad[2].y);
+    if (!inside || !rt::equal(quad[2].x - quad[0].x, texel * info.size.width) ||
+        !rt::equal(quad[2].y - quad[0].y, texel * info.size.height) || !whole(offset.x) || !whole(offset.y))
+      break;
+    rt::SpriteCommand onWorld = *sprite;
+    onWorld.scale = {1, 1};
+    onWorld.position = picture.view.corner() + Vec{std::round(offset.x), std::round(offset.y)} +
+                       Vec{info.origin.x, info.origin.y};
+    laid.push_back(onWorld);
+  }
+  target_ = before;
+  return laid;
+}
+
+void Painter::startDecoding(
+    std::initializer_list<std::pair<const std::vector<rt::DrawCommand>*, std::size_t>> passes) {
+  std::vector<const rt::SpriteInfo*> shown;
+  for (const auto& [commands, firstShown] : passes) {
+    bool intoSurface = false;
+    for (std::size_t index = 0; index < commands->size(); ++index) {
+      const rt::DrawCommand& command = (*commands)[index];
+      if (const auto* target = std::get_if<rt::TargetCommand>(&command))
+        intoSurface = target->surface.has_value();
+      const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+      if (sprite && (index >= firstShown || intoSurface) && !leavesNoMark(command) &&
+          !textures_.has(catalog_[sprite->sprite]))
+        shown.push_back(&catalog_[sprite->sprite]);
+    }
+  }
+  std::ranges::stable_sort(shown, std::greater{}, [](const rt::SpriteInfo* sprite) {
+    return static_cast<std::size_t>(sprite->size.width * sprite->size.height * sprite->frames);
+  });
+  for (const rt::SpriteInfo* sprite : shown) textures_.sheet(*sprite);
 }
 
 void Painter::ready(const rt::DrawCommand& command) {

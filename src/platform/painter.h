@@ -47,6 +47,15 @@ class Painter {
   /// The last command that covers the whole of the pass's own picture, if any does. Nothing before it
   /// can be seen there.
   static std::optional<std::size_t> cover(const std::vector<rt::DrawCommand>& commands, rt::Rect shown);
+  /// The sprites at the start of the overlay that fall on whole texels of the world picture, as it is shown
+  /// at a whole number of pixels to the texel, moved into it: drawn there, they come out the same, and
+  /// cost a fraction of the window's pixels. `viewport` and `canvas` are the overlay's.
+  std::vector<rt::SpriteCommand> onWorldTexels(const rt::Picture& picture, rt::Rect viewport,
+                                               rt::Rect canvas);
+  /// Starts decoding the pictures that are new and will be drawn, the largest first: of each pass, those
+  /// from its first shown command on, and all those drawn into a surface.
+  void startDecoding(
+      std::initializer_list<std::pair<const std::vector<rt::DrawCommand>*, std::size_t>> passes);
   /// Starts decoding the pictures that a command will need, and makes those that are decoded by now into
   /// textures, a few a frame, whether or not this frame shows them: so the frame that first shows a
   /// picture named ahead with no opacity, or hidden under a cover, only draws it.

@@ -75,6 +75,8 @@ class TextureCache {
 
   /// Starts decoding its picture, if that has not begun.
   Sheet& sheet(const rt::SpriteInfo& sprite);
+  /// Whether its sheet is made, and its picture decoding or decoded.
+  bool has(const rt::SpriteInfo& sprite) const { return sheets_.contains(&sprite); }
   /// The same for the sheet of a font. As the words of every room need it, it stays through a flush and
   /// over the budget: decoded again, it would hold up the first frame that shows text.
   Sheet& fontSheet(const rt::SpriteInfo& sprite);

@@ -22,6 +22,13 @@ using testing::ThrowsMessage;
 
 constexpr Colour red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, ground{100, 150, 200};
 
+template <typename Work>
+std::chrono::duration<double> timeOf(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - start;
+}
+
 MATCHER_P(Is, wanted, "") {
   *result_listener << +arg.red << " " << +arg.green << " " << +arg.blue;
   return std::abs(arg.red - wanted.red) <= 2 && std::abs(arg.green - wanted.green) <= 2 &&
@@ -152,6 +159,47 @@ TEST_F(Rendering, LetterboxesTheCanvasAndShakesOnlyTheOverlay) {
   EXPECT_THAT(image.at(4, 7), Is(green));
   for (const int x : {3, 12})
     for (const int y : {0, 7}) EXPECT_THAT(image.at(x, y), Is(rt::black));
+}
+
+TEST_F(Rendering, LaysAnOverlayPictureOnTheWorldOnlyWhereItComesOutAsOverIt) {
+  Image sheet({2, 1}, {0, 0, 255});
+  sheet.at(0, 0) = {0, 255, 0, 128};
+  const rt::Sprite glass = addSprite("glass", sheet);
+  const struct {
+    rt::Vec view, position, scale, shake;
+    Blend blend;
+    double alpha;
+  } cases[] = {{{4, 2}, {4, 0}, {4, 4}, {}, Blend::normal, 1},
+               {{4, 2}, {4, 0}, {4, 4}, {0, 4}, Blend::add, 0.5},
+               {{4, 2}, {8, 4}, {4, 4}, {}, Blend::multiply, 1},
+               {{4, 2}, {4, 0}, {4, 4}, {0, 2}, Blend::normal, 1},
+               {{4, 2}, {2, 0}, {4, 4}, {}, Blend::normal, 0.5},
+               {{4, 2}, {4, 0}, {2, 2}, {}, Blend::normal, 1},
+               {{5, 2}, {3.2, 0}, {3.2, 3.2}, {}, Blend::normal, 1},
+               {{4, 1}, {4, 6}, {4, 4}, {}, Blend::normal, 1}};
+  for (const auto& [view, position, scale, shake, blend, alpha] : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << position.x << "," << position.y << " scaled " << scale.x
+                                    << " shaken " << shake.y);
+    const auto drawn = [&](bool afterAnother) {
+      picture = {.view = {0, 0, view.x, view.y}, .canvas = {16, 8}, .overlayOffset = shake};
+      draw.beginWorld();
+      draw.blend = Blend::normal;
+      draw.alpha = 1;
+      fill(picture.view, ground);
+      fill({1, 0, 1, 1}, red);
+      draw.beginOverlay();
+      // Something that leaves no mark before it keeps it where it was drawn.
+      if (afterAnother) fill({0, 0, 1, 1}, rt::black);
+      if (afterAnother) std::get<rt::RectCommand>(picture.overlay.back()).paint.alpha = 0;
+      draw.blend = blend;
+      draw.alpha = alpha;
+      draw.sprite(glass, position, {.scale = scale});
+      return shot();
+    };
+    const Image laid = drawn(false);
+    EXPECT_TRUE(laid.pixels == drawn(true).pixels);
+    EXPECT_FALSE(laid.pixels == (picture.overlay.clear(), shot().pixels)) << "the picture is drawn";
+  }
 }
 
 TEST_F(Rendering, ShadesAnEllipseFromItsCentreAndDrawsLines) {
@@ -291,6 +339,27 @@ TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
   draw.beginWorld();
   draw.sprite(catalog.findSprite("hidden"), {});
   EXPECT_THAT(shot().at(0, 0), Is(blue));
+}
+
+TEST_F(Rendering, DecodesWhatAFrameShowsBeforeWhatItsCoverHides) {
+  rt::Random random(7);
+  Image noise({1000, 1000});
+  for (Pixel& pixel : noise.pixels) pixel = {static_cast<std::uint8_t>(random.whole(0, 255)), 0, 0, 255};
+  noise.save(assets / "noise.png");
+  const auto decoding = [&] { return timeOf([&] { PackedImage{assets / "noise.png"}; }); };
+  const auto once = std::min(decoding(), decoding());
+  // Enough to keep every one of the loader's threads busy for several pictures.
+  for (int each = 0; each < 12; ++each) {
+    const std::string name = "hidden" + std::to_string(each);
+    draw.sprite(catalog.add(rt::SpriteInfo{name, "noise.png", noise.size, 1, 1}), {});
+  }
+  draw.beginOverlay();
+  fill({-1, -1, 18, 10}, red);
+  draw.sprite(addSprite("seen", Image({2, 2}, {0, 255, 0})), {});
+
+  Image image({1, 1});
+  EXPECT_LT(timeOf([&] { image = shot(); }), once) << "the frame waits for no hidden picture";
+  EXPECT_THAT(image.at(0, 0), Is(green));
 }
 
 TEST_F(Rendering, MakesThePicturesNamedForAComingFrameIntoTexturesOnceTheyAreDecoded) {

@@ -8,6 +8,7 @@
 #include "game/dialogue/fixture.h"
 #include "game/dialogue/hint.h"
 #include "game/dialogue/hotspot.h"
+#include "game/dialogue/scan_item.h"
 #include "game/dialogue/text_box.h"
 #include "game/dialogue/trigger.h"
 #include "game/player/exit.h"
@@ -209,8 +210,13 @@ class EveryRoom : public testing::TestWithParam<Room> {
   /// as a player walks up from wherever they were and stops at the first touch.
   static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
+    if (!thing.visible || !game.player) return;
+    if (!thing.sprite) {
+      checkFigureInSight(place, footing, mask, thing);
+      return;
+    }
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
-    if (!thing.sprite || !thing.visible || !sorting || !game.player) return;
+    if (!sorting) return;
     const Rect shown = drawnArea(game, thing);
     Vec heart = shown.centre();
     for (const objHotspotGlow* glint : game.world.all<objHotspotGlow>())
@@ -222,6 +228,22 @@ class EveryRoom : public testing::TestWithParam<Room> {
       return thing.depth >= game.player->depth && body.contains(heart);
     });
     thing.depth = wasDepth;
+    if (hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable)
+      place.fault(
+          fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
+                      describe(thing), hiding.meeting, hiding.usable, hiding.first->x, hiding.first->y));
+  }
+
+  /// A body drawn into the room's picture lies behind the player wherever they stand. Its zone is the
+  /// figure down to the floor, and the same share of places may not stand in front of its face, in the
+  /// middle of the zone's upper half.
+  static void checkFigureInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
+    const auto* body = dynamic_cast<const objScanItem*>(&thing);
+    if (!body || body->settings().find != Find::bodyItem) return;
+    const Rect zone = thing.bounds();
+    const Vec heart{zone.x + zone.width / 2, zone.y + zone.height / 4};
+    const Standing hiding =
+        standAround(place.game(), footing, mask, thing, [&](Rect figure) { return figure.contains(heart); });
     if (hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable)
       place.fault(
           fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
