@@ -142,6 +142,15 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
   }
 }
 
+TEST_F(Things, LeavingTheRoomBetweenAScansFlashAndItsTextLeavesNoHoldOnControl) {
+  visit([](RoomSetup& room) { scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain}); });
+  scan();
+  ASSERT_EQ(state().scanning, Scan::complete);
+  visit([](RoomSetup&) {});  // as a return to the title from the pause menu does, before the text comes
+  EXPECT_EQ(state().holds.strays(), "");
+  EXPECT_FALSE(state().cc_control());
+}
+
 TEST_F(Things, OfTwoItemsInReachOneOwnsTheScan) {
   visit([](RoomSetup& room) {
     for (const Key key : {"com_tarp1"_key, "com_book1"_key})
