@@ -146,7 +146,8 @@ TEST_F(Things, LeavingTheRoomBetweenAScansFlashAndItsTextLeavesNoHoldOnControl) 
   visit([](RoomSetup& room) { scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain}); });
   scan();
   ASSERT_EQ(state().scanning, Scan::complete);
-  visit([](RoomSetup&) {});  // as a return to the title from the pause menu does, before the text comes
+  game().goTo(testRoom);  // as a return to the title from the pause menu can, before the text comes
+  run();
   EXPECT_EQ(state().holds.strays(), "");
   EXPECT_FALSE(state().cc_control());
 }
