@@ -71,6 +71,9 @@ void objScanItem::animationEnd() {
 }
 
 void objScanItem::roomEnd() {
+  // Left between the flash and its report, as a return to the title from the pause menu can: no text
+  // will come to take over the hold on control that the flash took.
+  if (flashed_ && state.scanning == Scan::complete) state.holds.release(Hold::text);
   if (running_ || (flashed_ && state.scanning == Scan::complete)) resetMeter();
   game.mixer.stop(settings_.useSound);
   game.mixer.stop(settings_.useSound2);

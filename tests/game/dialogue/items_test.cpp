@@ -142,6 +142,16 @@ TEST_F(Things, AScanCutShortLeavesNothingBehind) {
   }
 }
 
+TEST_F(Things, LeavingTheRoomBetweenAScansFlashAndItsTextLeavesNoHoldOnControl) {
+  visit([](RoomSetup& room) { scanItem(room, here, {.globSet = "com_tarp1"_key, .table = plain}); });
+  scan();
+  ASSERT_EQ(state().scanning, Scan::complete);
+  game().goTo(testRoom);  // as a return to the title from the pause menu can, before the text comes
+  run();
+  EXPECT_EQ(state().holds.strays(), "");
+  EXPECT_FALSE(state().cc_control());
+}
+
 TEST_F(Things, OfTwoItemsInReachOneOwnsTheScan) {
   visit([](RoomSetup& room) {
     for (const Key key : {"com_tarp1"_key, "com_book1"_key})

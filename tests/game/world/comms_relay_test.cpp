@@ -110,6 +110,28 @@ TEST_F(Relay, TheSecondLampAndTheSecondPileOfBooksKnowOfTheFirst) {
   EXPECT_EQ(scan("com_books1"_key).back(), cell("obj_com_books1"_txt, 1, 3));
 }
 
+TEST_F(Relay, APlayerWhoLetsGoOfTheKeysALittleLateAtTheDeskStillSeesTheLaptop) {
+  constexpr Frames lateRelease = 6_frames;  // A tenth of a second.
+  for (const auto& [from, key] :
+       {std::pair{Vec{120, 152}, rt::Key::right}, std::pair{Vec{280, 152}, rt::Key::left}}) {
+    standIn({"commsA2F"_room, from});
+    const Interactable& laptop = thing("com_laptop"_key);
+    hold(key);
+    ASSERT_GE(runUntil([&] { return laptop.onMe(); }, 300_frames), 0);
+    run(lateRelease);
+    hold(key, false);
+    run(20_frames);
+    ASSERT_TRUE(laptop.onMe());
+    // The figure fills the middle half of its frame.
+    const rt::Instance& player = *game().player.get();
+    const rt::SpriteInfo& frame = game().host.catalog[player.sprite];
+    const double half = frame.size.width * player.scale.x / 4;
+    const Rect glint = game().world.plan().spots.at("laptop-glint");
+    EXPECT_FALSE(std::abs(player.position.x - glint.x) < half)
+        << "the player, at " << player.position.x << ", stands in front of the laptop";
+  }
+}
+
 TEST_F(Relay, TheTerminalHumsOnceItsPanelIsSwitchedOn) {
   standIn({"commsA5right"_room, "way-out"});
   approach("com_secPanel1"_key);

@@ -155,6 +155,8 @@ TEST_F(Home, InFromTheHubTheCoreShowsItsConsoleBelowTheTextPanel) {
   const double belowPanel = view.y + (State::guiBM + 1.0) / State::uuDif;
   EXPECT_LE(belowPanel, console.y) << "the console stands behind the text panel, or above the view";
   EXPECT_LE(console.bottom(), view.bottom());
+  run(10_frames);
+  EXPECT_TRUE(state().labelOn) << "the player comes in beside the console but out of its reach";
 }
 
 TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead) {
@@ -166,6 +168,21 @@ TEST_F(Home, WalkingUpToTheCoreThePlayerStopsWhereTheConsoleShowsAboveTheirHead)
   const rt::Instance& player = *game().player.get();
   const double head = player.position.y - game().host.catalog[player.sprite].origin.y * player.scale.y;
   EXPECT_GT(head, consoleMiddle) << "the player hides the console that they have come to use";
+}
+
+TEST_F(Home, UpAndRightHeldFromBesideTheShrineLeadToTheQuartersDoor) {
+  for (const Vec from : {Vec{380, 170}, Vec{400, 195}}) {
+    begin(1, morning, {"colAhub"_room, from});
+    hold(rt::Key::up);
+    hold(rt::Key::right);
+    run(120_frames);
+    hold(rt::Key::up, false);
+    hold(rt::Key::right, false);
+    const Interactable* door = find("txt_clb_dr_qtr"_txt);
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->onMe()) << "from " << from.x << ", " << from.y << " the feet stop at "
+                              << game().player->position.x << ", " << game().player->position.y;
+  }
 }
 
 TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {

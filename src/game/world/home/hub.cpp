@@ -21,7 +21,7 @@ Doorway toCommand(Room hall) { return {Way::front, {hall, {256, 96}}, "txt_clb_d
 
 Doorway toCore(const State& state) {
   const Room core = state.whichAct == lastAct ? "aiRoom_act4"_room : "aiRoom"_room;
-  return {Way::back, {core, {120, 182}}, "txt_clb_dr_ai"_txt};
+  return {Way::back, {core, {128, 182}}, "txt_clb_dr_ai"_txt};
 }
 
 Lock barred(TextName refusal) {
