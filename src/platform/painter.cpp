@@ -80,6 +80,12 @@ bool hidesAll(const rt::RectCommand& rect, Rect shown) {
          area.y <= shown.y && area.right() >= shown.right() && area.bottom() >= shown.bottom();
 }
 
+/// Whether the command draws that surface's picture, reading it.
+bool drawsSurface(const rt::DrawCommand& command, const rt::Surface& surface) {
+  const auto* drawn = std::get_if<rt::SurfaceCommand>(&command);
+  return drawn && drawn->surface.id == surface.id;
+}
+
 }  // namespace
 
 Vec Painter::Target::toPixels(Vec point) const {
@@ -134,11 +140,9 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   const Rect canvas = areaOf(picture.canvas).moved(picture.overlayOffset * -1);
   const std::optional<std::size_t> overlayCover = cover(picture.overlay, canvas);
   const bool worldSeen =
-      !overlayCover || std::any_of(picture.overlay.begin() + static_cast<std::ptrdiff_t>(*overlayCover),
-                                   picture.overlay.end(), [&](const rt::DrawCommand& command) {
-                                     const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
-                                     return surface && surface->surface.id == world.id;
-                                   });
+      !overlayCover ||
+      std::any_of(picture.overlay.begin() + static_cast<std::ptrdiff_t>(*overlayCover), picture.overlay.end(),
+                  [&](const rt::DrawCommand& command) { return drawsSurface(command, world); });
   const std::size_t worldShown =
       worldSeen ? cover(picture.world, areaOf(world.size, picture.view.corner())).value_or(0)
                 : picture.world.size();
@@ -218,11 +222,9 @@ std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture
                                                       Rect canvas) {
   std::vector<rt::SpriteCommand> laid;
   const rt::Surface world = picture.worldSurface();
-  const auto readsWorld = [&](const rt::DrawCommand& command) {
-    const auto* surface = std::get_if<rt::SurfaceCommand>(&command);
-    return surface && surface->surface.id == world.id;
-  };
-  if (std::ranges::any_of(picture.overlay, readsWorld)) return laid;
+  if (std::ranges::any_of(picture.overlay,
+                          [&](const rt::DrawCommand& command) { return drawsSurface(command, world); }))
+    return laid;
   const auto whole = [](double value) { return rt::equal(value, std::round(value)); };
   const Target before = target_;
   target_ = {0, viewport, areaOf(picture.canvas)};

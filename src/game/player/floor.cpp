@@ -11,7 +11,6 @@ namespace {
 
 constexpr int startSearchCells = 4;
 constexpr int targetSearchCells = 24;
-constexpr double edgeStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
 
 bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
   const auto apart = [&](double from, double to) {
@@ -65,6 +64,15 @@ Ground::Ground(Game& game) : plan_(&game.world.plan()) {
 bool Ground::blocked(Vec point) const {
   return plan_->blocked(point) ||
          std::ranges::any_of(blocks_, [&](Rect block) { return block.contains(point); });
+}
+
+double Ground::reach(Vec from, Vec to) const {
+  const Vec way = to - from;
+  const double length = std::hypot(way.x, way.y);
+  double reached = 0;
+  for (double along = fineStep; along <= length && !blocked(from + way * (along / length)); along += fineStep)
+    reached = along;
+  return reached;
 }
 
 Vec Ground::step(Vec feet, Vec stride) const {
@@ -131,12 +139,8 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Gro
   // edge, or of a door that stands at it: go on in a straight line as far as the floor goes.
   const Vec last = points->back();
   const Vec way = pressed - last;
-  const double length = std::hypot(way.x, way.y);
-  double reached = 0;
-  for (double along = edgeStep; along <= length && !ground.blocked(last + way * (along / length));
-       along += edgeStep)
-    reached = along;
-  if (reached > 0) points->push_back(last + way * (reached / length));
+  const double reached = ground.reach(last, pressed);
+  if (reached > 0) points->push_back(last + way * (reached / std::hypot(way.x, way.y)));
   return TapWalk{start, std::move(*points)};
 }
 

@@ -64,6 +64,9 @@ class Ground {
   Ground(const rt::PlanInfo& plan, std::vector<Rect> blocks) : plan_(&plan), blocks_(std::move(blocks)) {}
 
   bool blocked(Vec point) const;
+  /// How far the feet can go from one point straight towards another, tried a `fineStep` at a time.
+  double reach(Vec from, Vec to) const;
+  static constexpr double fineStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
   /// One frame of walking by keys or stick. The feet go along x and then along y, each only onto free
   /// ground, so that they slide along a wall on the axis that is free; walking straight into a slant,
   /// they go along it, and into a wall beside an opening that they half cover, they step into it.

@@ -40,10 +40,10 @@ constexpr double walkingTilt = 0.25;
 constexpr double interruptingTilt = 0.3;
 constexpr double briskTilt = 0.75;
 
-constexpr Frames textLingers = 30_ticks;
-constexpr int framesToGetGoing = 6;       ///< A scan input held for longer into a walk starts no scan.
-constexpr int framesToSettleBack = 8;     ///< Past a thing's reach, at most.
-constexpr double settleCheckStep = 0.25;  ///< Along the way back, fine enough for a wall one pixel thick.
+constexpr Frames textLingers =
+    30_ticks;                          ///< After a text has gone, where a tap on its panel is one more at it.
+constexpr int framesToGetGoing = 6;    ///< A scan input held for longer into a walk starts no scan.
+constexpr int framesToSettleBack = 8;  ///< Past a thing's reach, at most.
 constexpr int framesToHoldPointer = 20;
 constexpr double longestScanCount = 150;
 
@@ -305,9 +305,8 @@ void objPlayer::settleBack(bool inReach) {
   from = position;
   for (const Vec to : back) {
     const Vec way = to - from;
-    const double length = std::hypot(way.x, way.y);
-    for (double along = 0; along < length; along += settleCheckStep)
-      if (ground.blocked(from + way * (along / length))) return;
+    if (ground.blocked(to) || rt::less(ground.reach(from, to), std::hypot(way.x, way.y) - Ground::fineStep))
+      return;
     from = to;
   }
   followPath(std::move(back), walkingSpeed());

@@ -30,8 +30,8 @@ constexpr int outdoorShadow = 6;
 constexpr int indoorShadow = 1;
 constexpr Colour beaconRed{242, 70, 70};
 constexpr Colour hazardRed{230, 60, 40};
-/// What a station's lamp shows once its power is on.
-constexpr Colour transformerHappy{96, 214, 88};
+/// What a control station's lamp shows once its power runs.
+constexpr Colour stationRunning{96, 214, 88};
 
 /// A part lying out in the open: once it has been found there is nothing left where it lay.
 ScanSettings lyingPart(Key key, Sprite sprite) {
@@ -227,7 +227,7 @@ void transformerFloor(RoomSetup& room) {
   ladderUp(room, {"commsB4F"_room, {128, 132}}, "obj_com2_dr4Fu"_txt);
   ladderDown(room, {"commsB2F"_room, {196, 115}}, "obj_com2_dr2Fd"_txt);
   powerControl(room, "com2_comControl1"_key, "sprCom2control01"_spr, "sprCom2control01_on"_spr);
-  room.place<objGoalLight>("indicator", "com2_comControl1"_key, transformerHappy).depth = depths::liftedGlow;
+  room.place<objGoalLight>("indicator", "com2_comControl1"_key, stationRunning).depth = depths::liftedGlow;
   workLamp(room, "lamp-1");
   workLamp(room, "lamp-2");
 }
@@ -248,7 +248,7 @@ void sump(RoomSetup& room) {
       .loop({.useSound = "sndCavesAmbientSfx2"_snd, .vol = 0.4, .thisRoomSFX = true});
   ladderUp(room, {"commsB2F"_room, "ladder-down"}, "obj_com2_dr2Fu"_txt);
   powerControl(room, "com2_comControl3"_key, "sprCom2control03"_spr, "sprCom2control03_on"_spr);
-  room.place<objGoalLight>("indicator", "com2_comControl3"_key, transformerHappy).depth = depths::liftedGlow;
+  room.place<objGoalLight>("indicator", "com2_comControl3"_key, stationRunning).depth = depths::liftedGlow;
   scanItem(room, "spare", {.globSet = "com2_bustedPart02"_key, .sprite = "sprCom2busted02"_spr});
   glow(room, "hazard", {.size = {32, 32}, .a1 = 0.8, .colourTint = hazardRed, .pulseTo = Vec{48, 48}});
   glow(room, "water", {.size = {120, 24}, .a1 = 0.2, .colourTint = hazardRed});

@@ -179,14 +179,15 @@ void zedusRoom(RoomSetup& room) {
   trigger(room, "arrival", {.globSet = "agr3_tr7"_key});
   scanItem(room, "diary", {.globSet = "agr3_zeduDiary"_key});
   // The page that puts Dava's code together waits for Zizade's notes, which hold its first half.
-  const auto game = [](std::vector<int> shown) {
+  const auto boardGame = [](std::vector<int> shown) {
     return [shown](Talk& talk) {
       std::vector<int> read = shown;
       if (talk.done("agr3_zizadeNotes02"_key)) read.push_back(2);
       talk.pages(read);
     };
   };
-  scanItem(room, "game", {.globSet = "agr3_zeduGame"_key, .first = game({0, 1}), .again = game({1})});
+  scanItem(room, "game",
+           {.globSet = "agr3_zeduGame"_key, .first = boardGame({0, 1}), .again = boardGame({1})});
   glow(room, "bedside-lamp", {80, 64}, Tint::amber, 0.4);
 }
 
