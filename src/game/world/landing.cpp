@@ -74,9 +74,11 @@ Vec objViewHold::restingCorner(Rect seen) const {
     return std::clamp(corner, 0.0, std::max(room - view, 0) * 1.0);
   };
   const Vec player = game.player ? game.player->position : seen.centre();
-  const Vec from{centredOn(player.x, camera.size.width, width), centredOn(player.y, camera.size.height, height)};
-  return {nearest(from.x, seen.right() - camera.size.width, seen.x, camera.size.width, width),
-          nearest(from.y, seen.bottom() - camera.size.height, seen.y - panelFoot, camera.size.height, height)};
+  const Vec from{centredOn(player.x, camera.size.width, width),
+                 centredOn(player.y, camera.size.height, height)};
+  return {
+      nearest(from.x, seen.right() - camera.size.width, seen.x, camera.size.width, width),
+      nearest(from.y, seen.bottom() - camera.size.height, seen.y - panelFoot, camera.size.height, height)};
 }
 
 void objViewHold::paceTo(Vec corner) {
@@ -114,7 +116,8 @@ void objViewHold::endStep() {
   if (phase_ != Phase::returning || !game.player) return;
   const auto [width, height] = world.plan().size;
   const Vec feet = game.player->position;
-  const Vec corner{centredOn(feet.x, camera.size.width, width), centredOn(feet.y, camera.size.height, height)};
+  const Vec corner{centredOn(feet.x, camera.size.width, width),
+                   centredOn(feet.y, camera.size.height, height)};
   if (rt::equal(camera.position.x, corner.x) && rt::equal(camera.position.y, corner.y)) {
     camera.speed.reset();
     state.holds.release(Hold::camera);
