@@ -72,16 +72,16 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
 /// room off when its cues are drawn.
 const std::set<Room>& cuesToCome() {
   static const std::set<Room> rooms{
-      "agro2garden"_room,     "agro3hub"_room,     "agro3left"_room,      "agro3right"_room,
-      "agro3start"_room,      "agroAhub"_room,     "agroStart"_room,      "cav1admin"_room,
-      "cav1mine01"_room,      "cav1mine02"_room,   "cav1sort"_room,       "colAHallE"_room,
-      "colAHallE_act2"_room,  "colAHallF"_room,    "colAHallF_act2"_room, "colAShip"_room,
-      "colAShip_act4"_room,   "colAhub"_room,      "colAhub_act2"_room,   "colAhub_act4"_room,
-      "colB1SC1"_room,        "colB1SCR"_room,     "colB1WP1"_room,       "colB1entrance"_room,
-      "colB2hallL"_room,      "colB2hallTop"_room, "colB2rec"_room,       "colB3hallA"_room,
-      "colB3hallAsouth"_room, "colB3hallB"_room,   "colB3hallC"_room,     "colB3hallD"_room,
-      "colB3mess"_room,       "colB3passage"_room, "comms2OutStart"_room, "comms2start"_room,
-      "comms3D5"_room,        "commsA3F"_room,     "commsA4F"_room};
+      "agro3hub"_room,     "agro3left"_room,      "agro3right"_room,    "agro3start"_room,
+      "agroAhub"_room,     "agroStart"_room,      "cav1admin"_room,     "cav1mine01"_room,
+      "cav1mine02"_room,   "cav1sort"_room,       "colAHallE"_room,     "colAHallE_act2"_room,
+      "colAHallF"_room,    "colAHallF_act2"_room, "colAShip"_room,      "colAShip_act4"_room,
+      "colAhub"_room,      "colAhub_act2"_room,   "colAhub_act4"_room,  "colB1SC1"_room,
+      "colB1SCR"_room,     "colB1WP1"_room,       "colB1entrance"_room, "colB2hallL"_room,
+      "colB2hallTop"_room, "colB2rec"_room,       "colB3hallA"_room,    "colB3hallAsouth"_room,
+      "colB3hallB"_room,   "colB3hallC"_room,     "colB3hallD"_room,    "colB3mess"_room,
+      "colB3passage"_room, "comms2OutStart"_room, "comms2start"_room,   "comms3D5"_room,
+      "commsA3F"_room,     "commsA4F"_room};
   return rooms;
 }
 
@@ -95,12 +95,16 @@ bool mostlyIn(Rect thing, Rect view) {
 }
 
 /// A way out that the view leaves out is still shown when the picture leads the eye to it from inside the
-/// view: a spot named `cue-` and the name of a spot that the exit stands on, wholly in view and clear of the
-/// text panel.
+/// view: a spot named `cue-` and the name of a spot that the exit stands on (then `-2` and so on, for more
+/// than one), wholly in view and clear of the text panel.
 bool cued(const rt::PlanInfo& plan, Rect zone, Rect view, Rect panel) {
   for (const auto& [name, area] : plan.spots) {
     if (!name.starts_with("cue-")) continue;
-    const auto named = plan.spots.find(name.substr(4));
+    // A second cue for the same way takes a number after its name.
+    std::string way = name.substr(4);
+    if (!plan.spots.contains(way) && way.find_last_not_of("0123456789") < way.size() - 1)
+      way.erase(way.find_last_not_of("0123456789"));
+    const auto named = plan.spots.find(way);
     if (named == plan.spots.end() || !named->second.grown(0.5).overlaps(zone)) continue;
     const Rect cue = area.grown(0.5);
     const bool inView =

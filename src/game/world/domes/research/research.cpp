@@ -71,6 +71,7 @@ void garden(RoomSetup& room) {
   trigger(room, "lobby-path",
           {.globSet = "agr2_tr8"_key, .stopPlayer = false, .killIf = "agr2_researchNotes03"_key});
   trigger(room, "resume", objTrigLoadRemind);
+  for (const char* board : {"way-board-1", "way-board-2"}) glow(room, board, {28, 20}, Tint::pink, 0.35);
 
   sample(room, "bucket-moss", Sample::bucketMoss);
   sample(room, "path-moss", Sample::pathMoss);
