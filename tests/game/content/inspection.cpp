@@ -222,7 +222,7 @@ void Inspection::checkArrival(Destination arrival) {
 
 void Inspection::followView() {
   Game& game = this->game();
-  const objViewHold* hold = game.world.find<objViewHold>();
+  const rt::Handle<objViewHold> hold = game.world.find<objViewHold>();
   if (!hold) return;
   const rt::Camera& camera = game.world.camera;
   double longestStep = 0;
@@ -234,25 +234,29 @@ void Inspection::followView() {
           std::max({longestStep, std::abs(camera.position.x - was.x), std::abs(camera.position.y - was.y)});
     }
   };
-  // It comes to rest on what the talk speaks of, which then shows whole, below the panel.
+  // It comes to rest on what the talk speaks of, which then shows whole, below the panel. Where the talk
+  // was heard before, it lets go at once.
   Vec resting{-1, -1};
-  watch([&] { return hold->holding() && std::exchange(resting, camera.position) == camera.position; });
-  if (const std::optional<Rect> shown = hold->holding()) {
-    const Rect view = camera.view();
-    const Rect panel = panelArea(game).moved(view.corner());
-    if (shown->x < view.x || shown->y < view.y || shown->right() > view.right() ||
-        shown->bottom() > view.bottom() || shown->overlaps(panel))
-      fault(fmt::format(
-          "the landing's talk speaks of {}, {} to {}, {}, which the view does not show clear of the "
-          "text panel",
-          shown->x, shown->y, shown->right(), shown->bottom()));
-  }
+  watch([&] {
+    return !hold || (hold->holding() && std::exchange(resting, camera.position) == camera.position);
+  });
+  if (!hold) return;
+  const std::optional<Rect> shown = hold->holding();
+  if (!shown) return fault("the landing's talk that shows a spot never opens");
+  const Rect view = camera.view();
+  const Rect panel = panelArea(game).moved(view.corner());
+  if (shown->x < view.x || shown->y < view.y || shown->right() > view.right() ||
+      shown->bottom() > view.bottom() || shown->overlaps(panel))
+    fault(fmt::format(
+        "the landing's talk speaks of {}, {} to {}, {}, which the view does not show clear of the "
+        "text panel",
+        shown->x, shown->y, shown->right(), shown->bottom()));
   // Once it closes, the view goes back to the player before they are let go.
   watch([&] {
     closeText(game);
-    return !game.world.exists<objViewHold>();
+    return !hold;
   });
-  if (game.world.exists<objViewHold>()) fault("the view never comes back from what the landing's talk shows");
+  if (hold) fault("the view never comes back from what the landing's talk shows");
   if (longestStep > 4)
     fault(fmt::format("the view jumps {} pixels while a landing's talk shows a spot", longestStep));
 }
