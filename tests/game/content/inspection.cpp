@@ -80,8 +80,7 @@ const std::set<Room>& cuesToCome() {
       "colB1SCR"_room,       "colB1WP1"_room,       "colB1entrance"_room,   "colB2hallL"_room,
       "colB2hallTop"_room,   "colB3hallA"_room,     "colB3hallAsouth"_room, "colB3hallB"_room,
       "colB3hallC"_room,     "colB3hallD"_room,     "colB3mess"_room,       "colB3passage"_room,
-      "comms2OutStart"_room, "comms2start"_room,    "comms3D5"_room,        "commsA3F"_room,
-      "commsA4F"_room};
+      "comms2OutStart"_room, "comms2start"_room,    "commsA3F"_room,        "commsA4F"_room};
   return rooms;
 }
 
