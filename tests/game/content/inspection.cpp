@@ -77,8 +77,8 @@ const std::set<Room>& cuesToCome() {
       "cav1mine02"_room, "cav1sort"_room,       "colAHallE"_room,     "colAHallE_act2"_room,
       "colAHallF"_room,  "colAHallF_act2"_room, "colAShip"_room,      "colAShip_act4"_room,
       "colAhub"_room,    "colAhub_act2"_room,   "colAhub_act4"_room,  "colB1SC1"_room,
-      "colB1SCR"_room,   "colB1WP1"_room,       "colB1entrance"_room, "comms2start"_room,
-      "commsA3F"_room,   "commsA4F"_room};
+      "colB1SCR"_room,   "colB1WP1"_room,       "colB1entrance"_room, "commsA3F"_room,
+      "commsA4F"_room};
   return rooms;
 }
 
