@@ -124,7 +124,25 @@ Vec Ground::intoCorner(Vec start, Vec stride) const {
   const Vec upright{0, std::copysign(std::max(std::abs(stride.x), std::abs(stride.y)), stride.y)};
   const Vec across{stride.x, 0};
   const double heldSide = stride.x * stride.y > 0 ? 1 : -1;
-  if (const std::optional<Vec> on = aslant(start, upright, {heldSide, -heldSide}, true)) return *on;
+  if (const std::optional<Vec> on = aslant(start, upright, {heldSide}, true)) return *on;
+  // Back along x only up an edge as steep as the foot of an upright side, a pixel aside for a pixel on at
+  // most, and only where the wall stays beside them, or the next stride would take them back: a slope
+  // that lies flatter, or leans the other way, stops them.
+  const auto steep = [&] {
+    constexpr int rows = 3, far = 12;
+    const Vec on{0, std::copysign(1.0, stride.y)}, back{-std::copysign(1.0, stride.x), 0};
+    for (int row = 1; row <= rows; ++row) {
+      int aside = 0;
+      while (aside <= far && blocked(start + on * row + back * aside)) ++aside;
+      // A wall across the way, as at the back of the corner, ends the edge.
+      if (aside > far) return true;
+      if (aside > row + 2) return false;
+    }
+    return true;
+  };
+  if (const std::optional<Vec> on = aslant(start, upright, {-heldSide}, true);
+      on && blocked(*on + Vec{stride.x, 0}) && steep())
+    return *on;
   if (const std::optional<Vec> on = aslant(start, across, {heldSide}, true)) return *on;
   return start;
 }

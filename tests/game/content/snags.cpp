@@ -184,7 +184,8 @@ class Survey {
     const Vec end = walked.end;
     if (!tried_[{static_cast<int>(end.x), static_cast<int>(end.y)}].insert(directionIndex(direction)).second)
       return;
-    if (shortOfCorner(end, direction))
+    // On the keys' diagonals: a stick held between them leans to one axis, and goes the way it leans.
+    if (std::abs(direction.x) == std::abs(direction.y) && shortOfCorner(end, direction))
       return report(end, "a corner held aslant stops the feet short of it going " + wordsFor(direction));
     if (!walked.slidingAlong) return;
 
@@ -214,11 +215,11 @@ class Survey {
   /// width. Feet that stop less than a stride short of a wall are at rest.
   bool shortOfCorner(Vec end, Vec direction) const {
     const double stride = walkingPace * scaleAt(end.y) * std::abs(direction.y);
-    // Nor is a notch of a pixel or two a corner to be caught short of.
-    constexpr int least = 3;
+    // Nor is a notch of a few pixels a corner to be caught short of.
+    constexpr int least = 4;
     const int depth = std::max(least, static_cast<int>(std::ceil(stride)) + 1);
     const int corner = std::max(depth, static_cast<int>(std::lround(feet_.width * scaleAt(end.y))));
-    constexpr int slack = 2;
+    constexpr int slack = 1;
     const int fromX = static_cast<int>(std::floor(end.x)), fromY = static_cast<int>(std::floor(end.y));
     const int way = direction.y < 0 ? -1 : 1;
     const auto within = [&](int x, int y) {
