@@ -24,8 +24,10 @@ std::optional<Pixel> solidColourOf(const Image& image) {
 
 }  // namespace
 
-Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
+Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite,
+             const Waiting& whileWaiting)
     : loader_(loader),
+      whileWaiting_(whileWaiting),
       sprite_(sprite),
       file_(assets / sprite.file),
       decoding_(loader.load(file_, sprite.frames == 1 && !shared())) {}
@@ -36,6 +38,13 @@ rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
 }
 
 const PackedImage& Sheet::image(int rows) {
+  // Rather than sleep, the frame does what it will need next: what the loader has decoded meanwhile is
+  // made into textures, and a picture that no thread has begun is read here.
+  for (;;) {
+    const std::uint64_t seen = loader_.progress();
+    if (decoding_->has(rows) || decoding_->readHere()) break;
+    if (!(whileWaiting_ && whileWaiting_(*this))) loader_.waitForProgress(seen);
+  }
   const PackedImage& image = decoding_->upTo(rows);
   if (image.size() != sizeOf(sprite_))
     throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file_.string()));
@@ -73,7 +82,7 @@ Cell Sheet::cell(int index) {
 }
 
 std::size_t Sheet::prepare(int index) {
-  if (shared() ? whole_.has_value() : frames_.contains(index)) return 0;
+  if (!unmade(index)) return 0;
   if (!decoding_->has(shared() || sprite_.frames == 1 ? Decoding::allRows : rowsOf(index))) return 0;
   try {
     cell(index);
@@ -82,6 +91,10 @@ std::size_t Sheet::prepare(int index) {
     return 0;
   }
   return texelsIn(shared() ? sizeOf(sprite_) : sprite_.size) * sizeof(Pixel);
+}
+
+bool Sheet::unmade(int index) const {
+  return shared() ? !whole_.has_value() : !frames_.contains(index);
 }
 
 std::size_t Sheet::bytes() const {
@@ -116,7 +129,7 @@ TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(ass
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   auto found = sheets_.find(&sprite);
   if (found == sheets_.end())
-    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite)}).first;
+    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite, whileWaiting)}).first;
   found->second.usedIn = frame_;
   return *found->second.resource;
 }
