@@ -69,7 +69,8 @@ void Image::paste(const Image& other, int left, int top) {
 
 Pages::Pages(std::size_t size) : size_(size) {
   // Every byte is written at once, and the kernel maps the pages faster all together than one at a time.
-  void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  void* pages =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
   data_ = static_cast<std::uint8_t*>(pages);
 }

@@ -93,9 +93,7 @@ std::size_t Sheet::prepare(int index) {
   return texelsIn(shared() ? sizeOf(sprite_) : sprite_.size) * sizeof(Pixel);
 }
 
-bool Sheet::unmade(int index) const {
-  return shared() ? !whole_.has_value() : !frames_.contains(index);
-}
+bool Sheet::unmade(int index) const { return shared() ? !whole_.has_value() : !frames_.contains(index); }
 
 std::size_t Sheet::bytes() const {
   std::size_t textures = whole_ ? whole_->bytes() : 0;
@@ -129,7 +127,10 @@ TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(ass
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   auto found = sheets_.find(&sprite);
   if (found == sheets_.end())
-    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite, whileWaiting)}).first;
+    found =
+        sheets_
+            .emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite, whileWaiting)})
+            .first;
   found->second.usedIn = frame_;
   return *found->second.resource;
 }
