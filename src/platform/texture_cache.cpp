@@ -118,10 +118,11 @@ Image Sheet::cut(int index) {
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
   // A large picture has pages of its own, and what dropped sheets leave free inside the heap goes back to
-  // the system soon after, on the loader's threads: kept for the next ones, it would add a budget's worth
-  // to what the game holds at its peak.
-  mallopt(M_MMAP_THRESHOLD, budget / 4);
-  mallopt(M_TRIM_THRESHOLD, budget / 4);
+  // the system soon after, on the loader's threads: kept for the next ones, it would add to what the game
+  // holds at its peak.
+  constexpr int largePicture = 3 << 20;
+  mallopt(M_MMAP_THRESHOLD, largePicture);
+  mallopt(M_TRIM_THRESHOLD, largePicture);
 }
 
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
@@ -164,7 +165,7 @@ void TextureCache::endFrame() {
   const auto lastUse = [](const auto& entry) { return entry.second.usedIn; };
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
   bool dropped = false;
-  while (sheetBytes() > budget) {
+  while (budgetedBytes() > budget) {
     auto oldest = sheets_.end();
     for (auto entry = sheets_.begin(); entry != sheets_.end(); ++entry)
       if (!fonts_.contains(entry->first) && (oldest == sheets_.end() || lastUse(*entry) < lastUse(*oldest)))
@@ -180,6 +181,13 @@ void TextureCache::endFrame() {
 std::size_t TextureCache::sheetBytes() const {
   std::size_t bytes = 0;
   for (const auto& [sprite, entry] : sheets_) bytes += entry.resource->bytes();
+  return bytes;
+}
+
+std::size_t TextureCache::budgetedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [sprite, entry] : sheets_)
+    if (!fonts_.contains(sprite)) bytes += entry.resource->bytes();
   return bytes;
 }
 

@@ -79,8 +79,10 @@ class Sheet {
 /// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.
 class TextureCache {
  public:
-  /// Enough for the interface, the player and the last few rooms.
-  static constexpr std::size_t budget = 12 << 20;
+  /// For the sheets besides the fonts': enough for the interface, the player and what most rooms share.
+  /// The fonts alone take more than a budget that counted them could hold, which would leave room for
+  /// nothing that the frame does not show.
+  static constexpr std::size_t budget = 4 << 20;
 
   explicit TextureCache(std::filesystem::path assets);
 
@@ -101,6 +103,8 @@ class TextureCache {
   /// All but the fonts'.
   void dropSheets();
   std::size_t sheetBytes() const;
+  /// Those that the budget counts.
+  std::size_t budgetedBytes() const;
 
   /// Called while a sheet waits for its picture.
   Sheet::Waiting whileWaiting;

@@ -294,6 +294,26 @@ TEST_F(Rendering, AFlushKeepsTheFontsThroughItAndOverTheBudget) {
   EXPECT_EQ(gl::Texture::made(), before + 1);
 }
 
+TEST_F(Rendering, KeepsWhatRoomsShareBesideFontsLargerThanTheWholeBudget) {
+  const rt::Sprite letters = addSprite("letters", Image({2048, 1600}, {255, 255, 255}));
+  ASSERT_GT(2048u * 1600 * 4, TextureCache::budget);
+  draw.font =
+      catalog.add(rt::FontInfo{"large", letters, 8, {{U'?', {.source = {0, 0, 4, 8}, .advance = 5}}}});
+  const rt::Sprite shared = addSprite("shared", Image({4, 4}, {0, 0, 255}));
+  const auto drawRoom = [&](bool withShared) {
+    draw.beginWorld();
+    if (withShared) draw.sprite(shared, {});
+    draw.beginOverlay();
+    draw.text("?", {8, 0});
+    return shot();
+  };
+  drawRoom(true);
+  drawRoom(false);
+  const auto made = gl::Texture::made();
+  EXPECT_THAT(drawRoom(true).at(0, 0), Is(blue));
+  EXPECT_EQ(gl::Texture::made(), made) << "a room without it did not push it out";
+}
+
 TEST_F(Rendering, DrawsAgainOnlyWhatWouldComeOutDifferently) {
   fill(picture.view, red);
   EXPECT_TRUE(renderer.draw(picture, false));
