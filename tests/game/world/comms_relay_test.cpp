@@ -80,6 +80,20 @@ TEST_F(Relay, TheMissionIsPlayedFromLandingToTakeOff) {
   EXPECT_GE(runUntilIn("missionSelect"_room, 300_frames), 0);
 }
 
+TEST_F(Relay, WalkingRightFromTheDoorTheFeetStayInFrontOfTheShuttle) {
+  // The hull stands over the strip of ground between the door's step and the shuttle's feet.
+  static constexpr Rect behindHull{176, 208, 132, 18};
+  standIn({"commsStart"_room, "way-in"});
+  run(60_frames);
+  listen();
+  hold(rt::Key::right);
+  for (int frame = 0; frame < 240; ++frame) {
+    run(1_frames);
+    const Vec feet = game().player->position;
+    ASSERT_FALSE(behindHull.contains(feet)) << "hidden behind the shuttle at " << feet.x << ", " << feet.y;
+  }
+}
+
 TEST_F(Relay, TheNovelIsReadInOrderWhereverItsPagesAreFound) {
   standIn({"commsA5F"_room, "stair-head"});
   EXPECT_EQ(scan("com_pages3"_key, {square}).front(), cell("com_pages1"_txt, 1, 0));
