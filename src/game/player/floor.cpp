@@ -61,6 +61,12 @@ Ground::Ground(Game& game) : plan_(&game.world.plan()) {
   for (const objBlock* block : game.world.all<objBlock>()) blocks_.push_back(block->bounds());
 }
 
+Ground Ground::withScenery(Game& game) {
+  Ground ground(game);
+  for (const objNonSol* piece : game.world.all<objNonSol>()) ground.blocks_.push_back(piece->bounds());
+  return ground;
+}
+
 bool Ground::blocked(Vec point) const {
   return plan_->blocked(point) ||
          std::ranges::any_of(blocks_, [&](Rect block) { return block.contains(point); });
@@ -163,31 +169,42 @@ void ForceMPGridRebuild(Game& game) {
   controller->buildGrid.arm(2_frames);
 }
 
-std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& ground, Vec start,
-                                             Vec pressed) {
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& feet,
+                                             const Ground& aimed, Vec start, Vec pressed) {
+  std::optional<Vec> leadIn;
+  Vec from = start;
   if (grid.blocked(start)) {
     const std::optional<Vec> free = grid.nearestFree(start);
-    if (!free || !withinCells(grid, *free, clampedTo(grid, start), startSearchCells)) return std::nullopt;
-    start = *free;
+    if (!free) return std::nullopt;
+    if (withinCells(grid, *free, clampedTo(grid, start), startSearchCells)) {
+      start = from = *free;
+    } else {
+      // Standing on floor inside what the grid goes round: walk out first, where nothing stops the feet.
+      const Vec out = *free - start;
+      if (feet.blocked(start) || feet.reach(start, *free) + Ground::fineStep < std::hypot(out.x, out.y))
+        return std::nullopt;
+      leadIn = from = *free;
+    }
   }
-  std::optional<std::vector<Vec>> points = grid.findPath(start, pressed);
+  std::optional<std::vector<Vec>> points = grid.findPath(from, pressed);
   if (!points) {
-    const std::optional<Vec> nearest = grid.nearestReachable(start, pressed);
+    const std::optional<Vec> nearest = grid.nearestReachable(from, pressed);
     if (nearest && withinCells(grid, *nearest, clampedTo(grid, pressed), targetSearchCells))
-      points = grid.findPath(start, *nearest);
+      points = grid.findPath(from, *nearest);
     // A tap on the face of a counter or a wall asks for the floor in front of it, not for a walk round to
     // the floor behind it, which lies nearer on the screen.
     const std::optional<Vec> front = inFront(grid, pressed);
-    if (points && ground.blocked(pressed) && rt::less(nearest->y, pressed.y - grid.cellSize()) && front)
-      if (std::optional<std::vector<Vec>> ahead = grid.findPath(start, *front)) points = std::move(ahead);
+    if (points && aimed.blocked(pressed) && rt::less(nearest->y, pressed.y - grid.cellSize()) && front)
+      if (std::optional<std::vector<Vec>> ahead = grid.findPath(from, *front)) points = std::move(ahead);
   }
   if (!points) return std::nullopt;
   // A cell that holds any wall is shut, so the nearest open one may stop a few pixels short of a floor's
   // edge, or of a door that stands at it: go on in a straight line as far as the floor goes.
   const Vec last = points->back();
   const Vec way = pressed - last;
-  const double reached = ground.reach(last, pressed);
+  const double reached = aimed.reach(last, pressed);
   if (reached > 0) points->push_back(last + way * (reached / std::hypot(way.x, way.y)));
+  if (leadIn) points->insert(points->begin(), *leadIn);
   return TapWalk{start, std::move(*points)};
 }
 

@@ -62,6 +62,8 @@ double perspectiveScale(Game& game, double y, double farScale = usualFarScale);
 class Ground {
  public:
   explicit Ground(Game& game);
+  /// What a tap aims round as well: the scenery that tap walks go round, which stops no feet.
+  static Ground withScenery(Game& game);
   Ground(const rt::PlanInfo& plan, std::vector<Rect> blocks) : plan_(&plan), blocks_(std::move(blocks)) {}
 
   bool blocked(Vec point) const;
@@ -102,9 +104,10 @@ struct TapWalk {
 };
 
 /// The way to a pressed point or, failing that, to the floor in front of it, or to the nearest place close to
-/// it that can be reached: the cell, and from there on towards the point for as long as the ground bears
-/// the feet.
-std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& ground, Vec start,
-                                             Vec pressed);
+/// it that can be reached: the cell, and from there on towards the point for as long as `aimed` bears the
+/// feet, so that the walk never ends inside scenery that the grid goes round. A walker whose feet stand
+/// in a shut cell, as behind a tree's leaves, walks out to the nearest open one first, if `feet` let them.
+std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& feet,
+                                             const Ground& aimed, Vec start, Vec pressed);
 
 }  // namespace vq

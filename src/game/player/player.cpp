@@ -352,8 +352,8 @@ void objPlayer::requestTapWalk() {
   if (textJustClosed_.running() && onDialogueBand(state, pointer.position)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
-  std::optional<TapWalk> way =
-      PathFindBestTapTarget(*game.pathGrid, Ground(game), position, world.toRoom(pointer.position));
+  std::optional<TapWalk> way = PathFindBestTapTarget(*game.pathGrid, Ground(game), Ground::withScenery(game),
+                                                     position, world.toRoom(pointer.position));
   if (!way) return stopPath();
   CreateTapFeedback(game, way->target());
   placeAt(way->start);

@@ -221,6 +221,22 @@ TEST_F(Walking, ATapOnTheFaceOfSomethingLeadsToTheFloorInFrontOfIt) {
   EXPECT_EQ(player().position, (Vec{140, 90}));
 }
 
+TEST_F(Walking, ATapNeverEndsInSceneryThatTapsGoRoundAndFromInsideItATapWalksOut) {
+  // Leaves over open floor: the grid goes round them, the feet do not.
+  static constexpr Rect leaves{140, 60, 60, 60};
+  begin([](RoomSetup& room) { room.place<objNonSol>(leaves); });
+  tap({170, 90});
+  arrive();
+  EXPECT_FALSE(leaves.contains(player().position))
+      << "a tap on the leaves ends at " << player().position.x << ", " << player().position.y;
+
+  player().placeAt({170, 90});  // walked in by keys
+  run();
+  tap({60, 100});
+  arrive();
+  EXPECT_EQ(player().position, (Vec{60, 100}));
+}
+
 TEST_F(Walking, ATapFarBeyondReachIsIgnored) {
   begin([](RoomSetup& room) { room.place<objBlock>(Rect{120, 0, 8, 180}); });
   tap({300, 100});
