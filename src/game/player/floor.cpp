@@ -11,6 +11,9 @@ namespace {
 
 constexpr int startSearchCells = 4;
 constexpr int targetSearchCells = 24;
+/// How much further than the nearest open floor the floor straight below a tap may lie, and still be the
+/// floor in front of what was tapped.
+constexpr double asideShare = 1.5;
 
 bool withinCells(const rt::PathGrid& grid, Vec a, Vec b, int cells) {
   const auto apart = [&](double from, double to) {
@@ -192,9 +195,13 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Gro
     if (nearest && withinCells(grid, *nearest, clampedTo(grid, pressed), targetSearchCells))
       points = grid.findPath(from, *nearest);
     // A tap on the face of a counter or a wall asks for the floor in front of it, not for a walk round to
-    // the floor behind it, which lies nearer on the screen.
+    // the floor behind it, which lies nearer on the screen. Nor, on a door drawn upright above the floor's
+    // edge, for a walk aside to a corner of the floor that is only a little nearer.
     const std::optional<Vec> front = inFront(grid, pressed);
-    if (points && aimed.blocked(pressed) && rt::less(nearest->y, pressed.y - grid.cellSize()) && front)
+    const auto apart = [&](Vec point) { return std::hypot(point.x - pressed.x, point.y - pressed.y); };
+    const bool behind = nearest && rt::less(nearest->y, pressed.y - grid.cellSize());
+    const bool aside = nearest && front && apart(*front) <= asideShare * apart(*nearest);
+    if (points && aimed.blocked(pressed) && (behind || aside) && front)
       if (std::optional<std::vector<Vec>> ahead = grid.findPath(from, *front)) points = std::move(ahead);
   }
   if (!points) return std::nullopt;

@@ -193,6 +193,18 @@ TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
   EXPECT_GE(game().player->position.y, 134) << "the player stands on the counter, behind the laundry";
 }
 
+TEST_F(Home, ATapOnTheQuartersWestDoorLeadsToTheDoor) {
+  for (const Vec onPicture : {Vec{30, 120}, Vec{24, 104}, Vec{40, 140}}) {
+    begin(2, morning, {"colAHallE"_room, {256, 160}});
+    click(game().world.toCanvas(onPicture));
+    ASSERT_GE(runUntil([this] { return !game().player->onPath(); }, 600_frames), 0);
+    const Interactable* door = find("txt_clb_dr_hub"_txt);
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->onMe()) << "a tap at " << onPicture.x << ", " << onPicture.y << " ends at "
+                              << game().player->position.x << ", " << game().player->position.y;
+  }
+}
+
 TEST_F(Home, AfterTheStormTheDoorsEnforceThreeInspectionsInOrder) {
   blank("cut_day05_afterCheck02"_room);
   begin(stormDay, waking, bedside);
