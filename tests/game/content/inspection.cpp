@@ -12,6 +12,7 @@
 #include "game/player/exit.h"
 #include "game/player/player.h"
 #include "game/text/language.h"
+#include "game/world/landing.h"
 #include "rooms_to_come.h"
 #include "soundscape.h"
 #include "support/fit.h"
@@ -65,6 +66,49 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
   if (seen.width * seen.height * 2 < thing.width * thing.height || !seen.overlaps(panel)) return false;
   const Rect hidden = common(seen, panel);
   return hidden.width * hidden.height > seen.width * seen.height / 2;
+}
+
+/// Rooms in which a way out can still be out of view on arrival with nothing in view to lead to it. Take a
+/// room off when its cues are drawn.
+const std::set<Room>& cuesToCome() {
+  static const std::set<Room> rooms{
+      "agro3hub"_room,   "agro3left"_room,      "agro3right"_room,    "agro3start"_room,
+      "agroAhub"_room,   "agroStart"_room,      "cav1admin"_room,     "cav1mine01"_room,
+      "cav1mine02"_room, "cav1sort"_room,       "colAHallE"_room,     "colAHallE_act2"_room,
+      "colAHallF"_room,  "colAHallF_act2"_room, "colAShip"_room,      "colAShip_act4"_room,
+      "colAhub"_room,    "colAhub_act2"_room,   "colAhub_act4"_room,  "colB1SC1"_room,
+      "colB1SCR"_room,   "colB1WP1"_room,       "colB1entrance"_room, "commsA3F"_room,
+      "commsA4F"_room};
+  return rooms;
+}
+
+/// More than half of it is in the view.
+bool mostlyIn(Rect thing, Rect view) {
+  if (!thing.overlaps(view)) return false;
+  const Rect seen =
+      Rect::between({std::max(thing.x, view.x), std::max(thing.y, view.y)},
+                    {std::min(thing.right(), view.right()), std::min(thing.bottom(), view.bottom())});
+  return seen.width * seen.height * 2 > thing.width * thing.height;
+}
+
+/// A way out that the view leaves out is still shown when the picture leads the eye to it from inside the
+/// view: a spot named `cue-` and the name of a spot that the exit stands on (then `-2` and so on, for more
+/// than one), wholly in view and clear of the text panel.
+bool cued(const rt::PlanInfo& plan, Rect zone, Rect view, Rect panel) {
+  for (const auto& [name, area] : plan.spots) {
+    if (!name.starts_with("cue-")) continue;
+    // A second cue for the same way takes a number after its name.
+    std::string way = name.substr(4);
+    if (!plan.spots.contains(way) && way.find_last_not_of("0123456789") < way.size() - 1)
+      way.erase(way.find_last_not_of("0123456789"));
+    const auto named = plan.spots.find(way);
+    if (named == plan.spots.end() || !named->second.grown(0.5).overlaps(zone)) continue;
+    const Rect cue = area.grown(0.5);
+    const bool inView =
+        cue.x >= view.x && cue.y >= view.y && cue.right() <= view.right() && cue.bottom() <= view.bottom();
+    if (inView && !cue.overlaps(panel)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -173,11 +217,57 @@ void Inspection::checkArrival(Destination arrival) {
     fault(fmt::format("the arrival at {}, {} in {} is off the floor", x, y, nameOf(arrival.room)));
 }
 
+void Inspection::followView() {
+  Game& game = this->game();
+  const rt::Handle<objViewHold> hold = game.world.find<objViewHold>();
+  if (!hold) return;
+  const rt::Camera& camera = game.world.camera;
+  double longestStep = 0;
+  const auto watch = [&](auto until) {
+    for (int frame = 0; frame < longestScene.count && !until(); ++frame) {
+      const Vec was = camera.position;
+      run();
+      longestStep =
+          std::max({longestStep, std::abs(camera.position.x - was.x), std::abs(camera.position.y - was.y)});
+    }
+  };
+  // It comes to rest on what the talk speaks of, which then shows whole, below the panel. Where the talk
+  // was heard before, it lets go at once.
+  Vec resting{-1, -1};
+  watch([&] {
+    return !hold || (hold->holding() && std::exchange(resting, camera.position) == camera.position);
+  });
+  if (!hold) return;
+  const std::optional<Rect> shown = hold->holding();
+  if (!shown) return fault("the landing's talk that shows a spot never opens");
+  const Rect view = camera.view();
+  const Rect panel = panelArea(game).moved(view.corner());
+  if (shown->x < view.x || shown->y < view.y || shown->right() > view.right() ||
+      shown->bottom() > view.bottom() || shown->overlaps(panel))
+    fault(fmt::format(
+        "the landing's talk speaks of {}, {} to {}, {}, which the view does not show clear of the "
+        "text panel",
+        shown->x, shown->y, shown->right(), shown->bottom()));
+  // Once it closes, the view goes back to the player before they are let go.
+  watch([&] {
+    closeText(game);
+    return !hold;
+  });
+  if (hold) fault("the view never comes back from what the landing's talk shows");
+  if (longestStep > 4)
+    fault(fmt::format("the view jumps {} pixels while a landing's talk shows a spot", longestStep));
+}
+
 void Inspection::checkLanding(Room from) {
   Game& game = this->game();
   if (!game.player || game.world.plan().floor.empty() || game.room() != trial_.room) return;
+  followView();
+  if (game.state.holds.holds(Hold::camera)) fault("the view still holds the player after the landing's talk");
   const Vec feet = game.player->position;
   const std::string arrival = fmt::format("arriving at {}, {}", feet.x, feet.y);
+  const auto cameBy = [from](const Exit& exit) {
+    return std::ranges::any_of(exit.destinations(), [&](const Arrival& way) { return way.room == from; });
+  };
   for (const Exit* exit : game.world.all<Exit>())
     if (const Rect zone = exit->bounds(); exit->overlaps(*game.player.get()))
       fault(fmt::format("{} stands in the way out '{}', from {}, {} to {}, {}", arrival, exit->name(), zone.x,
@@ -192,10 +282,7 @@ void Inspection::checkLanding(Room from) {
   for (const Interactable* thing : game.world.all<Interactable>()) {
     const auto* fixture = dynamic_cast<const Fixture*>(thing);
     if (fixture && fixture->disabled()) continue;
-    if (const auto* exit = dynamic_cast<const Exit*>(thing);
-        exit &&
-        std::ranges::any_of(exit->destinations(), [&](const Arrival& way) { return way.room == from; }))
-      continue;
+    if (const auto* exit = dynamic_cast<const Exit*>(thing); exit && cameBy(*exit)) continue;
     const Rect zone = thing->bounds().grown(0.5);
     const Rect shown = thing->sprite && thing->visible ? drawnArea(game, *thing) : zone;
     if (mostlyUnder(zone, view, panel) || mostlyUnder(shown, view, panel))
@@ -204,6 +291,19 @@ void Inspection::checkLanding(Room from) {
   for (const auto& [name, area] : game.world.plan().spots)
     if (name.starts_with("sign-") && mostlyUnder(area.grown(0.5), view, panel))
       fault(fmt::format("the sign '{}' is under the text panel for a player {}", name, arrival));
+
+  // Every other way on shows, or something in view leads the eye to it. One parked outside the picture
+  // is not there yet.
+  const rt::PlanInfo& plan = game.world.plan();
+  const Rect picture{0, 0, 1.0 * plan.size.width, 1.0 * plan.size.height};
+  for (const Exit* exit : game.world.all<Exit>()) {
+    if (cuesToCome().contains(game.room())) break;
+    const Rect zone = exit->bounds().grown(0.5);
+    if (cameBy(*exit) || !zone.overlaps(picture) || mostlyIn(zone, view) || cued(plan, zone, view, panel))
+      continue;
+    fault(fmt::format("the way out '{}' is out of view, and nothing leads to it, for a player {}",
+                      exit->name(), arrival));
+  }
 }
 
 void Inspection::use() {

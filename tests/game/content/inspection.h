@@ -50,7 +50,9 @@ class Inspection {
   /// Something must be heard in the room that the player is in.
   void checkSound();
   /// The player has just come from that room: they stand in no way out, the camera shows them whole,
-  /// and nothing that they can use, nor a sign, lies under the text panel. The way back may.
+  /// and nothing that they can use, nor a sign, lies under the text panel. The way back may. Every other
+  /// way out is in view, or something in view leads to it. Where the landing's talk takes the view to
+  /// what it speaks of, that is checked while it is open, and the rest once the view is back.
   void checkLanding(Room from);
 
   /// Presses confirm and holds the scanner, as on a thing in reach.
@@ -63,6 +65,8 @@ class Inspection {
 
  private:
   void listen();
+  /// Follows a view taken by the landing's talk there and back, and checks what it shows.
+  void followView();
   void reply(Choice wanted);
   bool atRest();
 

@@ -63,6 +63,7 @@ objSoundBGM& hum(RoomSetup& room, Sound sound, double volume) {
 
 void landingGround(RoomSetup& room) {
   landing(room, {.intro = {.globSet = "com3_tr1"_key},
+                 .introShows = "drum",
                  .wayIn = Doorway{Way::back, {"comms3D1"_room, {160, 144}}, "txt_com3_dr0"_txt, hubDoor},
                  .closing = TriggerSettings{.globSet = "com3_trOut"_key}});
   room.add<objSoundStop>().stop("sndBGMcomms3"_snd).stop("sndBGMmissionSuccess"_snd);

@@ -29,6 +29,7 @@ void landingGround(RoomSetup& room) {
   glow(room, "warning-lamp",
        {.size = {16, 16}, .a1 = 0.75, .colourTint = Tint::pink, .pulseTo = Vec{32, 32}, .flicker = true});
   glow(room, "glass-glow", {180, 90}, Tint::pink, 0.12);
+  for (const char* lamp : {"path-lamp-1", "path-lamp-2"}) glow(room, lamp, {24, 16}, Tint::pink, 0.5);
   for (const char* puddle : {"splash-1", "splash-2"}) room.place<objRainSplash2>(puddle);
 }
 
@@ -70,6 +71,7 @@ void garden(RoomSetup& room) {
   trigger(room, "lobby-path",
           {.globSet = "agr2_tr8"_key, .stopPlayer = false, .killIf = "agr2_researchNotes03"_key});
   trigger(room, "resume", objTrigLoadRemind);
+  for (const char* board : {"way-board-1", "way-board-2"}) glow(room, board, {28, 20}, Tint::pink, 0.35);
 
   sample(room, "bucket-moss", Sample::bucketMoss);
   sample(room, "path-moss", Sample::pathMoss);
@@ -128,7 +130,8 @@ namespace {
 MissionDef mission() {
   return {
       .mission = {Site::domes, 1},
-      .start = {"agro2start"_room, landingPad},
+      // Beside the path's foot, so that the walk down from the door does not end behind the shuttle.
+      .start = {"agro2start"_room, {352, 262}},
       .missionCP2 = "agro2garden"_room,
       .missionAudio = SoundGroup::research,
       .doneKey = "agr2_trDone"_key,

@@ -123,6 +123,7 @@ const Arrival redStop{"caves3redStn"_room, {162, 140}};
 void landingGround(RoomSetup& room) {
   objSoundBGM& music =
       landing(room, {.intro = {.globSet = "cav3_tr1"_key},
+                     .introShows = "doors",
                      .wayIn = Doorway{Way::back, {"caves3entrance"_room, {112, 98}}, "txt_cav3_dr0"_txt},
                      .closing = TriggerSettings{.globSet = "cav3_trOut"_key}});
   // The lab's own sounds are let go on the way out, and the shuttle waits to the tune of a job done.
