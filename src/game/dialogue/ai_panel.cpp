@@ -110,6 +110,8 @@ objAIFaceBox::objAIFaceBox(Game& owner) : Object(owner) {
   depth = depths::aiPanel;
 }
 
+Rect aiFaceBoxFrame() { return frameArea; }
+
 void objAIFaceBox::create() { game.ensure<objAIFace>(); }
 
 bool objAIFaceBox::onMe() const {

@@ -39,6 +39,9 @@ class objAIFaceBox : public Object {
   void drawOverlay(Draw& draw) override;
 };
 
+/// Where the face box's frame is drawn, in interface pixels.
+Rect aiFaceBoxFrame();
+
 /// The inner ring, huge and faint, turning in a corner of the title screen.
 class objAIInTitle : public Object {
  public:

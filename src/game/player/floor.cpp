@@ -79,24 +79,71 @@ Vec Ground::step(Vec feet, Vec stride) const {
   const Vec start = feet;
   for (const Vec along : {Vec{stride.x, 0}, Vec{0, stride.y}})
     if (!blocked(feet + along)) feet += along;
-  if (feet != start || (stride.x != 0 && stride.y != 0)) return feet;
+  if (feet != start) return feet;
+  if (stride.x != 0 && stride.y != 0) return intoCorner(start, stride);
+  if (const std::optional<Vec> on = aslant(start, stride, {1, -1}, false)) return *on;
+  // A way on that the feet half cover, as at the mouth of a stair beside its rail: they step along the
+  // wall into it, as the figure already stands in front of it.
+  const Vec aside{stride.y, stride.x};
+  for (const double reach : {4.0, 5.0})
+    for (const Vec side : {aside, aside * -1})
+      if (!blocked(start + stride + side * reach) && !blocked(start + side)) return start + side;
+  return start;
+}
+
+std::optional<Vec> Ground::aslant(Vec start, Vec stride, std::initializer_list<double> sides,
+                                  bool roundCorner) const {
   // Straight into a slanted wall, or just off a block's corner: the feet go on aslant at the same speed,
   // the way that the wall leads, as the picture has them. A slant drawn in pixels is a run of small
   // steps, so the way on may lie up to three strides aside. A wall square across the way stops them.
   const Vec aside{stride.y, stride.x};
-  for (const double reach : {1.0, 2.0, 3.0})
-    for (const Vec side : {aside * reach, aside * -reach}) {
+  const auto open = [&](Vec move) {
+    return !blocked(start + move) &&
+           (!roundCorner || !blocked(start + Vec{move.x, 0}) || !blocked(start + Vec{0, move.y}));
+  };
+  for (const double strides : {1.0, 2.0, 3.0})
+    for (const double sign : sides) {
+      const Vec side = aside * (sign * strides);
       if (blocked(start + stride + side)) continue;
-      // Along a curve the straight line may graze it: then half the way.
-      const Vec glance = (stride + side) * (1 / std::hypot(1.0, reach));
+      // Along a curve the straight line may graze it: then half the way. Held aslant, a slower stride may
+      // fall short of the next pixel along a ragged edge: then half as far again.
+      const Vec glance = (stride + side) * (1 / std::hypot(1.0, strides));
       for (const Vec move : {glance, glance * 0.5})
-        if (!blocked(start + move)) return start + move;
+        if (open(move)) return start + move;
+      if (roundCorner && open(glance * 1.5)) return start + glance * 1.5;
     }
-  // A way on that the feet half cover, as at the mouth of a stair beside its rail: they step along the
-  // wall into it, as the figure already stands in front of it.
-  for (const double reach : {4.0, 5.0})
-    for (const Vec side : {aside, aside * -1})
-      if (!blocked(start + stride + side * reach) && !blocked(start + side)) return start + side;
+  return std::nullopt;
+}
+
+Vec Ground::intoCorner(Vec start, Vec stride) const {
+  // Held aslant into a corner where neither axis is free. The side of a thing that stands on the floor is
+  // drawn upright, but the edge of the floor at its foot leans, as the room is seen from above: the feet
+  // go on as the up or down key alone takes them, along that edge towards the back or the front, on the
+  // side held if they can. Across, they go on only to the side held, so that a corner stops them and they
+  // never turn back and forth in it. Between two walls that meet only at a corner there is no way through.
+  const Vec upright{0, std::copysign(std::max(std::abs(stride.x), std::abs(stride.y)), stride.y)};
+  const Vec across{stride.x, 0};
+  const double heldSide = stride.x * stride.y > 0 ? 1 : -1;
+  if (const std::optional<Vec> on = aslant(start, upright, {heldSide}, true)) return *on;
+  // Back along x only up an edge as steep as the foot of an upright side, a pixel aside for a pixel on at
+  // most, and only where the wall stays beside them, or the next stride would take them back: a slope
+  // that lies flatter, or leans the other way, stops them.
+  const auto steep = [&] {
+    constexpr int rows = 3, far = 12;
+    const Vec on{0, std::copysign(1.0, stride.y)}, back{-std::copysign(1.0, stride.x), 0};
+    for (int row = 1; row <= rows; ++row) {
+      int aside = 0;
+      while (aside <= far && blocked(start + on * row + back * aside)) ++aside;
+      // A wall across the way, as at the back of the corner, ends the edge.
+      if (aside > far) return true;
+      if (aside > row + 2) return false;
+    }
+    return true;
+  };
+  if (const std::optional<Vec> on = aslant(start, upright, {-heldSide}, true);
+      on && blocked(*on + Vec{stride.x, 0}) && steep())
+    return *on;
+  if (const std::optional<Vec> on = aslant(start, across, {heldSide}, true)) return *on;
   return start;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,10 +70,18 @@ class Ground {
   static constexpr double fineStep = 0.25;  ///< Fine enough to find a wall one pixel thick.
   /// One frame of walking by keys or stick. The feet go along x and then along y, each only onto free
   /// ground, so that they slide along a wall on the axis that is free; walking straight into a slant,
-  /// they go along it, and into a wall beside an opening that they half cover, they step into it.
+  /// they go along it, and into a wall beside an opening that they half cover, they step into it. Held
+  /// aslant into a corner where neither axis is free, they go on along its edge as up or down alone would.
   Vec step(Vec feet, Vec stride) const;
 
  private:
+  /// Along a slant that the stride runs into: `sides` are the ways aside to try, in turn, each as a sign.
+  /// With `roundCorner`, the feet must also be able to get there along one axis and then the other, as a
+  /// step does, and not only across the corner where two walls meet.
+  std::optional<Vec> aslant(Vec start, Vec stride, std::initializer_list<double> sides,
+                            bool roundCorner) const;
+  Vec intoCorner(Vec start, Vec stride) const;
+
   const rt::PlanInfo* plan_;
   std::vector<Rect> blocks_;
 };

@@ -5,6 +5,7 @@
 
 #include "game/core/depths.h"
 #include "game/core/fade.h"
+#include "game/dialogue/ai_panel.h"
 #include "game/player/input.h"
 
 namespace vq {
@@ -83,18 +84,23 @@ Vec tapButtonPlace(Game& game, const rt::Instance& target, Sprite button) {
   const Rect frame{player->position.x - body.origin.x * scale, player->position.y - body.origin.y * scale,
                    body.size.width * scale, body.size.height * scale};
   const Rect figure{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
-  if (!drawnAt(over).overlaps(figure)) return over;
+  // The AI's face box is drawn over the button, in the view's top left corner.
+  const Rect face = aiFaceBoxFrame();
+  const Rect faceBox{view.x + face.x / State::uuDif, view.y + face.y / State::uuDif,
+                     face.width / State::uuDif, face.height / State::uuDif};
 
   // Standing in a low doorway or at a desk, the player would be under the button: it goes over their
-  // head, or where there is no room above, beside them on the thing's side.
-  const Vec above = within({over.x, figure.y - gap - size.y + origin.y});
-  if (!drawnAt(above).overlaps(figure)) return above;
+  // head, or where there is no room above or the face box is there, beside them on the thing's side.
   const double thingSide = over.x < figure.centre().x ? -1 : 1;
+  std::vector<Vec> places{over, within({over.x, figure.y - gap - size.y + origin.y})};
   for (const double side : {thingSide, -thingSide}) {
     const double x = side > 0 ? figure.right() + gap + origin.x : figure.x - gap - size.x + origin.x;
-    const Vec beside = within({x, figure.centre().y});
-    if (!drawnAt(beside).overlaps(figure)) return beside;
+    places.push_back(within({x, figure.centre().y}));
   }
+  for (const Vec place : places)
+    if (!drawnAt(place).overlaps(figure) && !drawnAt(place).overlaps(faceBox)) return place;
+  for (const Vec place : places)
+    if (!drawnAt(place).overlaps(figure)) return place;
   return over;
 }
 

@@ -180,10 +180,14 @@ class Survey {
   void slide(Vec start, Vec direction) {
     if (direction.x == 0 || direction.y == 0) return;
     const Walk walked = walk(start, direction, 2 * (width_ + height_));
-    if (!walked.halted || !walked.slidingAlong) return;
+    if (!walked.halted) return;
     const Vec end = walked.end;
     if (!tried_[{static_cast<int>(end.x), static_cast<int>(end.y)}].insert(directionIndex(direction)).second)
       return;
+    // On the keys' diagonals: a stick held between them leans to one axis, and goes the way it leans.
+    if (std::abs(direction.x) == std::abs(direction.y) && shortOfCorner(end, direction))
+      return report(end, "a corner held aslant stops the feet short of it going " + wordsFor(direction));
+    if (!walked.slidingAlong) return;
 
     const double size = scaleAt(end.y);
     const int near = std::max(1, static_cast<int>(std::lround(feet_.width * size / 2)));
@@ -203,6 +207,37 @@ class Survey {
       if (lengthOf(walk(from, direction, frames).end - end) > far)
         return report(end, "a step shallower than the feet stops a slide going " + wordsFor(direction));
     }
+  }
+
+  /// Whether feet held aslant stopped short of a corner: the floor still goes on the way held up or down,
+  /// leaning no more across than it goes, as at the foot of a side that the picture draws upright and that
+  /// leans on the floor as the room is seen from above, and ends there against a wall within the feet's
+  /// width. Feet that stop less than a stride short of a wall are at rest.
+  bool shortOfCorner(Vec end, Vec direction) const {
+    const double stride = walkingPace * scaleAt(end.y) * std::abs(direction.y);
+    // Nor is a notch of a few pixels a corner to be caught short of.
+    constexpr int least = 4;
+    const int depth = std::max(least, static_cast<int>(std::ceil(stride)) + 1);
+    const int corner = std::max(depth, static_cast<int>(std::lround(feet_.width * scaleAt(end.y))));
+    constexpr int slack = 1;
+    const int fromX = static_cast<int>(std::floor(end.x)), fromY = static_cast<int>(std::floor(end.y));
+    const int way = direction.y < 0 ? -1 : 1;
+    const auto within = [&](int x, int y) {
+      const int ahead = (y - fromY) * way;
+      return ahead >= 0 && ahead <= corner && std::abs(x - fromX) <= ahead + slack && open(x, y);
+    };
+    std::set<std::pair<int, int>> seen{{fromX, fromY}};
+    std::vector<std::pair<int, int>> next{{fromX, fromY}};
+    int furthest = 0;
+    while (!next.empty()) {
+      const auto [x, y] = next.back();
+      next.pop_back();
+      furthest = std::max(furthest, (y - fromY) * way);
+      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (within(x + dx, y + dy) && seen.insert({x + dx, y + dy}).second) next.push_back({x + dx, y + dy});
+    }
+    // Floor that goes on further is a slant to slide along, not a corner.
+    return furthest >= depth && furthest < corner;
   }
 
   /// Whether what stopped the slide is a wall at a slant, which the picture shows as one, rather than a

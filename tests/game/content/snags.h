@@ -19,6 +19,7 @@ struct Snag {
 /// - floor on which the feet do not fit: a gap narrower than they are, or a tip of floor;
 /// - a slide along a wall that stops at a step or a corner shallower than half the feet, which the
 ///   player would have slid past had they stood a little further out;
+/// - feet held aslant that stop short of a corner, where the floor goes on up or down into it;
 /// - floor on which the camera, which stays inside the room, cannot show the whole `figure`.
 std::vector<Snag> snagsIn(const Ground& ground, const Perspective& sizes, rt::Size room, rt::Rect feet,
                           rt::Rect figure, rt::Vec from);

@@ -27,11 +27,20 @@ rt::PlanInfo planOf(std::initializer_list<Rect> floor) {
   return plan;
 }
 
+/// Blocks that make the left side of a thing against the back wall lean: a pixel further right for
+/// each row further down.
+std::vector<Rect> leaningSide() {
+  std::vector<Rect> rows;
+  for (int row = 0; row < 20; ++row) rows.push_back({70.0 + row, 60.0 + row, 40.0 - row, 1});
+  return rows;
+}
+
 struct Case {
   const char* what;
   std::initializer_list<Rect> floor;
   std::vector<Rect> blocks;
   const char* found;  ///< Part of the snag's words; null for none.
+  Vec from{80, 65};
 };
 
 TEST(Snags, AreFoundWhereWalkingCatchesAndNowhereElse) {
@@ -43,10 +52,14 @@ TEST(Snags, AreFoundWhereWalkingCatchesAndNowhereElse) {
       {"a gap narrower than the feet", {{10, 60, 100, 50}, {50, 40, 4, 20}}, {}, "do not fit"},
       {"a slot under a block", {{10, 60, 100, 50}}, {{30, 56, 40, 52}}, "do not fit"},
       {"floor too near the top", {{10, 20, 100, 50}}, {}, "camera"},
+      // The side of a thing on the floor, drawn upright, whose foot leans one across for one up.
+      {"an inside corner with a leaning side", {{10, 60, 100, 50}}, leaningSide(), nullptr, {30, 100}},
+      {"a square inside corner", {{10, 60, 100, 50}}, {{80, 60, 30, 20}}, nullptr, {30, 100}},
   };
   for (const Case& trial : cases) {
     const rt::PlanInfo plan = planOf(trial.floor);
-    const std::vector<Snag> snags = snagsIn(Ground(plan, trial.blocks), {}, roomSize, feet, figure, {80, 65});
+    const std::vector<Snag> snags =
+        snagsIn(Ground(plan, trial.blocks), {}, roomSize, feet, figure, trial.from);
     if (!trial.found) {
       EXPECT_TRUE(snags.empty()) << trial.what << ": " << (snags.empty() ? "" : snags.front().what);
       continue;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/dialogue/ai_panel.h"
 #include "game/player/doors.h"
 #include "game/player/lift.h"
 #include "game/player/tap_button.h"
@@ -73,17 +74,20 @@ TEST_F(Exits, APointerOpensADoorByADoubleTapOnItsButtonAsTheLabelSaysUntilItHasB
   EXPECT_FALSE(shows(taught)) << "once is enough";
 }
 
-// Standing in a doorway at the foot of the view, or at a desk, the player was under the button.
-TEST_F(Exits, TheTapButtonStandsOffThePlayerAndAboveTheLabel) {
+// Standing in a doorway at the foot of the view, or at a desk, the player was under the button; at a
+// doorway in the top left corner, the button went over their head and under the AI's face box.
+TEST_F(Exits, TheTapButtonStandsOffThePlayerAndAboveTheLabelAndClearOfTheFaceBox) {
   const Rect view = game().world.camera.view();
   const Vec low{view.centre().x, view.bottom() - 4}, high{view.centre().x, view.y + 28};
+  const Vec corner{view.x + 20, view.y + 90};
   const struct {
     const char* where;
     Vec feet;
     Rect zone;
   } doors[] = {{"at the foot of the view", low, Rect{low.x - 15, low.y - 20, 30, 24}},
                {"wide and low", low, Rect{view.x, low.y - 12, view.width, 16}},
-               {"at the top, with no room over the head", high, Rect{high.x - 10, view.y, 20, 32}}};
+               {"at the top, with no room over the head", high, Rect{high.x - 10, view.y, 20, 32}},
+               {"in the top left corner", corner, Rect{view.x, corner.y - 40, 24, 48}}};
   for (const auto& [where, feet, door] : doors) {
     SCOPED_TRACE(where);
     begin([&](RoomSetup& room) { openExit(room, door, doorway); });
@@ -96,6 +100,11 @@ TEST_F(Exits, TheTapButtonStandsOffThePlayerAndAboveTheLabel) {
       EXPECT_FALSE(shown.hit(game().world.toCanvas(feet - Vec{0, height}))) << "on the player " << height;
     const double stripTop = state().guiBL - 56.0;
     EXPECT_FALSE(shown.hit({game().world.toCanvas(shown.position).x, stripTop + 1})) << "on the label strip";
+    const Rect face = aiFaceBoxFrame();
+    int underFace = 0;
+    for (double x = face.x; x < face.right(); x += 6)
+      for (double y = face.y; y < face.bottom(); y += 6) underFace += shown.hit({x, y}) ? 1 : 0;
+    EXPECT_EQ(underFace, 0) << "under the face box";
     tap(button());
     run(10_frames);
     tap(button());

@@ -64,6 +64,24 @@ TEST_F(Walking, HeldIntoAWallBesideAnOpeningThatTheFeetHalfCoverTheyStepIntoIt) 
   EXPECT_EQ(player().position, (Vec{80, 98})) << "well aside, the platform stops them";
 }
 
+TEST_F(Walking, HeldAslantIntoACornerTheFeetGoUpAlongASideThatLeansAndRestThere) {
+  // A back wall at y 60, and a thing against it whose side at the foot leans a pixel right for each pixel
+  // down, as an upright side drawn in a room seen from above does: the way up-right meets it square.
+  begin([](RoomSetup& room) {
+    room.place<objBlock>(Rect{0, 0, 320, 60});
+    for (int row = 0; row < 30; ++row) room.place<objBlock>(Rect{150.0 + row, 60.0 + row, 100, 1});
+  });
+  hold(rt::Key::up);
+  hold(rt::Key::right);
+  player().placeAt({130, 110});
+  run(40_frames);
+  const Vec rest = player().position;
+  EXPECT_LT(rest.y, 62) << "up into the corner, at " << rest.x << ", " << rest.y;
+  EXPECT_FALSE(blockedAt(game(), rest));
+  run(10_frames);
+  EXPECT_EQ(player().position, rest) << "still in the corner";
+}
+
 TEST_F(Walking, AShortPressThatRunsPastASmallThingComesBackToIt) {
   content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
   static constexpr Rect plug{130, 90, 12, 20};

@@ -191,6 +191,28 @@ TEST_F(Agroponics, NoCropScansBeforeTheNotesAreRead) {
   }
 }
 
+TEST_F(Agroponics, ATapOnAThingsPictureEndsWhereItCanBeUsed) {
+  // Each picture stands over a corner of open floor beside or behind it, where a tap at the picture leads.
+  struct Case {
+    Arrival nearby;
+    Key thing;
+    Vec onPicture;
+  };
+  for (const Key done : {"agr_resNotes01"_key, "agr_trPlants1"_key, "agr_trPlants2"_key})
+    progress().set(done);
+  for (const Case& c : {Case{{"agroA3"_room, {200, 215}}, "agr_florentNote03"_key, {134, 188}},
+                        Case{{"agroA3"_room, {200, 240}}, "agr_plant05b"_key, {304, 204}},
+                        Case{{"agroA5"_room, {250, 170}}, "agr_plant07b"_key, {334, 160}},
+                        Case{{"agroA6"_room, {300, 170}}, "agr_florentNote04"_key, {250, 148}},
+                        Case{{"agroA6"_room, {120, 170}}, "agr_florentBody"_key, {182, 125}}}) {
+    SCOPED_TRACE(nameOf(c.thing));
+    standIn(c.nearby);
+    click(game().world.toCanvas(c.onPicture));
+    run(300_frames);
+    EXPECT_TRUE(thing(c.thing).onMe());
+  }
+}
+
 TEST_F(Agroponics, ANoteGivesItsWordAgain) {
   standIn({"agroA3"_room, "to-hub"});
   const Pages first = scan("agr_florentNote03"_key);

@@ -244,6 +244,27 @@ TEST_F(Home, TheShipTalkBooksAPartnerAndBringsOnTheEvening) {
   EXPECT_TRUE(progress().done("cla_trDay15_01"_key));
 }
 
+TEST_F(Home, OnTheDayOfTheShipTalkTheHangarComesInOverTheShipsStepsAndRisesToThePlayer) {
+  begin(shipDay, morning, mosaic("colAhub_act2"_room));
+  use("txt_clb_dr_ship"_txt);
+  ASSERT_GE(runUntilIn("colAShip"_room, 900_frames), 0);
+  const Rect steps = game().world.plan().spots.at("steps");
+  const auto playerShown = [this] {
+    const Rect view = game().world.camera.view();
+    const rt::Instance& player = *game().player.get();
+    const double head = player.position.y - game().host.catalog[player.sprite].origin.y;
+    return view.y <= head && player.position.y <= view.bottom();
+  };
+  EXPECT_GE(game().world.camera.view().bottom(), steps.bottom()) << "the steps lie below the view";
+  EXPECT_TRUE(playerShown());
+  for (int frame = 0; frame < 120; ++frame) {
+    run();
+    ASSERT_TRUE(playerShown()) << "frame " << frame;
+  }
+  EXPECT_EQ(game().world.camera.view().centre().y, game().player->position.y)
+      << "the view has come up to the player";
+}
+
 TEST_F(Home, EachMomentOpensItsOwnWays) {
   struct Case {
     int day;

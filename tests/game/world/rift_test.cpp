@@ -6,6 +6,7 @@
 
 #include "game/dialogue/hotspot.h"
 #include "game/dialogue/text_box.h"
+#include "game/player/player.h"
 #include "game/scenes/camera_target.h"
 #include "game/scenes/flight.h"
 #include "game/world/rift/rift_rooms.h"
@@ -124,6 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LipState{"AfterTheCall", true, false, false, true, true, "sprIntroColA"_spr},
                     LipState{"AfterTheBlast", true, true, false, true, false, "sprIntroColA_broken"_spr}),
     [](const testing::TestParamInfo<LipState>& info) { return std::string(info.param.moment); });
+
+TEST_F(Rift, ATapBeyondTheEndOfThePathLeadsToTheLookout) {
+  // Past the right end of the floor, from the deck's boards down to the foot of the path.
+  for (const double y : {368.0, 380.0, 392.0, 404.0, 420.0, 434.0}) {
+    standOnTheLip({600, 410});
+    run(10_frames);
+    click(game().world.toCanvas({878, y}));
+    runUntil([this] { return !game().world.find<objPlayer>()->onPath(); }, 600_frames);
+    const Vec at = game().player->position;
+    EXPECT_TRUE(hotspotTo("cutRiftLookout01"_room)->bounds().contains(at))
+        << "tapped at " << y << ", stands at " << at.x << ", " << at.y;
+  }
+}
 
 TEST_F(Rift, TheTriggerWaitsForAnOpenTextToClose) {
   progress().set("cutRiftLookout02"_key);

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "game/core/fade.h"
 #include "game/dialogue/trigger.h"
 #include "game/story/ai_story.h"
 #include "game/story/reel.h"
@@ -17,11 +20,49 @@ void stormMorning(RoomSetup& room) {
   roomTone(room, "sndAmbColA_ship"_snd);
 }
 
+/// What the view follows while it comes in lower than the player: it stays a moment once the way in has
+/// shown, then rises to them at its own pace, the player free to walk meanwhile, and hands the view back
+/// to them once it is there.
+class objRisingView : public Object {
+ public:
+  using Object::Object;
+
+  void create() override { world.camera.target = this; }
+
+  void step() override {
+    const rt::Instance* player = game.player.get();
+    if (!player) return remove();
+    position.x = player->position.x;
+    if (state.cc_control() || anyFade(game) || dwell_-- > 0) return;
+    constexpr double pace = 1;  // pixels a frame
+    position.y = std::max(position.y - pace, player->position.y);
+    if (rt::greater(position.y, player->position.y)) return;
+    world.camera.target = game.player;
+    remove();
+  }
+
+ private:
+  int dwell_ = 30;  ///< Frames in which the view stays low once the room shows.
+};
+
+/// The ship's steps, which the day is about, lie below the view from the door: the view comes in low
+/// enough to show them, with the player whole at the top of it, and rises to the player.
+void showTheSteps(RoomSetup& room) {
+  const rt::Instance* player = room.game.player.get();
+  if (!player) return;
+  const double halfView = room.game.world.camera.size.height / 2.0;
+  const double low = room.area("steps").bottom() - halfView;
+  if (!rt::greater(low, player->position.y)) return;
+  room.game.spawnAt<objRisingView>(Vec{player->position.x, low});
+}
+
 void visit(RoomSetup& room) {
   if (inspecting(room.state)) stormMorning(room);
-  if (room.state.whichDay == shipDay && !room.touched("cla_ship03"_key))
+  if (room.state.whichDay == shipDay && !room.touched("cla_ship03"_key)) {
     openExit(room, "steps",
              {Way::back, "cut_day15_ship"_room, {"obj_cla_ship01"_txt, {0, 0}}, "doorShipButton"_room, true});
+    showTheSteps(room);
+  }
 }
 
 void departure(RoomSetup& room) {

@@ -110,7 +110,7 @@ void commonArea(RoomSetup& room) {
 void westHallRoom(RoomSetup& room) {
   room.add<objCTRLcheckpoint>();
   hallSound(room);
-  openExit(room, "to-hub", {Way::right, {hub, {76, 106}}, "txt_agr3_drH"_txt});
+  openExit(room, "to-hub", {Way::right, {hub, {36, 124}}, "txt_agr3_drH"_txt});
   bedroomDoor(room, "to-zizade", {Way::back, {"agro301"_room, "to-hall"}, "txt_agr3_dr1"_txt}, "agr3_dr1"_key,
               {"agr3_package"_key, "agr3_choreChart"_key}, room.game.passcodes.zizadePass,
               "txt_agr3_dr1_lck0"_txt, defaultCodePage(room));
