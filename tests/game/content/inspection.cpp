@@ -71,7 +71,7 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
 /// Rooms in which a way out can still be out of view on arrival with nothing in view to lead to it. Take a
 /// room off when its cues are drawn.
 const std::set<Room>& cuesToCome() {
-  static const std::set<Room> rooms{"agroAhub"_room};
+  static const std::set<Room> rooms{};
   return rooms;
 }
 
