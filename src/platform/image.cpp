@@ -32,6 +32,9 @@ Pixel premultiplied(Pixel pixel) {
 bool readHeader(png_structp png, png_infop info, std::FILE* stream) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, stream);
+  // Each chunk's own checksum already tells a damaged file; the second one over the rows costs a tenth of
+  // the decoding.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
   if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) png_set_packing(png);
   png_read_update_info(png, info);
@@ -65,7 +68,9 @@ void Image::paste(const Image& other, int left, int top) {
 }
 
 Pages::Pages(std::size_t size) : size_(size) {
-  void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // Every byte is written at once, and the kernel maps the pages faster all together than one at a time.
+  void* pages =
+      mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (pages == MAP_FAILED) throw std::bad_alloc();
   data_ = static_cast<std::uint8_t*>(pages);
 }

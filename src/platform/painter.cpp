@@ -109,7 +109,9 @@ Painter::Painter(const rt::Catalog& catalog)
       samplers_{{{GL_NEAREST, GL_CLAMP_TO_EDGE},
                  {GL_LINEAR, GL_CLAMP_TO_EDGE},
                  {GL_NEAREST, GL_REPEAT},
-                 {GL_LINEAR, GL_REPEAT}}} {}
+                 {GL_LINEAR, GL_REPEAT}}} {
+  textures_.whileWaiting = [this](const Sheet& waiting) { return workWhileWaiting(waiting); };
+}
 
 void Painter::warmUp(rt::Size screen) {
   const gl::Framebuffer surface({1, 1});
@@ -177,6 +179,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
             tintOf({}));
   target_.shown = canvas;
   runPass(picture.overlay, overlayCover.value_or(laidOnWorld.size()));
+  shown_.clear();
   textures_.endFrame();
   // A frame that reads a surface before drawing into it would not come out the same when drawn again,
   // and the name of a texture that is new may be one that the last frame drew with.
@@ -260,23 +263,40 @@ std::vector<rt::SpriteCommand> Painter::onWorldTexels(const rt::Picture& picture
 
 void Painter::startDecoding(
     std::initializer_list<std::pair<const std::vector<rt::DrawCommand>*, std::size_t>> passes) {
-  std::vector<const rt::SpriteInfo*> shown;
-  for (const auto& [commands, firstShown] : passes) {
-    bool intoSurface = false;
-    for (std::size_t index = 0; index < commands->size(); ++index) {
-      const rt::DrawCommand& command = (*commands)[index];
-      if (const auto* target = std::get_if<rt::TargetCommand>(&command))
-        intoSurface = target->surface.has_value();
-      const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
-      if (sprite && (index >= firstShown || intoSurface) && !leavesNoMark(command) &&
-          !textures_.has(catalog_[sprite->sprite]))
-        shown.push_back(&catalog_[sprite->sprite]);
+  const auto eachShown = [&](auto&& use) {
+    for (const auto& [commands, firstShown] : passes) {
+      bool intoSurface = false;
+      for (std::size_t index = 0; index < commands->size(); ++index) {
+        const rt::DrawCommand& command = (*commands)[index];
+        if (const auto* target = std::get_if<rt::TargetCommand>(&command))
+          intoSurface = target->surface.has_value();
+        const auto* sprite = std::get_if<rt::SpriteCommand>(&command);
+        if (sprite && (index >= firstShown || intoSurface) && !leavesNoMark(command)) use(*sprite);
+      }
     }
-  }
-  std::ranges::stable_sort(shown, std::greater{}, [](const rt::SpriteInfo* sprite) {
+  };
+  std::vector<const rt::SpriteInfo*> unseen;
+  eachShown([&](const rt::SpriteCommand& sprite) {
+    if (!textures_.has(catalog_[sprite.sprite])) unseen.push_back(&catalog_[sprite.sprite]);
+  });
+  std::ranges::stable_sort(unseen, std::greater{}, [](const rt::SpriteInfo* sprite) {
     return static_cast<std::size_t>(sprite->size.width * sprite->size.height * sprite->frames);
   });
-  for (const rt::SpriteInfo* sprite : shown) textures_.sheet(*sprite);
+  for (const rt::SpriteInfo* sprite : unseen) textures_.sheet(*sprite);
+  shown_.clear();
+  eachShown([&](const rt::SpriteCommand& sprite) {
+    shown_.emplace_back(&textures_.sheet(catalog_[sprite.sprite]), sprite.frame);
+  });
+}
+
+bool Painter::workWhileWaiting(const Sheet& waiting) {
+  // The waiting sheet is in the middle of its own work.
+  const auto other = [&](const Sheet* sheet, int frame) { return sheet != &waiting && sheet->unmade(frame); };
+  for (const auto& [sheet, frame] : shown_)
+    if (other(sheet, frame) && sheet->prepare(frame) > 0) return true;
+  for (const auto& [sheet, frame] : shown_)
+    if (other(sheet, frame) && sheet->readHere()) return true;
+  return false;
 }
 
 void Painter::ready(const rt::DrawCommand& command) {

@@ -40,7 +40,23 @@ std::size_t Decoding::bytes() const {
   return image_ ? image_->bytes() : 0;
 }
 
-void Decoding::read(const std::filesystem::path& png, bool whole) {
+bool Decoding::readHere() {
+  if (begun_.exchange(true)) return false;
+  read();
+  return true;
+}
+
+void Decoding::tell() {
+  changed_.notify_all();
+  {
+    const std::scoped_lock lock(progress_->mutex);
+    ++progress_->count;
+  }
+  progress_->changed.notify_all();
+}
+
+void Decoding::read() {
+  const std::filesystem::path& png = png_;
   try {
     RowReader reader(png);
     PackedImage* image = nullptr;
@@ -56,7 +72,7 @@ void Decoding::read(const std::filesystem::path& png, bool whole) {
         const std::scoped_lock lock(mutex_);
         rows_ = rows;
       }
-      changed_.notify_all();
+      tell();
     }
     if (!image) {
       PackedImage all(png);
@@ -65,7 +81,7 @@ void Decoding::read(const std::filesystem::path& png, bool whole) {
       image = &image_.emplace(std::move(all));
     }
     std::optional<UnpackedImage> unpacked;
-    if (whole) unpacked = image->unpacked();
+    if (whole_) unpacked = image->unpacked();
     const std::scoped_lock lock(mutex_);
     unpacked_ = std::move(unpacked);
     finished_ = true;
@@ -74,15 +90,15 @@ void Decoding::read(const std::filesystem::path& png, bool whole) {
     failure_ = std::current_exception();
     finished_ = true;
   }
-  changed_.notify_all();
+  tell();
 }
 
 PictureLoader::PictureLoader()
     : workers_(std::clamp(std::thread::hardware_concurrency() / 2, 1u, mostThreads)) {}
 
 std::shared_ptr<Decoding> PictureLoader::load(std::filesystem::path png, bool whole) {
-  auto decoding = std::make_shared<Decoding>();
-  workers_.add([decoding, png = std::move(png), whole] { decoding->read(png, whole); });
+  std::shared_ptr<Decoding> decoding(new Decoding(std::move(png), whole, progress_));
+  workers_.add([decoding] { decoding->readHere(); });
   return decoding;
 }
 
@@ -93,6 +109,16 @@ void PictureLoader::discard(Pages pages) {
 
 void PictureLoader::discard(std::shared_ptr<Decoding> picture) {
   workers_.add([picture = std::move(picture)] {});
+}
+
+std::uint64_t PictureLoader::progress() const {
+  const std::scoped_lock lock(progress_->mutex);
+  return progress_->count;
+}
+
+void PictureLoader::waitForProgress(std::uint64_t seen) {
+  std::unique_lock lock(progress_->mutex);
+  progress_->changed.wait(lock, [&] { return progress_->count > seen; });
 }
 
 void PictureLoader::tidy() {

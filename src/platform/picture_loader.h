@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -12,6 +14,14 @@
 #include "platform/workers.h"
 
 namespace platform {
+
+/// Told whenever any picture of a loader has more rows read, so that a frame can wait for the first of
+/// several.
+struct Progress {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::uint64_t count = 0;
+};
 
 /// A picture that the loader's threads decode from the top down, with its colours multiplied by their
 /// opacity. The rows at the top can be used while the rest are being read.
@@ -29,12 +39,24 @@ class Decoding {
   std::optional<UnpackedImage> takeUnpacked();
   /// Of the packed picture, once its size is known; 0 before.
   std::size_t bytes() const;
+  /// Reads the picture on the calling thread, unless a thread of the loader has begun it. Returns whether
+  /// it did: a frame that would only wait does better to read what it waits for itself.
+  bool readHere();
 
  private:
   friend class PictureLoader;
 
+  Decoding(std::filesystem::path png, bool whole, std::shared_ptr<Progress> progress)
+      : png_(std::move(png)), whole_(whole), progress_(std::move(progress)) {}
+
   bool hasLocked(int rows) const { return finished_ || (image_ && rows_ >= rows); }
-  void read(const std::filesystem::path& png, bool whole);
+  void read();
+  void tell();
+
+  const std::filesystem::path png_;
+  const bool whole_;
+  const std::shared_ptr<Progress> progress_;
+  std::atomic<bool> begun_ = false;
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
@@ -64,7 +86,13 @@ class PictureLoader {
   /// The same for a picture that is no longer needed.
   void discard(std::shared_ptr<Decoding> picture);
 
+  /// How many times a picture has had rows read so far.
+  std::uint64_t progress() const;
+  /// Waits until that count has passed `seen`.
+  void waitForProgress(std::uint64_t seen);
+
  private:
+  std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
   Workers workers_;
 };
 

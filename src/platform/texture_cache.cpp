@@ -24,8 +24,10 @@ std::optional<Pixel> solidColourOf(const Image& image) {
 
 }  // namespace
 
-Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite)
+Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite,
+             const Waiting& whileWaiting)
     : loader_(loader),
+      whileWaiting_(whileWaiting),
       sprite_(sprite),
       file_(assets / sprite.file),
       decoding_(loader.load(file_, sprite.frames == 1 && !shared())) {}
@@ -36,6 +38,13 @@ rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
 }
 
 const PackedImage& Sheet::image(int rows) {
+  // Rather than sleep, the frame does what it will need next: what the loader has decoded meanwhile is
+  // made into textures, and a picture that no thread has begun is read here.
+  for (;;) {
+    const std::uint64_t seen = loader_.progress();
+    if (decoding_->has(rows) || decoding_->readHere()) break;
+    if (!(whileWaiting_ && whileWaiting_(*this))) loader_.waitForProgress(seen);
+  }
   const PackedImage& image = decoding_->upTo(rows);
   if (image.size() != sizeOf(sprite_))
     throw rt::FatalError(fmt::format("The picture {} has the wrong size.", file_.string()));
@@ -73,7 +82,7 @@ Cell Sheet::cell(int index) {
 }
 
 std::size_t Sheet::prepare(int index) {
-  if (shared() ? whole_.has_value() : frames_.contains(index)) return 0;
+  if (!unmade(index)) return 0;
   if (!decoding_->has(shared() || sprite_.frames == 1 ? Decoding::allRows : rowsOf(index))) return 0;
   try {
     cell(index);
@@ -83,6 +92,8 @@ std::size_t Sheet::prepare(int index) {
   }
   return texelsIn(shared() ? sizeOf(sprite_) : sprite_.size) * sizeof(Pixel);
 }
+
+bool Sheet::unmade(int index) const { return shared() ? !whole_.has_value() : !frames_.contains(index); }
 
 std::size_t Sheet::bytes() const {
   std::size_t textures = whole_ ? whole_->bytes() : 0;
@@ -107,16 +118,20 @@ Image Sheet::cut(int index) {
 
 TextureCache::TextureCache(std::filesystem::path assets) : assets_(std::move(assets)) {
   // A large picture has pages of its own, and what dropped sheets leave free inside the heap goes back to
-  // the system soon after, on the loader's threads: kept for the next ones, it would add a budget's worth
-  // to what the game holds at its peak.
-  mallopt(M_MMAP_THRESHOLD, budget / 4);
-  mallopt(M_TRIM_THRESHOLD, budget / 4);
+  // the system soon after, on the loader's threads: kept for the next ones, it would add to what the game
+  // holds at its peak.
+  constexpr int largePicture = 3 << 20;
+  mallopt(M_MMAP_THRESHOLD, largePicture);
+  mallopt(M_TRIM_THRESHOLD, largePicture);
 }
 
 Sheet& TextureCache::sheet(const rt::SpriteInfo& sprite) {
   auto found = sheets_.find(&sprite);
   if (found == sheets_.end())
-    found = sheets_.emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite)}).first;
+    found =
+        sheets_
+            .emplace(&sprite, Entry<Sheet>{std::make_unique<Sheet>(loader_, assets_, sprite, whileWaiting)})
+            .first;
   found->second.usedIn = frame_;
   return *found->second.resource;
 }
@@ -150,7 +165,7 @@ void TextureCache::endFrame() {
   const auto lastUse = [](const auto& entry) { return entry.second.usedIn; };
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
   bool dropped = false;
-  while (sheetBytes() > budget) {
+  while (budgetedBytes() > budget) {
     auto oldest = sheets_.end();
     for (auto entry = sheets_.begin(); entry != sheets_.end(); ++entry)
       if (!fonts_.contains(entry->first) && (oldest == sheets_.end() || lastUse(*entry) < lastUse(*oldest)))
@@ -166,6 +181,13 @@ void TextureCache::endFrame() {
 std::size_t TextureCache::sheetBytes() const {
   std::size_t bytes = 0;
   for (const auto& [sprite, entry] : sheets_) bytes += entry.resource->bytes();
+  return bytes;
+}
+
+std::size_t TextureCache::budgetedBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [sprite, entry] : sheets_)
+    if (!fonts_.contains(sprite)) bytes += entry.resource->bytes();
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,7 +29,12 @@ struct Cell {
 /// caller.
 class Sheet {
  public:
-  Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite);
+  /// What a frame does while a sheet waits for rows of its picture: one piece of work on another sheet
+  /// that it needs, if there is any. Returns whether it did some.
+  using Waiting = std::function<bool(const Sheet& waiting)>;
+
+  Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite,
+        const Waiting& whileWaiting);
 
   /// Each waits for the picture. Throws FatalError when the file is missing or is not what the catalog
   /// describes.
@@ -41,6 +47,10 @@ class Sheet {
   /// Makes the texture that drawing the frame would make, if the picture has been decoded by now and
   /// the texture is not made yet; it never waits. Returns the bytes that it gave the driver.
   std::size_t prepare(int index);
+  /// Whether drawing the frame would make a texture.
+  bool unmade(int index) const;
+  /// Reads the picture on the calling thread if no other has begun it. Returns whether it did.
+  bool readHere() { return decoding_ && decoding_->readHere(); }
 
  private:
   static rt::Size sizeOf(const rt::SpriteInfo& sprite);
@@ -55,6 +65,7 @@ class Sheet {
   const gl::Texture& madeFrame(const gl::Texture& texture);
 
   PictureLoader& loader_;
+  const Waiting& whileWaiting_;
   const rt::SpriteInfo& sprite_;
   std::filesystem::path file_;
   std::shared_ptr<Decoding> decoding_;  ///< Until every frame is a texture.
@@ -68,8 +79,10 @@ class Sheet {
 /// Sprite sheets and surfaces, each made when it is first needed and kept to the end of that frame at least.
 class TextureCache {
  public:
-  /// Enough for the interface, the player and the last few rooms.
-  static constexpr std::size_t budget = 12 << 20;
+  /// For the sheets besides the fonts': enough for the interface, the player and what most rooms share.
+  /// The fonts alone take more than a budget that counted them could hold, which would leave room for
+  /// nothing that the frame does not show.
+  static constexpr std::size_t budget = 4 << 20;
 
   explicit TextureCache(std::filesystem::path assets);
 
@@ -90,6 +103,11 @@ class TextureCache {
   /// All but the fonts'.
   void dropSheets();
   std::size_t sheetBytes() const;
+  /// Those that the budget counts.
+  std::size_t budgetedBytes() const;
+
+  /// Called while a sheet waits for its picture.
+  Sheet::Waiting whileWaiting;
 
  private:
   template <typename Resource>

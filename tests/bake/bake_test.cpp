@@ -78,6 +78,15 @@ TEST_F(Baking, OnlyWhatChangedIsBakedAgainAndTheResultIsRepeatable) {
   EXPECT_EQ(folder.read("out/pictures/changed.png"), before);
 }
 
+TEST_F(Baking, APictureOfFewColoursKeepsAByteToThePixel) {
+  ASSERT_EQ(bake(dot("few")), "");
+  const std::string png = folder.read("out/pictures/few.png");
+  // The header's bit depth and colour type: indexed, at eight bits, which the game reads fastest.
+  ASSERT_GT(png.size(), 25u);
+  EXPECT_EQ(png[24], 8);
+  EXPECT_EQ(png[25], 3);
+}
+
 TEST_F(Baking, ABadSourceIsReportedWithItsFileAndLine) {
   const std::string sprite = "<sprite id='a' width='2' height='2'>\n",
                     room = "<room id='a' width='8' height='8'>\n";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -293,6 +294,26 @@ TEST_F(Rendering, AFlushKeepsTheFontsThroughItAndOverTheBudget) {
   EXPECT_EQ(gl::Texture::made(), before + 1);
 }
 
+TEST_F(Rendering, KeepsWhatRoomsShareBesideFontsLargerThanTheWholeBudget) {
+  const rt::Sprite letters = addSprite("letters", Image({2048, 1600}, {255, 255, 255}));
+  ASSERT_GT(2048u * 1600 * 4, TextureCache::budget);
+  draw.font =
+      catalog.add(rt::FontInfo{"large", letters, 8, {{U'?', {.source = {0, 0, 4, 8}, .advance = 5}}}});
+  const rt::Sprite shared = addSprite("shared", Image({4, 4}, {0, 0, 255}));
+  const auto drawRoom = [&](bool withShared) {
+    draw.beginWorld();
+    if (withShared) draw.sprite(shared, {});
+    draw.beginOverlay();
+    draw.text("?", {8, 0});
+    return shot();
+  };
+  drawRoom(true);
+  drawRoom(false);
+  const auto made = gl::Texture::made();
+  EXPECT_THAT(drawRoom(true).at(0, 0), Is(blue));
+  EXPECT_EQ(gl::Texture::made(), made) << "a room without it did not push it out";
+}
+
 TEST_F(Rendering, DrawsAgainOnlyWhatWouldComeOutDifferently) {
   fill(picture.view, red);
   EXPECT_TRUE(renderer.draw(picture, false));
@@ -360,6 +381,34 @@ TEST_F(Rendering, DecodesWhatAFrameShowsBeforeWhatItsCoverHides) {
   Image image({1, 1});
   EXPECT_LT(timeOf([&] { image = shot(); }), once) << "the frame waits for no hidden picture";
   EXPECT_THAT(image.at(0, 0), Is(green));
+}
+
+TEST_F(Rendering, ReadsAPictureItselfWhenEveryThreadOfTheLoaderIsBusy) {
+  // Each of these holds a loader's thread until something is written into it, and more than the loader
+  // has threads are named, so that none is free for the picture that the next frame shows.
+  constexpr int jams = 8;
+  for (int each = 0; each < jams; ++each) {
+    const std::string name = "jam" + std::to_string(each);
+    ASSERT_EQ(mkfifo((assets / (name + ".png")).c_str(), 0600), 0);
+    draw.sprite(catalog.add(rt::SpriteInfo{name, name + ".png", {40, 30}, 1, 1}), {}, {.alpha = 0});
+  }
+  shot();
+  constexpr std::chrono::seconds held{2};
+  std::vector<std::thread> unjam;
+  for (int each = 0; each < jams; ++each)
+    unjam.emplace_back([&, each] {
+      std::this_thread::sleep_for(held);
+      assets.write("jam" + std::to_string(each) + ".png", "jammed");
+    });
+
+  draw.beginWorld();
+  draw.sprite(addSprite("seen", Image({40, 30}, {0, 0, 255})), {});
+  draw.sprite(addSprite("beside", Image({40, 30}, {0, 255, 0})), {4, 0});
+  Image image({1, 1});
+  EXPECT_LT(timeOf([&] { image = shot(); }), held / 2);
+  EXPECT_THAT(image.at(0, 0), Is(blue));
+  EXPECT_THAT(image.at(5, 0), Is(green));
+  for (std::thread& each : unjam) each.join();
 }
 
 TEST_F(Rendering, MakesThePicturesNamedForAComingFrameIntoTexturesOnceTheyAreDecoded) {

@@ -76,6 +76,10 @@ std::string Image::png() const {
     indexes.push_back(static_cast<std::uint8_t>(index));
   }
   const bool indexed = palette.size() <= paletteLimit;
+  // With sixteen colours or fewer the rows would be packed at fewer bits to the pixel, which the game takes
+  // half as long again to read: entries that no pixel uses keep them at a byte.
+  constexpr std::size_t leastForWholeBytes = 17;
+  if (indexed && palette.size() < leastForWholeBytes) palette.resize(leastForWholeBytes);
 
   png_image header{};
   header.version = PNG_IMAGE_VERSION;

@@ -6,8 +6,8 @@
 
 namespace bake {
 
-/// In every cached picture's key: raise it when the same drawing would give other pixels.
-inline constexpr int rasterVersion = 1;
+/// In every cached picture's key: raise it when the same drawing would give other pixels, or other bytes.
+inline constexpr int rasterVersion = 2;
 
 /// Paints the drawing, snaps it to the palette and steps each pixel through its light.
 Image rasterise(const Drawing& drawing, const Palette& palette);
