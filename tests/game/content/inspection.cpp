@@ -71,14 +71,7 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
 /// Rooms in which a way out can still be out of view on arrival with nothing in view to lead to it. Take a
 /// room off when its cues are drawn.
 const std::set<Room>& cuesToCome() {
-  static const std::set<Room> rooms{
-      "agro3hub"_room,   "agro3left"_room,      "agro3right"_room,    "agro3start"_room,
-      "agroAhub"_room,   "agroStart"_room,      "cav1admin"_room,     "cav1mine01"_room,
-      "cav1mine02"_room, "cav1sort"_room,       "colAHallE"_room,     "colAHallE_act2"_room,
-      "colAHallF"_room,  "colAHallF_act2"_room, "colAShip"_room,      "colAShip_act4"_room,
-      "colAhub"_room,    "colAhub_act2"_room,   "colAhub_act4"_room,  "colB1SC1"_room,
-      "colB1SCR"_room,   "colB1WP1"_room,       "colB1entrance"_room, "commsA3F"_room,
-      "commsA4F"_room};
+  static const std::set<Room> rooms{};
   return rooms;
 }
 
