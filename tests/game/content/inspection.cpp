@@ -68,13 +68,6 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
   return hidden.width * hidden.height > seen.width * seen.height / 2;
 }
 
-/// Rooms in which a way out can still be out of view on arrival with nothing in view to lead to it. Take a
-/// room off when its cues are drawn.
-const std::set<Room>& cuesToCome() {
-  static const std::set<Room> rooms{};
-  return rooms;
-}
-
 /// More than half of it is in the view.
 bool mostlyIn(Rect thing, Rect view) {
   if (!thing.overlaps(view)) return false;
@@ -290,7 +283,6 @@ void Inspection::checkLanding(Room from) {
   const rt::PlanInfo& plan = game.world.plan();
   const Rect picture{0, 0, 1.0 * plan.size.width, 1.0 * plan.size.height};
   for (const Exit* exit : game.world.all<Exit>()) {
-    if (cuesToCome().contains(game.room())) break;
     const Rect zone = exit->bounds().grown(0.5);
     if (cameBy(*exit) || !zone.overlaps(picture) || mostlyIn(zone, view) || cued(plan, zone, view, panel))
       continue;
