@@ -68,20 +68,6 @@ bool mostlyUnder(Rect thing, Rect view, Rect panel) {
   return hidden.width * hidden.height > seen.width * seen.height / 2;
 }
 
-/// Rooms in which a way out can still be out of view on arrival with nothing in view to lead to it. Take a
-/// room off when its cues are drawn.
-const std::set<Room>& cuesToCome() {
-  static const std::set<Room> rooms{
-      "agro3hub"_room,   "agro3left"_room,      "agro3right"_room,    "agro3start"_room,
-      "agroAhub"_room,   "agroStart"_room,      "cav1admin"_room,     "cav1mine01"_room,
-      "cav1mine02"_room, "cav1sort"_room,       "colAHallE"_room,     "colAHallE_act2"_room,
-      "colAHallF"_room,  "colAHallF_act2"_room, "colAShip"_room,      "colAShip_act4"_room,
-      "colAhub"_room,    "colAhub_act2"_room,   "colAhub_act4"_room,  "colB1SC1"_room,
-      "colB1SCR"_room,   "colB1WP1"_room,       "colB1entrance"_room, "commsA3F"_room,
-      "commsA4F"_room};
-  return rooms;
-}
-
 /// More than half of it is in the view.
 bool mostlyIn(Rect thing, Rect view) {
   if (!thing.overlaps(view)) return false;
@@ -297,7 +283,6 @@ void Inspection::checkLanding(Room from) {
   const rt::PlanInfo& plan = game.world.plan();
   const Rect picture{0, 0, 1.0 * plan.size.width, 1.0 * plan.size.height};
   for (const Exit* exit : game.world.all<Exit>()) {
-    if (cuesToCome().contains(game.room())) break;
     const Rect zone = exit->bounds().grown(0.5);
     if (cameBy(*exit) || !zone.overlaps(picture) || mostlyIn(zone, view) || cued(plan, zone, view, panel))
       continue;

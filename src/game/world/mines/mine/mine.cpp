@@ -103,7 +103,7 @@ void crushingChamber(RoomSetup& room) {
   lockExit(
       room, "way-out", {Way::front, {"cav1sort"_room, {213, 136}}, "txt_cav_drMine01e"_txt},
       {.triggerLock = "cav_trDone1"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_cav_drMine01e_lck1"_txt});
-  openExit(room, "way-down", {Way::frontRight, {"cav1mine02"_room, {86, 122}}, "txt_cav_drMine02"_txt});
+  openExit(room, "way-down", {Way::frontRight, {"cav1mine02"_room, {86, 134}}, "txt_cav_drMine02"_txt});
   obstacleExit(room, "refuge", {Way::back, {"cav1refuge01"_room, {176, 94}}, "txt_cav_drRef"_txt},
                {.toUnlockMe = "cav_voziKnife"_key,
                 .myDS = "cav_drRef1"_key,
