@@ -97,7 +97,7 @@ void buildPathGrid(Game& game);
 void ForceMPGridRebuild(Game& game);
 
 struct TapWalk {
-  Vec start;  ///< Moved to a free cell when the walker stands in a blocked one.
+  Vec start;  ///< Moved to a free cell a few pixels off when the walker stands in a blocked one.
   std::vector<Vec> points;
 
   Vec target() const { return points.back(); }
