@@ -193,15 +193,23 @@ TEST_F(Home, ATapOnTheCrewLaundryLeadsToTheFloorInFrontOfTheCounter) {
   EXPECT_GE(game().player->position.y, 134) << "the player stands on the counter, behind the laundry";
 }
 
-TEST_F(Home, ATapOnTheQuartersWestDoorLeadsToTheDoor) {
-  for (const Vec onPicture : {Vec{30, 120}, Vec{24, 104}, Vec{40, 140}}) {
-    begin(2, morning, {"colAHallE"_room, {256, 160}});
-    click(game().world.toCanvas(onPicture));
+TEST_F(Home, ATapOnADoorsPictureLeadsToWhereItIsUsed) {
+  struct Case {
+    Destination from;
+    Vec onPicture;
+  };
+  // The quarters' west door, drawn upright above the floor's edge; the core's hatch, at its threshold.
+  for (const Case& c :
+       {Case{{"colAHallE"_room, {256, 160}}, {30, 120}}, Case{{"colAHallE"_room, {256, 160}}, {24, 104}},
+        Case{{"colAHallE"_room, {256, 160}}, {40, 140}}, Case{{"aiRoom"_room, {160, 300}}, {160, 326}}}) {
+    begin(2, morning, c.from);
+    click(game().world.toCanvas(c.onPicture));
     ASSERT_GE(runUntil([this] { return !game().player->onPath(); }, 600_frames), 0);
     const Interactable* door = find("txt_clb_dr_hub"_txt);
     ASSERT_TRUE(door);
-    EXPECT_TRUE(door->onMe()) << "a tap at " << onPicture.x << ", " << onPicture.y << " ends at "
-                              << game().player->position.x << ", " << game().player->position.y;
+    EXPECT_TRUE(door->onMe()) << "in " << nameOf(c.from.room) << " a tap at " << c.onPicture.x << ", "
+                              << c.onPicture.y << " ends at " << game().player->position.x << ", "
+                              << game().player->position.y;
   }
 }
 
