@@ -6,7 +6,8 @@ int DiskStore::submit(rt::SaveRequest request) {
   auto earlier = notices_.empty() ? std::shared_future<rt::SaveNotice>() : notices_.back();
   auto work = [this, earlier, request = std::move(request), id = ++lastId_] {
     if (earlier.valid()) earlier.wait();
-    rt::SaveNotice notice = folder_.perform(request);
+    const std::optional<rt::SaveNotice> refusal = rt::refusalOf(request);
+    rt::SaveNotice notice = refusal ? *refusal : folder_.perform(request);
     notice.id = id;
     return notice;
   };

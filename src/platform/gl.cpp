@@ -35,11 +35,16 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
 
 }  // namespace
 
-Texture::Texture(rt::Size extent)
-    : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }), size(extent) {
+Texture::Texture(rt::Size extent, int channels)
+    : Object(generate(glGenTextures), [](GLuint name) { glDeleteTextures(1, &name); }),
+      size(extent),
+      channels(channels) {
   ++made_;
   glBindTexture(GL_TEXTURE_2D, *this);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.width, size.height);
+  glTexStorage2D(GL_TEXTURE_2D, 1, channels == 1 ? GL_R8 : GL_RGBA8, size.width, size.height);
+  if (channels == 1)
+    for (const GLenum each : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, each, GL_RED);
 }
 
 Texture::Texture(Image image) : Texture(image.size) {
@@ -48,9 +53,17 @@ Texture::Texture(Image image) : Texture(image.size) {
                   image.pixels.data());
 }
 
-Texture::Texture(const UnpackedImage& image) : Texture(image.size) {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+Texture::Texture(const UnpackedImage& image) : Texture(image.size, image.channels) {
+  if (channels == 4) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    return;
+  }
+  // Its rows need not start on four bytes.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE,
                   image.pixels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 Framebuffer::Framebuffer(rt::Size size)

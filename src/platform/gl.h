@@ -29,16 +29,18 @@ class Object {
 /// Its first row is the picture's top, and its colours are multiplied by their opacity.
 class Texture : public Object {
  public:
-  explicit Texture(rt::Size extent);
+  explicit Texture(rt::Size extent, int channels = 4);
   explicit Texture(Image image);
+  /// One of a single channel is read as that value in all four.
   explicit Texture(const UnpackedImage& image);
 
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }
 
-  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height) * 4; }
+  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height * channels); }
 
   const rt::Size size;
+  const int channels;
 
  private:
   static inline std::uint64_t made_ = 0;

@@ -93,7 +93,10 @@ PackedImage::PackedImage(const std::filesystem::path& png) {
     if (header.format & PNG_FORMAT_FLAG_COLORMAP) palette_.resize(PNG_MAX_PALETTE_LENGTH);
     header.format = palette_.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP;
     data_ = Pages(PNG_IMAGE_SIZE(header));
-    if (png_image_finish_read(&header, nullptr, data_.data(), 0, palette_.data())) return;
+    if (png_image_finish_read(&header, nullptr, data_.data(), 0, palette_.data())) {
+      if (!palette_.empty()) colours_ = std::min<std::size_t>(header.colormap_entries, palette_.size());
+      return;
+    }
   }
   png_image_free(&header);
   throw rt::FatalError(fmt::format("The picture {} is missing or damaged.", png.string()));
@@ -125,7 +128,26 @@ Image PackedImage::cut(int left, int top, rt::Size part) const {
   return image;
 }
 
+bool PackedImage::onlyWhite() const {
+  if (palette_.empty() || colours_ == 0) return false;
+  const auto white = [](const Pixel& pixel) {
+    return pixel.red == pixel.alpha && pixel.green == pixel.alpha && pixel.blue == pixel.alpha;
+  };
+  if (!premultiplied_ ||
+      !std::all_of(palette_.begin(), palette_.begin() + static_cast<std::ptrdiff_t>(colours_), white))
+    return false;
+  // An index past the file's colours stands for opaque black.
+  const std::uint8_t* first = data_.data();
+  return *std::max_element(first, first + texelsIn(size_)) < colours_;
+}
+
 UnpackedImage PackedImage::unpacked() const {
+  if (onlyWhite()) {
+    UnpackedImage image{size_, Pages(texelsIn(size_)), 1};
+    std::transform(data_.data(), data_.data() + texelsIn(size_), image.pixels.data(),
+                   [&](std::uint8_t index) { return palette_[index].alpha; });
+    return image;
+  }
   UnpackedImage image{size_, Pages(texelsIn(size_) * sizeof(Pixel))};
   copy(0, 0, size_, reinterpret_cast<Pixel*>(image.pixels.data()));
   return image;
@@ -185,6 +207,7 @@ PackedImage RowReader::start() {
     png_get_PLTE(png_, info_, &colours, &count);
     if (!png_get_tRNS(png_, info_, &opacities, &opaque, nullptr)) opaque = 0;
     image.palette_.resize(PNG_MAX_PALETTE_LENGTH);
+    image.colours_ = static_cast<std::size_t>(std::clamp(count, 0, PNG_MAX_PALETTE_LENGTH));
     for (int index = 0; index < count; ++index)
       image.palette_[index] = premultiplied({colours[index].red, colours[index].green, colours[index].blue,
                                              index < opaque ? opacities[index] : std::uint8_t{255}});

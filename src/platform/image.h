@@ -65,6 +65,9 @@ class Pages {
 struct UnpackedImage {
   rt::Size size;
   Pages pixels;
+  /// 4, or 1 for a picture that is white at one opacity or another, which keeps the opacity alone: once
+  /// multiplied by it, each of the colours is the same.
+  int channels = 4;
 };
 
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
@@ -85,7 +88,7 @@ class PackedImage {
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
-  /// All of it, once it has been premultiplied.
+  /// All of it, once it has been premultiplied; in one channel when every pixel is white at some opacity.
   UnpackedImage unpacked() const;
 
  private:
@@ -96,7 +99,11 @@ class PackedImage {
   PackedImage() = default;
   friend class RowReader;
 
+  /// Whether every pixel is white at some opacity, which only a palette tells cheaply.
+  bool onlyWhite() const;
+
   std::vector<Pixel> palette_;  ///< Empty when the data are whole pixels.
+  std::size_t colours_ = 0;     ///< Of the palette, those that the file gives.
   Pages data_;
   bool premultiplied_ = false;
 };

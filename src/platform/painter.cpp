@@ -155,6 +155,7 @@ bool Painter::paint(const rt::Picture& picture, rt::Size screen, bool always) {
   startDecoding({{&picture.world, worldShown}, {&picture.overlay, overlayCover.value_or(0)}});
   for (const auto* pass : {&picture.world, &picture.overlay})
     for (const rt::DrawCommand& command : *pass) ready(command);
+  readyFonts();
   Rect viewport = rt::letterbox(picture.canvas, screen);
   viewport.y = screen.height - viewport.bottom();
   const bool presented = picture.presentWorld && worldSeen;
@@ -287,6 +288,20 @@ void Painter::startDecoding(
   eachShown([&](const rt::SpriteCommand& sprite) {
     shown_.emplace_back(&textures_.sheet(catalog_[sprite.sprite]), sprite.frame);
   });
+}
+
+void Painter::readyFonts() {
+  if (fontsMade_) return;
+  // One at a time: decoded all at once, they would take the cores from the first frames.
+  bool waiting = false;
+  for (const auto& [number, font] : catalog_.fonts()) {
+    const rt::SpriteInfo& info = catalog_[font.sheet];
+    if (!textures_.has(info) && waiting) continue;
+    Sheet& sheet = textures_.fontSheet(info);
+    if (madeAhead_ < mostMadeAhead) madeAhead_ += sheet.prepare(0);
+    waiting = waiting || sheet.unmade(0);
+  }
+  fontsMade_ = !waiting;
 }
 
 bool Painter::workWhileWaiting(const Sheet& waiting) {

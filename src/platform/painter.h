@@ -60,6 +60,10 @@ class Painter {
   /// textures, a few a frame, whether or not this frame shows them: so the frame that first shows a
   /// picture named ahead with no opacity, or hidden under a cover, only draws it.
   void ready(const rt::DrawCommand& command);
+  /// Decodes every font's sheet, one after another and after what the frame itself shows, and makes
+  /// those that are decoded by now into textures within what the frame may make ahead: so the first words
+  /// in a font wait for nothing.
+  void readyFonts();
   /// While the frame waits for a sheet's picture: makes a frame of another sheet that it shows, and that is
   /// decoded by now, into a texture, or else reads a picture that no thread has begun. Returns whether it
   /// did either.
@@ -97,6 +101,7 @@ class Painter {
   std::set<int> written_;  ///< The surfaces that this frame has drawn into so far.
   bool readsBeforeWriting_ = false;
   std::size_t madeAhead_ = 0;  ///< The bytes that this frame has made into textures as it readied them.
+  bool fontsMade_ = false;     ///< Whether every font's sheet is a texture.
   std::vector<std::pair<Sheet*, int>> shown_;  ///< The frames of sheets that this frame shows.
 };
 

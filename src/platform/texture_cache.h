@@ -80,8 +80,8 @@ class Sheet {
 class TextureCache {
  public:
   /// For the sheets besides the fonts': enough for the interface, the player and what most rooms share.
-  /// The fonts alone take more than a budget that counted them could hold, which would leave room for
-  /// nothing that the frame does not show.
+  /// The fonts together take nearly as much as a budget that counted them could hold, which would leave
+  /// room for nothing that the frame does not show.
   static constexpr std::size_t budget = 4 << 20;
 
   explicit TextureCache(std::filesystem::path assets);

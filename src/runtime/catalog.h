@@ -110,6 +110,7 @@ class Catalog {
   const std::string& folder() const { return folder_; }
   const std::map<std::uint32_t, SpriteInfo>& sprites() const { return sprites_; }
   const std::map<std::uint32_t, PlanInfo>& plans() const { return plans_; }
+  const std::map<std::uint32_t, FontInfo>& fonts() const { return fonts_; }
 
  private:
   std::string folder_;

@@ -14,6 +14,13 @@ SaveFiles select(const SaveFiles& from, const SaveFiles& wanted) {
 
 }  // namespace
 
+std::optional<SaveNotice> refusalOf(const SaveRequest& request) {
+  if (!request.check) return std::nullopt;
+  std::string refusal = request.check(request.files);
+  if (refusal.empty()) return std::nullopt;
+  return SaveNotice{.ok = false, .error = std::move(refusal)};
+}
+
 int MemoryStore::submit(SaveRequest request) {
   notices_.push_back(perform(request));
   return notices_.back().id = ++lastId_;
@@ -23,6 +30,7 @@ SaveNotice MemoryStore::perform(SaveRequest& request) {
   using enum SaveRequest::Kind;
   if (request.kind == load) return {.files = select(files, request.files)};
   if (request.kind == loadPrevious) return {.files = select(previous, request.files)};
+  if (std::optional<SaveNotice> refusal = refusalOf(request)) return *refusal;
   if (failWrites) return {.ok = false, .error = "the store refuses writes"};
   if (request.kind == fallBack) {
     aside.push_back(std::exchange(files, std::exchange(previous, {})));

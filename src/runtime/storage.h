@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct SaveRequest {
   Kind kind;
   SaveGroup group;
   SaveFiles files;
+  /// For a write: why `files` must not be written, or nothing when they may. It runs where the store works,
+  /// before anything is written, so what it reads must last as long as the store. A refusal is answered as
+  /// one of the store's own, and leaves every set as it was.
+  std::function<std::string(const SaveFiles& files)> check = {};
 };
 
 struct SaveNotice {
@@ -52,6 +57,9 @@ struct SaveNotice {
   /// Another program holds the store, whatever this request was.
   bool held = false;
 };
+
+/// What every store does first with a write: runs its `check`. The notice of a refusal, or nothing.
+std::optional<SaveNotice> refusalOf(const SaveRequest& request);
 
 /// Where saves live. Requests run in order, and each is answered by one notice on a later frame.
 class SaveStore {

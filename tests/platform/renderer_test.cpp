@@ -294,6 +294,43 @@ TEST_F(Rendering, AFlushKeepsTheFontsThroughItAndOverTheBudget) {
   EXPECT_EQ(gl::Texture::made(), before + 1);
 }
 
+TEST_F(Rendering, ReadiesEveryFontAheadOfItsFirstWordsAndKeepsOneOfWhiteInOneChannel) {
+  // Its left half white, its right half white at half opacity, as the bake writes a font: in a palette.
+  const std::uint8_t colours[] = {255, 255, 255, 255, 255, 255, 255, 128};
+  std::uint8_t indices[64 * 32];
+  for (std::size_t at = 0; at < std::size(indices); ++at) indices[at] = at % 64 < 32 ? 0 : 1;
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = 64,
+                   .height = 32,
+                   .format = PNG_FORMAT_RGBA_COLORMAP,
+                   .colormap_entries = 2};
+  ASSERT_TRUE(png_image_write_to_file(&header, (assets / "letters.png").c_str(), 0, indices, 0, colours));
+  const rt::Sprite letters = catalog.add(rt::SpriteInfo{"letters", "letters.png", {64, 32}, 1, 1});
+  draw.font = catalog.add(rt::FontInfo{
+      "plain",
+      letters,
+      8,
+      {{U'?', {.source = {0, 0, 8, 8}, .advance = 8}}, {U'!', {.source = {32, 0, 8, 8}, .advance = 8}}}});
+  fill({0, 0, 16, 8}, ground);
+  shot();
+  const auto before = gl::Texture::made();
+  for (int frame = 0; frame < 200 && gl::Texture::made() == before; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    shot();
+  }
+  ASSERT_EQ(gl::Texture::made(), before + 1) << "made while no words were shown";
+  EXPECT_EQ(renderer.sheetBytes(), 64u * 32) << "at a byte to the texel";
+
+  const auto made = gl::Texture::made();
+  draw.beginOverlay();
+  draw.colour = {255, 255, 255};
+  draw.text("?!", {0, 0});
+  const Image image = shot();
+  EXPECT_EQ(gl::Texture::made(), made) << "the words only drew";
+  EXPECT_THAT(image.at(1, 1), Is(Colour{255, 255, 255}));
+  EXPECT_THAT(image.at(9, 1), Is(Colour{178, 203, 228}));
+}
+
 TEST_F(Rendering, KeepsWhatRoomsShareBesideFontsLargerThanTheWholeBudget) {
   const rt::Sprite letters = addSprite("letters", Image({2048, 1600}, {255, 255, 255}));
   ASSERT_GT(2048u * 1600 * 4, TextureCache::budget);
@@ -363,24 +400,31 @@ TEST_F(Rendering, DecodesWhatACoverHidesWithoutDrawingIt) {
 }
 
 TEST_F(Rendering, DecodesWhatAFrameShowsBeforeWhatItsCoverHides) {
-  rt::Random random(7);
-  Image noise({1000, 1000});
-  for (Pixel& pixel : noise.pixels) pixel = {static_cast<std::uint8_t>(random.whole(0, 255)), 0, 0, 255};
-  noise.save(assets / "noise.png");
-  const auto decoding = [&] { return timeOf([&] { PackedImage{assets / "noise.png"}; }); };
-  const auto once = std::min(decoding(), decoding());
-  // Enough to keep every one of the loader's threads busy for several pictures.
-  for (int each = 0; each < 12; ++each) {
+  // The hidden pictures cannot be read until something is written into them: a frame that waited for any
+  // of them would take as long as they are held, however busy the machine is.
+  constexpr int hidden = 12;
+  for (int each = 0; each < hidden; ++each) {
     const std::string name = "hidden" + std::to_string(each);
-    draw.sprite(catalog.add(rt::SpriteInfo{name, "noise.png", noise.size, 1, 1}), {});
+    ASSERT_EQ(mkfifo((assets / (name + ".png")).c_str(), 0600), 0);
+    draw.sprite(catalog.add(rt::SpriteInfo{name, name + ".png", {40, 30}, 1, 1}), {});
   }
   draw.beginOverlay();
   fill({-1, -1, 18, 10}, red);
   draw.sprite(addSprite("seen", Image({2, 2}, {0, 255, 0})), {});
+  Image({40, 30}).save(assets / "plain.png");
+  const std::string plain = assets.read("plain.png");
+  constexpr std::chrono::seconds held{2};
+  std::vector<std::thread> release;
+  for (int each = 0; each < hidden; ++each)
+    release.emplace_back([&, each] {
+      std::this_thread::sleep_for(held);
+      assets.write("hidden" + std::to_string(each) + ".png", plain);
+    });
 
   Image image({1, 1});
-  EXPECT_LT(timeOf([&] { image = shot(); }), once) << "the frame waits for no hidden picture";
+  EXPECT_LT(timeOf([&] { image = shot(); }), held / 2) << "the frame waits for no hidden picture";
   EXPECT_THAT(image.at(0, 0), Is(green));
+  for (std::thread& each : release) each.join();
 }
 
 TEST_F(Rendering, ReadsAPictureItselfWhenEveryThreadOfTheLoaderIsBusy) {

@@ -310,5 +310,31 @@ TEST(DiskStore, AnswersInOrderAndFinishesItsWorkBeforeItGoes) {
   EXPECT_EQ(found(root), Sets(fresh, old));
 }
 
+TEST(DiskStore, WritesNothingThatItsCheckRefusesAndSaysWhy) {
+  const support::TempFolder root;
+  saveInTurn(root, {older, old});
+  std::vector<rt::SaveFiles> checked;
+  {
+    DiskStore store(root.path());
+    rt::SaveRequest refused = request(save);
+    refused.check = [&](const SaveFiles& files) {
+      checked.push_back(files);
+      return std::string("it would not load");
+    };
+    store.submit(std::move(refused));
+    rt::SaveRequest passed = request(amend, older);
+    passed.check = [](const SaveFiles&) { return std::string(); };
+    store.submit(std::move(passed));
+    store.wait();
+    const rt::SaveNotice notice = store.poll().value();
+    EXPECT_FALSE(notice.ok);
+    EXPECT_EQ(notice.fault, rt::SaveNotice::Fault::refused);
+    EXPECT_EQ(notice.error, "it would not load");
+    EXPECT_TRUE(store.poll().value().ok);
+  }
+  EXPECT_EQ(checked, std::vector{fresh});
+  EXPECT_EQ(found(root), Sets(older, older));
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,6 +6,33 @@
 #include <stdexcept>
 
 namespace bake {
+namespace {
+
+void append(png_structp png, png_bytep data, std::size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+/// Returns false when libpng fails. Nothing that needs destroying lives across the jump back.
+bool writeTrueColour(png_structp png, png_infop info, std::string* bytes, rt::Size size, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, bytes, append, flushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height), 8,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+  // The few pictures in true colour are soft glows, which the game would take longer to inflate and
+  // unfilter than to read whole: a light of 360 pixels square decodes in less than half the time so.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 0);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, info);
+  return true;
+}
+
+}  // namespace
 
 Image::Image(rt::Size size, Pixel fill) : size_(size), pixels_(size.width * size.height, fill) {}
 
@@ -81,6 +108,8 @@ std::string Image::png() const {
   constexpr std::size_t leastForWholeBytes = 17;
   if (indexed && palette.size() < leastForWholeBytes) palette.resize(leastForWholeBytes);
 
+  if (!indexed) return trueColourPng();
+
   png_image header{};
   header.version = PNG_IMAGE_VERSION;
   header.width = width();
@@ -93,6 +122,20 @@ std::string Image::png() const {
   if (!png_image_write_to_memory(&header, bytes.data(), &length, 0, rows, 0, palette.data()))
     throw std::runtime_error(std::string("error: cannot encode a PNG: ") + header.message);
   bytes.resize(length);
+  return bytes;
+}
+
+std::string Image::trueColourPng() const {
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height(); ++y)
+    rows.push_back(
+        reinterpret_cast<png_bytep>(const_cast<Pixel*>(&pixels_[static_cast<std::size_t>(y * width())])));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::string bytes;
+  const bool written = info && writeTrueColour(png, info, &bytes, size_, rows.data());
+  png_destroy_write_struct(&png, info ? &info : nullptr);
+  if (!written) throw std::runtime_error("error: cannot encode a PNG");
   return bytes;
 }
 

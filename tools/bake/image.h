@@ -44,6 +44,9 @@ class Image {
   std::string png() const;
 
  private:
+  /// Unfiltered and uncompressed.
+  std::string trueColourPng() const;
+
   rt::Size size_;
   std::vector<Pixel> pixels_;
 };

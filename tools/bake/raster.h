@@ -7,7 +7,7 @@
 namespace bake {
 
 /// In every cached picture's key: raise it when the same drawing would give other pixels, or other bytes.
-inline constexpr int rasterVersion = 2;
+inline constexpr int rasterVersion = 3;
 
 /// Paints the drawing, snaps it to the palette and steps each pixel through its light.
 Image rasterise(const Drawing& drawing, const Palette& palette);

@@ -11,8 +11,8 @@ namespace {
 constexpr Vec eveningHallPoint{177, 154};
 
 /// Where a finished mission that starts in `room` resumes: outside its first door.
-const Destination* wayOutIn(const Game& game, Room room) {
-  const MissionDef* mission = game.content.missions.startingIn(room);
+const Destination* wayOutIn(const Missions& missions, Room room) {
+  const MissionDef* mission = missions.startingIn(room);
   return mission && mission->wayOut ? &*mission->wayOut : nullptr;
 }
 
@@ -52,7 +52,7 @@ Checkpoint reachCheckpoint(Game& game) {
   if (const MissionDef* mission = game.content.missions.startingIn(room);
       mission && state.dayTime == DayTime::mission) {
     if (!game.progress.touched(mission->doneKey)) return Checkpoint::missionStart;
-    return resumeAt(*wayOutIn(game, room), Checkpoint::missionDone);
+    return resumeAt(*wayOutIn(game.content.missions, room), Checkpoint::missionDone);
   }
   if (const std::optional<Destination> point = midMissionPoint(game))
     return resumeAt(*point, Checkpoint::midMission);
@@ -69,7 +69,7 @@ void objCTRLcheckpoint::create() {
   });
 }
 
-bool hasResumeRoute(const Game& game, const State& state) {
+bool hasResumeRoute(const Missions& missions, const State& state) {
   const std::optional<Mission> mission = state.missionIn(MissionState::underWay);
   const bool atHome = state.dayTime == (state.whichAct < lastAct ? DayTime::back : DayTime::evening);
   switch (state.checkPoint) {
@@ -77,7 +77,8 @@ bool hasResumeRoute(const Game& game, const State& state) {
     case Checkpoint::missionStart: return mission.has_value();
     case Checkpoint::midMission: return mission && mission->site <= Site::domes;
     case Checkpoint::missionDone:
-      return state.dayTime == DayTime::mission ? wayOutIn(game, state.whichCheck.room) != nullptr : atHome;
+      return state.dayTime == DayTime::mission ? wayOutIn(missions, state.whichCheck.room) != nullptr
+                                               : atHome;
     case Checkpoint::home: return atHome || state.dayTime > DayTime::evening;
     case Checkpoint::afterDate: return isEveningHall(state.whichCheck.room);
     default: return false;

@@ -20,7 +20,7 @@ class objDontSave : public Object {
 };
 
 /// Whether the loading rooms can bring a game saved in this state back to its checkpoint.
-bool hasResumeRoute(const Game& game, const State& state);
+bool hasResumeRoute(const Missions& missions, const State& state);
 /// The loading room that does so.
 Room loadingRoomFor(const State& state);
 

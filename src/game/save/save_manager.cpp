@@ -126,12 +126,6 @@ void objPSSaver::saveGame(const FullSave& save) {
   state.nowSaving = Saving::full;
   if (savingStopped_) return finishGame(save, false);
   rt::SaveFiles files = writeSaveSet(game, save.kind);
-  // A set that the next launch would refuse must not replace a good one.
-  if (const SavedGame check = readSaveSet(game, files); check.damaged()) {
-    game.log("Not saving: {}", check.damage);
-    return finishGame(save, false);
-  }
-
   optionsWanted_ = optionsUnsaved_ = false;
   if (save.kind != Checkpoint::noSave) state.gameLoaded = GameLoaded::unknown;
   if (!damageInPlace_) return writeGame(save, std::move(files));
@@ -139,8 +133,17 @@ void objPSSaver::saveGame(const FullSave& save) {
 }
 
 void objPSSaver::writeGame(const FullSave& save, rt::SaveFiles files) {
-  transfer(Kind::save, std::move(files),
-           [this, save](const rt::SaveNotice& notice) { finishGame(save, heard(notice)); });
+  rt::SaveRequest request{Kind::save, saveGroup(), std::move(files)};
+  // A set that the next launch would refuse must not replace a good one. It is read back where the store
+  // works, as that takes more of a frame than the rest of the save; until its notice the save is pending,
+  // as it is while it is written.
+  request.check = [&catalog = game.host.catalog, &missions = game.content.missions,
+                   before = state](const rt::SaveFiles& made) {
+    const SavedGame check = readSaveSet(catalog, missions, before, made);
+    return check.damaged() ? "the set would not load: " + check.damage : std::string();
+  };
+  awaited_ = game.host.saves.submit(std::move(request));
+  answer_ = [this, save](const rt::SaveNotice& notice) { finishGame(save, heard(notice)); };
 }
 
 void objPSSaver::finishGame(const FullSave& save, bool ok) {

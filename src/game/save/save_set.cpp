@@ -137,9 +137,10 @@ std::string storyFault(const State& state) {
 
 }  // namespace
 
+rt::SaveGroup saveGroup() { return {"kdxsave", "VornalQuibriSave", "Mission Progress"}; }
+
 int submit(Game& game, rt::SaveRequest::Kind kind, rt::SaveFiles files) {
-  return game.host.saves.submit(
-      {kind, {"kdxsave", "VornalQuibriSave", "Mission Progress"}, std::move(files)});
+  return game.host.saves.submit({kind, saveGroup(), std::move(files)});
 }
 
 std::string_view textIn(const rt::SaveFiles& files, const std::string& name) {
@@ -163,11 +164,11 @@ rt::SaveFiles writeSaveSet(const Game& game, Checkpoint kind) {
   return files;
 }
 
-SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
-  SavedGame saved{.state = game.state};
+SavedGame readSaveSet(const rt::Catalog& catalog, const Missions& missions, const State& before,
+                      const rt::SaveFiles& files) {
+  SavedGame saved{.state = before};
   const Ini main(textIn(files, mainFile));
-  const std::string fault =
-      inigame_load(main, game.host.catalog, game.content.missions, saved.state, saved.passcodes);
+  const std::string fault = inigame_load(main, catalog, missions, saved.state, saved.passcodes);
   // With no game to lose, nothing is to be gained by going back to one that the player may have wiped.
   if (saved.state.checkSave == Checkpoint::noSave && saved.state.checkPoint == Checkpoint::none) {
     if (isRemnant(main, files)) saved.damage = "the main file has lost its checkpoint";
@@ -195,7 +196,7 @@ SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
     saved.damage = std::move(mapFaults);
   else if (std::string story = storyFault(saved.state); !story.empty())
     saved.damage = std::move(story);
-  else if (saved.state.checkSave < Checkpoint::morning || !hasResumeRoute(game, saved.state))
+  else if (saved.state.checkSave < Checkpoint::morning || !hasResumeRoute(missions, saved.state))
     saved.damage = "the checkpoint leads nowhere";
   else
     saved.progress.overlay(*items, *triggers);

@@ -17,6 +17,8 @@ inline constexpr const char* optionsFile = "kdx_options.ini";
 /// A set without one was saved by an older version of the game.
 inline constexpr const char* manifestFile = "kdx_save_manifest.ini";
 
+/// Where the game's files are saved.
+rt::SaveGroup saveGroup();
 /// Hands a request for the game's save group to the store, and returns its id.
 int submit(Game& game, rt::SaveRequest::Kind kind, rt::SaveFiles files);
 /// Empty for a file that is not there.
@@ -38,6 +40,12 @@ struct SavedGame {
   bool resumable() const { return !damaged() && state.checkSave != Checkpoint::noSave; }
 };
 
-SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files);
+/// `before` stands for whatever the files leave out. It reads nothing else that a frame changes, so it may
+/// run on any thread.
+SavedGame readSaveSet(const rt::Catalog& catalog, const Missions& missions, const State& before,
+                      const rt::SaveFiles& files);
+inline SavedGame readSaveSet(const Game& game, const rt::SaveFiles& files) {
+  return readSaveSet(game.host.catalog, game.content.missions, game.state, files);
+}
 
 }  // namespace vq

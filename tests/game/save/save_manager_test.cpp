@@ -27,6 +27,19 @@ TEST(SaveManager, SaysWhenASaveFailedAndTriesAgain) {
   EXPECT_TRUE(launch.stored().resumable());
 }
 
+TEST(SaveManager, WritesNoSetThatWouldNotLoadAndSaysSo) {
+  Launch launch;
+  launch.saveMorningOf(2);
+  const rt::SaveFiles good = launch.store.files;
+  // No launch takes a game with two missions under way.
+  launch.state().dayTime = DayTime::mission;
+  launch.state().missions[{Site::comms, 0}] = MissionState::underWay;
+  launch.state().missions[{Site::domes, 0}] = MissionState::underWay;
+  launch.visit("commsStart"_room);
+  EXPECT_TRUE(launch.shows("Saving failed"));
+  EXPECT_EQ(launch.store.files, good);
+}
+
 TEST(SaveManager, TheLandingMakesUpForAFailedMorningSave) {
   Launch launch;
   launch.store.failWrites = true;
