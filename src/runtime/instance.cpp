@@ -43,6 +43,16 @@ Rect Instance::bounds() const {
       .moved(position);
 }
 
+Rect Instance::drawnArea() const {
+  if (!sprite) return {position.x, position.y, 0, 0};
+  const SpriteInfo& picture = world.host.catalog[sprite];
+  const Vec corner = picture.origin * -1;
+  const Vec size{1.0 * picture.size.width, 1.0 * picture.size.height};
+  return Rect::between({corner.x * scale.x, corner.y * scale.y},
+                       {(corner.x + size.x) * scale.x, (corner.y + size.y) * scale.y})
+      .moved(position);
+}
+
 int Instance::frameCount() const { return sprite ? world.host.catalog[sprite].frames : 0; }
 
 void Instance::holdLastFrame() {

@@ -104,6 +104,8 @@ class Instance : public std::enable_shared_from_this<Instance> {
 
   /// The contact rectangle in the room; empty without a mask or a sprite.
   Rect bounds() const;
+  /// Where its picture is drawn in the room, at its scale; empty without a sprite.
+  Rect drawnArea() const;
   bool overlaps(const Instance& other) const { return bounds().overlaps(other.bounds()); }
   int frameCount() const;
   /// Stops the animation on its last frame.

@@ -155,18 +155,23 @@ void World::resume() {
   for (const auto& instance : instances_) instance->suspended_ = false;
 }
 
+Vec Camera::cornerCentredOn(Vec middle, Size room) const {
+  const auto along = [](double centre, int view, int length) {
+    return std::clamp(std::round(centre) - view / 2, 0.0, std::max(length - view, 0) * 1.0);
+  };
+  return {along(middle.x, size.width, room.width), along(middle.y, size.height, room.height)};
+}
+
 void World::moveCamera() {
   const Instance* target = camera.target.get();
   if (!target) return;
-  const auto follow = [](double now, double centre, int view, int room, std::optional<double> limit) {
-    const double wanted = std::clamp(std::round(centre) - view / 2, 0.0, std::max(room - view, 0) * 1.0);
-    return limit ? now + std::clamp(wanted - now, -*limit, *limit) : wanted;
+  const Vec wanted = camera.cornerCentredOn(target->position, plan_->size);
+  const auto follow = [](double now, double goal, std::optional<double> limit) {
+    return limit ? now + std::clamp(goal - now, -*limit, *limit) : goal;
   };
   const std::optional<Vec>& speed = camera.speed;
-  camera.position = {follow(camera.position.x, target->position.x, camera.size.width, plan_->size.width,
-                            speed ? std::optional(speed->x) : std::nullopt),
-                     follow(camera.position.y, target->position.y, camera.size.height, plan_->size.height,
-                            speed ? std::optional(speed->y) : std::nullopt)};
+  camera.position = {follow(camera.position.x, wanted.x, speed ? std::optional(speed->x) : std::nullopt),
+                     follow(camera.position.y, wanted.y, speed ? std::optional(speed->y) : std::nullopt)};
 }
 
 Vec World::toRoom(Vec canvasPoint) const {

@@ -24,6 +24,8 @@ struct Camera {
   Rect view() const {
     return {position.x, position.y, static_cast<double>(size.width), static_cast<double>(size.height)};
   }
+  /// The corner at which the view shows a point in its middle, as near as it can inside a room this big.
+  Vec cornerCentredOn(Vec middle, Size room) const;
 };
 
 /// The running room with its instances, and the frame that moves them.

@@ -49,11 +49,6 @@ objSoundBGM& startRain(RoomSetup& room) {
 constexpr double fastestPan = 4;
 constexpr double panShare = 0.125;
 
-/// The view's corner that shows a point in the middle, as the camera would put it.
-double centredOn(double middle, int view, int room) {
-  return std::clamp(std::round(middle) - view / 2, 0.0, std::max(room - view, 0) * 1.0);
-}
-
 }  // namespace
 
 objViewHold::objViewHold(Game& owner, Rect shown, const Talker& talk)
@@ -73,9 +68,8 @@ Vec objViewHold::restingCorner(Rect seen) const {
     const double corner = lowest > highest ? highest : std::clamp(from, lowest, highest);
     return std::clamp(corner, 0.0, std::max(room - view, 0) * 1.0);
   };
-  const Vec player = game.player ? game.player->position : seen.centre();
-  const Vec from{centredOn(player.x, camera.size.width, width),
-                 centredOn(player.y, camera.size.height, height)};
+  const Vec from =
+      camera.cornerCentredOn(game.player ? game.player->position : seen.centre(), world.plan().size);
   return {
       nearest(from.x, seen.right() - camera.size.width, seen.x, camera.size.width, width),
       nearest(from.y, seen.bottom() - camera.size.height, seen.y - panelFoot, camera.size.height, height)};
@@ -114,10 +108,7 @@ void objViewHold::endStep() {
     return paceTo(corner);
   }
   if (phase_ != Phase::returning || !game.player) return;
-  const auto [width, height] = world.plan().size;
-  const Vec feet = game.player->position;
-  const Vec corner{centredOn(feet.x, camera.size.width, width),
-                   centredOn(feet.y, camera.size.height, height)};
+  const Vec corner = camera.cornerCentredOn(game.player->position, world.plan().size);
   if (rt::equal(camera.position.x, corner.x) && rt::equal(camera.position.y, corner.y)) {
     camera.speed.reset();
     state.holds.release(Hold::camera);

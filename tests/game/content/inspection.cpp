@@ -99,16 +99,6 @@ bool cued(const rt::PlanInfo& plan, Rect zone, Rect view, Rect panel) {
 
 }  // namespace
 
-Rect drawnArea(const Game& game, const rt::Instance& instance) {
-  const rt::SpriteInfo& picture = game.host.catalog[instance.sprite];
-  const Vec corner = picture.origin * -1;
-  const Vec size{1.0 * picture.size.width, 1.0 * picture.size.height};
-  const Vec scale = instance.scale;
-  return Rect::between({corner.x * scale.x, corner.y * scale.y},
-                       {(corner.x + size.x) * scale.x, (corner.y + size.y) * scale.y})
-      .moved(instance.position);
-}
-
 Rect panelArea(const Game& game) {
   const State& state = game.state;
   const double perPixel = 1.0 / State::uuDif;
@@ -260,7 +250,7 @@ void Inspection::checkLanding(Room from) {
                         zone.y, zone.right(), zone.bottom()));
 
   const Rect view = game.world.camera.view();
-  const Rect body = drawnArea(game, *game.player.get());
+  const Rect body = game.player->drawnArea();
   if (body.x < view.x || body.y < view.y || body.right() > view.right() || body.bottom() > view.bottom())
     fault(fmt::format("the camera cuts off a player {}", arrival));
 
@@ -270,7 +260,7 @@ void Inspection::checkLanding(Room from) {
     if (fixture && fixture->disabled()) continue;
     if (const auto* exit = dynamic_cast<const Exit*>(thing); exit && cameBy(*exit)) continue;
     const Rect zone = thing->bounds().grown(0.5);
-    const Rect shown = thing->sprite && thing->visible ? drawnArea(game, *thing) : zone;
+    const Rect shown = thing->sprite && thing->visible ? thing->drawnArea() : zone;
     if (mostlyUnder(zone, view, panel) || mostlyUnder(shown, view, panel))
       fault(fmt::format("'{}' is under the text panel for a player {}", thing->name(), arrival));
   }

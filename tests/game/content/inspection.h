@@ -19,8 +19,6 @@ struct Trial {
   std::string name() const;
 };
 
-/// Where a picture is drawn.
-rt::Rect drawnArea(const Game& game, const rt::Instance& instance);
 /// The band at the top of the view in which the text panel and the AI's face are drawn, in the view's
 /// pixels.
 rt::Rect panelArea(const Game& game);
