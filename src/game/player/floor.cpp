@@ -215,4 +215,23 @@ std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Gro
   return TapWalk{start, std::move(*points)};
 }
 
+bool endAtFirstTouch(TapWalk& way, Rect feet, Rect zone) {
+  const auto meets = [&](Vec at) { return feet.moved(at).overlaps(zone); };
+  if (meets(way.start)) return false;
+  Vec from = way.start;
+  for (std::size_t index = 0; index < way.points.size(); ++index) {
+    const Vec leg = way.points[index] - from;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(leg.x, leg.y) / Ground::fineStep)));
+    for (int step = 1; step <= steps; ++step) {
+      const Vec at = from + leg * (1.0 * step / steps);
+      if (!meets(at)) continue;
+      way.points.resize(index);
+      way.points.push_back(at);
+      return true;
+    }
+    from = way.points[index];
+  }
+  return true;
+}
+
 }  // namespace vq

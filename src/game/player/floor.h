@@ -110,4 +110,9 @@ struct TapWalk {
 std::optional<TapWalk> PathFindBestTapTarget(const rt::PathGrid& grid, const Ground& feet,
                                              const Ground& aimed, Vec start, Vec pressed);
 
+/// Ends a walk where `feet`, about the walker's position, first meet `zone`: a tap on a thing leads to where
+/// it answers, not on to the floor at its foot, where the walker would stand in front of it. False when the
+/// feet meet it where they start, and there is no need to walk.
+bool endAtFirstTouch(TapWalk& way, Rect feet, Rect zone);
+
 }  // namespace vq

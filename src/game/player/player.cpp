@@ -9,6 +9,7 @@
 #include "game/core/fade.h"
 #include "game/dialogue/ai_panel.h"
 #include "game/dialogue/hint.h"
+#include "game/player/exit.h"
 #include "game/player/floor.h"
 #include "game/player/input.h"
 #include "game/player/interactable.h"
@@ -67,6 +68,25 @@ class objScanGlow : public Object {
     depth = player->depth - 1;
   }
 };
+
+/// The thing that a tap lands on: in its zone, or on its picture where that stands off the floor, on a wall
+/// or a block; the nearest if several are drawn there. Not where a way out answers, as its own walk leads to
+/// its floor, nor on open floor that a large picture only spans.
+const Interactable* thingTapped(Game& game, Vec pressed) {
+  const Ground aimed = Ground::withScenery(game);
+  const Interactable* tapped = nullptr;
+  for (const Interactable* thing : game.world.all<Interactable>()) {
+    if (dynamic_cast<const Exit*>(thing)) {
+      if (thing->bounds().contains(pressed)) return nullptr;
+      continue;
+    }
+    if (!thing->visible) continue;
+    bool on = thing->bounds().contains(pressed);
+    if (!on && thing->sprite && aimed.blocked(pressed)) on = thing->drawnArea().contains(pressed);
+    if (on && (!tapped || thing->depth < tapped->depth)) tapped = thing;
+  }
+  return tapped;
+}
 
 /// Marks where a tap walk is bound, until the player gets there.
 class objUItouchFeedback : public Object {
@@ -352,9 +372,13 @@ void objPlayer::requestTapWalk() {
   if (textJustClosed_.running() && onDialogueBand(state, pointer.position)) return;
   if (const auto* hintButton = world.find<objAIFaceBox>(); hintButton && hintButton->onMe()) return;
 
-  std::optional<TapWalk> way = PathFindBestTapTarget(*game.pathGrid, Ground(game), Ground::withScenery(game),
-                                                     position, world.toRoom(pointer.position));
+  const Vec pressed = world.toRoom(pointer.position);
+  std::optional<TapWalk> way =
+      PathFindBestTapTarget(*game.pathGrid, Ground(game), Ground::withScenery(game), position, pressed);
   if (!way) return stopPath();
+  if (const Interactable* thing = thingTapped(game, pressed);
+      thing && !endAtFirstTouch(*way, bounds().moved(position * -1), thing->bounds()))
+    return stopPath();
   CreateTapFeedback(game, way->target());
   placeAt(way->start);
   followPath(std::move(way->points), walkingSpeed());

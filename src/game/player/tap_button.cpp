@@ -79,10 +79,7 @@ Vec tapButtonPlace(Game& game, const rt::Instance& target, Sprite button) {
   const rt::Instance* player = game.player.get();
   if (!player || !player->visible) return over;
   // The figure fills the middle half of its picture, from the helmet down to the feet.
-  const rt::SpriteInfo& body = game.host.catalog[player->sprite];
-  const double scale = player->scale.x;
-  const Rect frame{player->position.x - body.origin.x * scale, player->position.y - body.origin.y * scale,
-                   body.size.width * scale, body.size.height * scale};
+  const Rect frame = player->drawnArea();
   const Rect figure{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
   // The AI's face box is drawn over the button, in the view's top left corner.
   const Rect face = aiFaceBoxFrame();
@@ -92,13 +89,25 @@ Vec tapButtonPlace(Game& game, const rt::Instance& target, Sprite button) {
   // Standing in a low doorway or at a desk, the player would be under the button: it goes over their
   // head, or where there is no room above or the face box is there, beside them on the thing's side.
   const double thingSide = over.x < figure.centre().x ? -1 : 1;
-  std::vector<Vec> places{over, within({over.x, figure.y - gap - size.y + origin.y})};
+  const Vec overHead = within({over.x, figure.y - gap - size.y + origin.y});
+  std::vector<Vec> places{over, overHead};
   for (const double side : {thingSide, -thingSide}) {
     const double x = side > 0 ? figure.right() + gap + origin.x : figure.x - gap - size.x + origin.x;
     places.push_back(within({x, figure.centre().y}));
   }
+  // Nor over the head where the thing itself stands, as a photo on a cabinet rises above the floor where
+  // it is used: the player came to look at it, so the button goes beside them if it can.
+  const auto onThing = [&](Vec place) {
+    if (!target.sprite || place != overHead) return false;
+    const Rect thing = target.drawnArea();
+    const Rect button = drawnAt(place);
+    const double across = std::min(button.right(), thing.right()) - std::max(button.x, thing.x);
+    const double down = std::min(button.bottom(), thing.bottom()) - std::max(button.y, thing.y);
+    return across > 0 && down > 0 && 2 * across * down > button.width * button.height;
+  };
   for (const Vec place : places)
-    if (!drawnAt(place).overlaps(figure) && !drawnAt(place).overlaps(faceBox)) return place;
+    if (!drawnAt(place).overlaps(figure) && !drawnAt(place).overlaps(faceBox) && !onThing(place))
+      return place;
   for (const Vec place : places)
     if (!drawnAt(place).overlaps(figure)) return place;
   return over;

@@ -29,7 +29,7 @@ class objUIcontextualTapButton : public Object {
 };
 
 /// Where the button for `target` stands: over the middle of its zone, inside the view and clear of the
-/// label strip, and never on the player who stands there to use it.
+/// label strip, and never on the player who stands there to use it, nor over their head on the thing.
 Vec tapButtonPlace(Game& game, const rt::Instance& target, Sprite button);
 /// Puts the tap button over `target`, if the touch interface is in use. The last call of a frame wins.
 void CreateTapUItarget(Game& game, rt::Instance& target, TapKind kind = TapKind::normal);

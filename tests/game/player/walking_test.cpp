@@ -221,6 +221,29 @@ TEST_F(Walking, ATapOnTheFaceOfSomethingLeadsToTheFloorInFrontOfIt) {
   EXPECT_EQ(player().position, (Vec{140, 90}));
 }
 
+TEST_F(Walking, ATapOnAThingEndsWhereItFirstAnswersAndInReachWalksNowhere) {
+  content.texts.parse(Language::english, "[plug]\nhead = [\"Plug\"]\npages = [\"A plug.\"]\n", "fixture");
+  static constexpr Rect shelf{130, 30, 40, 40};
+  begin([](RoomSetup& room) {
+    scanItem(room, shelf, {.globSet = "com_tarp1"_key, .table = TextName{"plug"}});
+  });
+  player().placeAt({150, 150});
+  run();
+  tap({150, 36});
+  arrive();
+  run();
+  EXPECT_TRUE(state().labelOn);
+  EXPECT_GT(player().position.y, shelf.bottom()) << "the walk goes on past where the shelf answers";
+
+  const Vec stood = player().position;
+  tap({140, 40});
+  EXPECT_FALSE(player().onPath());
+  tap({150, 160});  // the floor: walked to as it is
+  arrive();
+  EXPECT_EQ(player().position, (Vec{150, 160}));
+  EXPECT_NE(stood, player().position);
+}
+
 TEST_F(Walking, ATapNeverEndsInSceneryThatTapsGoRoundAndFromInsideItATapWalksOut) {
   // Leaves over open floor: the grid goes round them, the feet do not.
   static constexpr Rect leaves{140, 60, 60, 60};

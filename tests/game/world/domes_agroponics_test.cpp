@@ -5,6 +5,7 @@
 #include "game/dialogue/scan_item.h"
 #include "game/player/exit.h"
 #include "game/player/floor.h"
+#include "game/player/tap_button.h"
 #include "game/story/missions.h"
 #include "game/terminal/key_entry.h"
 #include "game/world/home/hotspots.h"
@@ -211,6 +212,25 @@ TEST_F(Agroponics, ATapOnAThingsPictureEndsWhereItCanBeUsed) {
     run(300_frames);
     EXPECT_TRUE(thing(c.thing).onMe());
   }
+}
+
+// The photo stands on a cabinet, above the floor where it is used: a player who taps it stops below it,
+// and neither their head nor the tap button is drawn over it.
+TEST_F(Agroponics, ATapOnTheDogsPhotoLeavesItInSight) {
+  const Rect photo{190, 44, 28, 27};
+  standIn({"agroA7"_room, {204, 160}});
+  click(game().world.toCanvas(photo.centre()));
+  run(300_frames);
+  const Interactable& easel = thing("agr_dogPhoto"_key);
+  ASSERT_TRUE(easel.onMe());
+  const rt::Instance& player = *game().player.get();
+  EXPECT_GE(player.position.y - game().host.catalog[player.sprite].origin.y * player.scale.y, photo.bottom())
+      << "under the head";
+  const rt::SpriteInfo& button = game().host.catalog["sprUIinteractIndicator"_spr];
+  const Vec at = tapButtonPlace(game(), easel, "sprUIinteractIndicator"_spr);
+  EXPECT_FALSE(photo.overlaps(Rect{at.x - button.origin.x, at.y - button.origin.y, 1.0 * button.size.width,
+                                   1.0 * button.size.height}))
+      << "under the button";
 }
 
 TEST_F(Agroponics, ANoteGivesItsWordAgain) {

@@ -8,6 +8,7 @@
 #include "game/dialogue/item.h"
 #include "game/dialogue/named_talks.h"
 #include "game/dialogue/scan_item.h"
+#include "game/player/floor.h"
 #include "game/player/lift.h"
 #include "game/player/switch.h"
 #include "game/presentation/markers.h"
@@ -154,6 +155,7 @@ void shaftLanding(RoomSetup& room) {
   openExit(room, "stairs", {Way::back, {"comms3D3right"_room, "stairs-down"}, "txt_com3_dr3Fr"_txt, hubDoor});
   scanItem(room, "shaft", {.globSet = "com3_brokenElev"_key, .sprite = "sprCom3brokenElev"_spr});
   if (!room.done("com3_pages5"_key)) {
+    room.place<objBlock>("heap-footing");
     scanItem(room, "heap",
              {.globSet = "com3_rubble01"_key,
               .sprite = "sprCom3rubble01"_spr,

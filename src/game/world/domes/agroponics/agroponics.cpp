@@ -93,7 +93,7 @@ void hubDoors(RoomSetup& room) {
            {.triggerLock = "agr_trDone1"_key, .lockLabel = LockLabel::plain, .pg1 = "txt_agr_drD_lck"_txt});
   openExit(room, "legumes", {Way::frontLeft, {"agroA5"_room, {304, 76}}, "txt_agr_dr5"_txt});
   openExit(room, "roots", {Way::back, {"agroA2"_room, {206, 226}}, "txt_agr_dr2"_txt});
-  openExit(room, "greens", {Way::back, {"agroA3"_room, {96, 236}}, "txt_agr_dr3"_txt});
+  openExit(room, "greens", {Way::back, {"agroA3"_room, {124, 242}}, "txt_agr_dr3"_txt});
   openExit(room, "office", {Way::front, {"agroA7"_room, {364, 78}}, "txt_agr_dr7"_txt});
   overgrownDoor(room, "flowers", {Way::back, {"agroA4"_room, {160, 184}}, "txt_agr_dr4"_txt},
                 {"agr_vineSm1"_key, "obj_agr_vineSm1"_txt, "thin-vines", "sprVinesSmall"_spr, Way::backLeft,

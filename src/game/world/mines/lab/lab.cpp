@@ -115,10 +115,10 @@ void monorail(RoomSetup& room, Arrival right, Arrival left, TextName question, T
 
 /// Rides to the entrance hall end on its platform, beside its monorail, which may be parked.
 const Arrival hallPlatform{"caves3entrance"_room, "platform"};
-const Arrival blueStop{"caves3blueStn"_room, {162, 140}};
-const Arrival yellowStop{"caves3yellowStn"_room, {162, 140}};
-const Arrival greenStop{"caves3greenStn"_room, {162, 140}};
-const Arrival redStop{"caves3redStn"_room, {162, 140}};
+const Arrival blueStop{"caves3blueStn"_room, {162, 128}};
+const Arrival yellowStop{"caves3yellowStn"_room, {162, 128}};
+const Arrival greenStop{"caves3greenStn"_room, {162, 128}};
+const Arrival redStop{"caves3redStn"_room, {162, 128}};
 
 void landingGround(RoomSetup& room) {
   objSoundBGM& music =
