@@ -154,7 +154,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
                         const std::vector<Interactable*>& things, Rect mask) {
     constexpr double slack = 4;
     if (!thing.sprite || !thing.visible || !dynamic_cast<const Fixture*>(&thing)) return;
-    const Rect shown = drawnArea(place.game(), thing);
+    const Rect shown = thing.drawnArea();
     const double reach = mask.width + 2;
     double left = thing.bounds().x, right = thing.bounds().right();
     // What is there now, and the areas of the room's spots, where something stands at other times.
@@ -194,7 +194,7 @@ class EveryRoom : public testing::TestWithParam<Room> {
       player.position = at;
       player.scale = Vec{1, 1} * sizes.at(at.y);
       // The figure fills the middle half of its frame.
-      const Rect frame = drawnArea(game, player);
+      const Rect frame = player.drawnArea();
       if (meets(Rect{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height})) {
         ++standing.meeting;
         if (!standing.first) standing.first = at;
@@ -205,9 +205,62 @@ class EveryRoom : public testing::TestWithParam<Room> {
     return standing;
   }
 
+  /// How a player who walks straight up the floor at a point, from below, meets a thing: where their feet
+  /// first touch its zone, when the middle half of their figure, as big as they are there, then meets a
+  /// test; or where a wall stops them short of the zone with that part of their figure already across it,
+  /// and nothing else answers there.
+  struct WalkUp {
+    std::optional<Vec> meeting;
+    std::optional<Vec> stopped;
+  };
+  template <typename Test>
+  static WalkUp walkUpTo(Game& game, const Footing& footing, Rect mask, const Interactable& thing, Vec point,
+                         Test meets) {
+    const double cell = game.pathGrid->cellSize();
+    std::vector<Vec> column;
+    for (const Vec at : footing.places())
+      if (std::abs(at.x - point.x) <= cell / 2) column.push_back(at);
+    std::ranges::sort(column, [](Vec one, Vec other) { return one.y > other.y; });
+    const auto touches = [&](std::size_t index) {
+      return mask.moved(column[index]).overlaps(thing.bounds());
+    };
+    const auto stepsUp = [&](std::size_t index) {
+      return index + 1 < column.size() && column[index].y - column[index + 1].y <= cell * 1.5;
+    };
+
+    rt::Instance& player = *game.player.get();
+    const Vec wasAt = player.position, wasScale = player.scale;
+    const auto bodyAt = [&](Vec at) {
+      player.position = at;
+      player.scale = Vec{1, 1} * playerPerspective(game).at(at.y);
+      const Rect frame = player.drawnArea();
+      return Rect{frame.x + frame.width / 4, frame.y, frame.width / 2, frame.height};
+    };
+    WalkUp walk;
+    for (std::size_t index = 0; index + 1 < column.size(); ++index) {
+      if (touches(index)) continue;
+      if (stepsUp(index) && touches(index + 1)) {
+        if (meets(bodyAt(column[index + 1]))) walk.meeting = column[index + 1];
+        break;
+      }
+      const auto answers = [&](const Interactable* other) {
+        return mask.moved(column[index]).overlaps(other->bounds());
+      };
+      if (!stepsUp(index) && column[index].y > thing.bounds().y &&
+          bodyAt(column[index]).overlaps(thing.bounds()) && std::ranges::none_of(thingsIn(game), answers)) {
+        walk.stopped = column[index];
+        break;
+      }
+    }
+    player.position = wasAt;
+    player.scale = wasScale;
+    return walk;
+  }
+
   /// From three fifths of the places from which the player can use it, they do not stand in front of its
   /// heart: the glint on it, or else the middle of its picture. One clear corner of its zone is not enough,
-  /// as a player walks up from wherever they were and stops at the first touch.
+  /// as a player walks up from wherever they were and stops at the first touch; nor is a wide zone with
+  /// many clear places along it, when the player who walks straight up at the heart stops in front of it.
   static void checkInSight(Inspection& place, const Footing& footing, Rect mask, Interactable& thing) {
     Game& game = place.game();
     if (!thing.visible || !game.player) return;
@@ -217,21 +270,37 @@ class EveryRoom : public testing::TestWithParam<Room> {
     }
     auto* sorting = dynamic_cast<DepthSorting*>(&thing);
     if (!sorting) return;
-    const Rect shown = drawnArea(game, thing);
+    const Rect shown = thing.drawnArea();
     Vec heart = shown.centre();
     for (const objHotspotGlow* glint : game.world.all<objHotspotGlow>())
       if (shown.contains(glint->position)) heart = glint->position;
 
     const int wasDepth = thing.depth;
-    const Standing hiding = standAround(game, footing, mask, thing, [&](Rect body) {
+    const auto hides = [&](Rect body) {
       sorting->scr_TrackDepth(game, thing);
       return thing.depth >= game.player->depth && body.contains(heart);
-    });
+    };
+    const Standing hiding = standAround(game, footing, mask, thing, hides);
+    const WalkUp walkedUp = walkUpTo(game, footing, mask, thing, heart, hides);
     thing.depth = wasDepth;
-    if (hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable)
+    reportHiding(place, thing, hiding, walkedUp);
+  }
+
+  static void reportHiding(Inspection& place, const Interactable& thing, const Standing& hiding,
+                           const WalkUp& walkedUp) {
+    const bool mostly = hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable;
+    if (mostly)
       place.fault(
           fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
                       describe(thing), hiding.meeting, hiding.usable, hiding.first->x, hiding.first->y));
+    if (walkedUp.meeting && !mostly)
+      place.fault(fmt::format("the player who walks straight up to {} hides it, at {}, {}", describe(thing),
+                              walkedUp.meeting->x, walkedUp.meeting->y));
+    if (walkedUp.stopped)
+      place.fault(
+          fmt::format("the player who walks straight up to {} is stopped in front of it with no answer, "
+                      "at {}, {}",
+                      describe(thing), walkedUp.stopped->x, walkedUp.stopped->y));
   }
 
   /// A body drawn into the room's picture lies behind the player wherever they stand. Its zone is the
@@ -242,12 +311,9 @@ class EveryRoom : public testing::TestWithParam<Room> {
     if (!body || body->settings().find != Find::bodyItem) return;
     const Rect zone = thing.bounds();
     const Vec heart{zone.x + zone.width / 2, zone.y + zone.height / 4};
-    const Standing hiding =
-        standAround(place.game(), footing, mask, thing, [&](Rect figure) { return figure.contains(heart); });
-    if (hiding.usable > 0 && 5 * hiding.meeting > 2 * hiding.usable)
-      place.fault(
-          fmt::format("the player hides {} from {} of the {} places where they stand to use it, as at {}, {}",
-                      describe(thing), hiding.meeting, hiding.usable, hiding.first->x, hiding.first->y));
+    const auto hides = [&](Rect figure) { return figure.contains(heart); };
+    const Standing hiding = standAround(place.game(), footing, mask, thing, hides);
+    reportHiding(place, thing, hiding, walkUpTo(place.game(), footing, mask, thing, heart, hides));
   }
 
   /// The button that a finger taps to use a door: from most of the places where the player stands to
