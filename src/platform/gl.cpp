@@ -54,6 +54,13 @@ Texture::Texture(Image image) : Texture(image.size) {
 }
 
 Texture::Texture(const UnpackedImage& image) : Texture(image.size, image.channels) {
+  if (!image.palette.empty()) {
+    auto colours = std::make_unique<Texture>(rt::Size{static_cast<int>(image.palette.size()), 1});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, colours->size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.palette.data());
+    palette = std::move(colours);
+    glBindTexture(GL_TEXTURE_2D, *this);
+  }
   if (channels == 4) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/image.h"
@@ -31,16 +32,21 @@ class Texture : public Object {
  public:
   explicit Texture(rt::Size extent, int channels = 4);
   explicit Texture(Image image);
-  /// One of a single channel is read as that value in all four.
+  /// One of a single channel is read as that value in all four. One with a palette keeps its indices,
+  /// and its colours in a texture of their own, a texel for each.
   explicit Texture(const UnpackedImage& image);
 
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }
 
-  std::size_t bytes() const { return static_cast<std::size_t>(size.width * size.height * channels); }
+  std::size_t bytes() const {
+    return static_cast<std::size_t>(size.width * size.height * channels) + (palette ? palette->bytes() : 0);
+  }
 
   const rt::Size size;
   const int channels;
+  /// The colours that the texels index, for a picture kept in its palette's indices.
+  std::unique_ptr<const Texture> palette;
 
  private:
   static inline std::uint64_t made_ = 0;

@@ -148,9 +148,22 @@ UnpackedImage PackedImage::unpacked() const {
                    [&](std::uint8_t index) { return palette_[index].alpha; });
     return image;
   }
+  if (!palette_.empty()) {
+    UnpackedImage image{size_, Pages(texelsIn(size_)), 1, palette_};
+    std::memcpy(image.pixels.data(), data_.data(), texelsIn(size_));
+    return image;
+  }
   UnpackedImage image{size_, Pages(texelsIn(size_) * sizeof(Pixel))};
   copy(0, 0, size_, reinterpret_cast<Pixel*>(image.pixels.data()));
   return image;
+}
+
+UnpackedImage inColours(const UnpackedImage& image) {
+  UnpackedImage coloured{image.size, Pages(texelsIn(image.size) * sizeof(Pixel))};
+  std::transform(image.pixels.data(), image.pixels.data() + texelsIn(image.size),
+                 reinterpret_cast<Pixel*>(coloured.pixels.data()),
+                 [&](std::uint8_t index) { return image.palette[index]; });
+  return coloured;
 }
 
 void PackedImage::copy(int left, int top, rt::Size part, Pixel* to) const {

@@ -66,9 +66,16 @@ struct UnpackedImage {
   rt::Size size;
   Pages pixels;
   /// 4, or 1 for a picture that is white at one opacity or another, which keeps the opacity alone: once
-  /// multiplied by it, each of the colours is the same.
+  /// multiplied by it, each of the colours is the same. With a palette, 1 for the index of each pixel's
+  /// colour.
   int channels = 4;
+  /// Colours multiplied by their opacity, or none. A picture of few colours keeps a quarter of the bytes,
+  /// which it takes a quarter of the time to give the driver.
+  std::vector<Pixel> palette = {};
 };
+
+/// A picture with a palette in whole pixels.
+UnpackedImage inColours(const UnpackedImage& image);
 
 /// A PNG in memory. One with a palette stays at a byte to the pixel.
 class PackedImage {
@@ -88,7 +95,8 @@ class PackedImage {
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
   Image whole() const { return cut(0, 0, size_); }
-  /// All of it, once it has been premultiplied; in one channel when every pixel is white at some opacity.
+  /// All of it, once it has been premultiplied: in one channel when every pixel is white at some opacity,
+  /// and as indices into its palette when it has one.
   UnpackedImage unpacked() const;
 
  private:

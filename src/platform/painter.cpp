@@ -29,7 +29,7 @@ precision highp float;
 in vec2 uv;
 in vec4 tint;
 out vec4 colour;
-uniform sampler2D picture;
+uniform sampler2D picture, palette;
 void main() {{ {} }})",
                       body)};
 }
@@ -40,6 +40,11 @@ constexpr std::string_view evenEdges = R"(
   vec2 texel = uv * size;
   vec2 edge = floor(texel + 0.5);
   colour = tint * textureLod(picture, (edge + clamp((texel - edge) / fwidth(texel), -0.5, 0.5)) / size, 0.0);
+)";
+
+/// The texel holds an index into the colours of a palette, a texel each.
+constexpr std::string_view paletted = R"(
+  colour = tint * texelFetch(palette, ivec2(int(texture(picture, uv).r * 255.0 + 0.5), 0), 0);
 )";
 
 Mix mixOf(const rt::Paint& paint) { return paint.blend == rt::Blend::multiply ? Mix::multiply : Mix::over; }
@@ -106,6 +111,8 @@ Painter::Painter(const rt::Catalog& catalog)
       flat_(programOf("colour = tint;")),
       textured_(programOf("colour = tint * texture(picture, uv);")),
       evenEdged_(programOf(evenEdges)),
+      paletted_(programOf(paletted)),
+      paletteInput_(paletted_.uniform("palette")),
       samplers_{{{GL_NEAREST, GL_CLAMP_TO_EDGE},
                  {GL_LINEAR, GL_CLAMP_TO_EDGE},
                  {GL_NEAREST, GL_REPEAT},
@@ -116,6 +123,7 @@ Painter::Painter(const rt::Catalog& catalog)
 void Painter::warmUp(rt::Size screen) {
   const gl::Framebuffer surface({1, 1});
   const gl::Texture texel(Image({1, 1}));
+  const gl::Texture indexed(UnpackedImage{{1, 1}, Pages(1), 1, {Pixel{}}});
   for (const GLuint framebuffer : {GLuint{surface}, GLuint{0}}) {
     const Rect viewport = framebuffer == 0 ? areaOf(screen) : areaOf(surface.texture.size);
     aimAt({framebuffer, viewport, viewport});
@@ -125,6 +133,7 @@ void Painter::warmUp(rt::Size screen) {
         addQuad({textured_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
         addQuad({evenEdged_, texel, sampler(smooth), mix}, snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
       }
+      addQuad(spriteMaterial(indexed, mix), snapped(Rect{0, 0, 1, 1}), wholeTexture, {});
     }
     batch_.clear(1);
   }
@@ -356,8 +365,8 @@ void Painter::draw(const rt::SpriteCommand& command) {
   const Vec across{std::cos(turn), -std::sin(turn)}, down{std::sin(turn), std::cos(turn)};
   Quad quad{from, {to.x, from.y}, to, {from.x, to.y}};
   for (Vec& corner : quad) corner = target_.toPixels(command.position + across * corner.x + down * corner.y);
-  addQuad({textured_, textures_.sheet(sprite).frame(command.frame), sampler(false), mixOf(command.paint)},
-          quad, wholeTexture, tintOf(command.paint));
+  addQuad(spriteMaterial(textures_.sheet(sprite).frame(command.frame), mixOf(command.paint)), quad,
+          wholeTexture, tintOf(command.paint));
 }
 
 void Painter::drawUpright(const rt::SpriteCommand& command, Vec from, Vec to) {
@@ -367,8 +376,16 @@ void Painter::drawUpright(const rt::SpriteCommand& command, Vec from, Vec to) {
   const Pixel tint = tintOf(command.paint);
   if (solid && tint == tintOf({}) && isLarge(area))
     return draw(rt::RectCommand{area, {solid->colour(), 1, command.paint.blend}});
-  addQuad({textured_, texture, sampler(false), mixOf(command.paint)}, snapped(from, to),
-          shareOf(texture, source), tint);
+  addQuad(spriteMaterial(texture, mixOf(command.paint)), snapped(from, to), shareOf(texture, source), tint);
+}
+
+Material Painter::spriteMaterial(const gl::Texture& texture, Mix mix) const {
+  if (!texture.palette) return {textured_, texture, sampler(false), mix};
+  return {.program = paletted_,
+          .texture = texture,
+          .sampler = sampler(false),
+          .mix = mix,
+          .inputs = {{paletteInput_, 1, *texture.palette, sampler(false)}}};
 }
 
 void Painter::draw(const rt::RectCommand& command) {
@@ -473,7 +490,7 @@ void Painter::prepare(Material& material, const rt::ShaderPass& pass, bool smoot
   GLuint unit = 0;
   for (const rt::Sampler& input : pass.samplers)
     material.inputs.push_back({program.uniform(input.name), ++unit,
-                               textures_.sheet(catalog_[input.picture]).frame(0),
+                               textures_.sheet(catalog_[input.picture]).frame(0, true),
                                sampler(smooth, input.repeat)});
 }
 

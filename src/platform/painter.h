@@ -85,6 +85,8 @@ class Painter {
   Quad snapped(rt::Rect area) const { return snapped(area.corner(), {area.right(), area.bottom()}); }
   void addQuad(const Material& material, const Quad& pixels, rt::Rect uv, Pixel tint);
   GLuint sampler(bool smooth, bool repeat = false) const { return samplers_[smooth + 2u * repeat]; }
+  /// For a sprite's texture, which may keep a palette.
+  Material spriteMaterial(const gl::Texture& texture, Mix mix) const;
   /// Gives a material the shader, its values and its pictures.
   void prepare(Material& material, const rt::ShaderPass& pass, bool smooth);
 
@@ -94,6 +96,8 @@ class Painter {
   const gl::Program flat_;
   const gl::Program textured_;
   const gl::Program evenEdged_;
+  const gl::Program paletted_;
+  const GLint paletteInput_;
   const std::array<gl::Sampler, 4> samplers_;
   std::map<std::uint32_t, gl::Program> shaders_;
   Target pass_;

@@ -52,11 +52,22 @@ const PackedImage& Sheet::image(int rows) {
   return image;
 }
 
-const gl::Texture& Sheet::frame(int index) {
-  if (const auto found = frames_.find(index); found != frames_.end()) return found->second;
+const gl::Texture& Sheet::frame(int index, bool wholePixels) {
+  if (const auto found = frames_.find(index); found != frames_.end()) {
+    if (!wholePixels || !found->second.palette) return found->second;
+    // Made for sprites, and wanted by a shader: read again, which no picture of the game needs.
+    frames_.erase(found);
+    decoding_ = loader_.load(file_, true);
+    wholeRead_ = false;
+  }
   if (index == 0 && sprite_.frames == 1) image();
   if (unpacked_ && index == 0) {
     UnpackedImage unpacked = std::move(*std::exchange(unpacked_, std::nullopt));
+    if (wholePixels && !unpacked.palette.empty()) {
+      UnpackedImage coloured = inColours(unpacked);
+      loader_.discard(std::move(unpacked.pixels));
+      unpacked = std::move(coloured);
+    }
     const gl::Texture& texture = frames_.try_emplace(index, unpacked).first->second;
     loader_.discard(std::move(unpacked.pixels));
     return madeFrame(texture);

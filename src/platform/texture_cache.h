@@ -38,8 +38,10 @@ class Sheet {
 
   /// Each waits for the picture. Throws FatalError when the file is missing or is not what the catalog
   /// describes.
-  /// A texture of its own, as anything turned, filtered or repeated needs.
-  const gl::Texture& frame(int index);
+  /// A texture of its own, as anything turned, filtered or repeated needs. A large picture with a palette
+  /// keeps it there, as only the painter's own sprites can read it: `wholePixels` asks for the colours
+  /// themselves, as a shader reads them.
+  const gl::Texture& frame(int index, bool wholePixels = false);
   /// The frames of a small sheet share one texture, so that the slices of a panel are drawn at once.
   Cell cell(int index);
   /// Until the picture has been waited for, as much as it would take at a byte to the pixel.

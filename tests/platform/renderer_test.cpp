@@ -511,6 +511,55 @@ TEST_F(Rendering, ShowsTheTopOfASheetWhoseLowerFramesAreDamaged) {
   EXPECT_THAT([&] { shot(); }, ThrowsMessage<rt::FatalError>(HasSubstr("tall.png")));
 }
 
+TEST_F(Rendering, KeepsALargePictureOfFewColoursAtAByteToTheTexelAndShowsItsColoursAlike) {
+  // Red at the top left and green at the top right, half-clear blue below, on a clear ground.
+  const std::uint8_t colours[] = {0, 0, 0, 0, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128};
+  std::uint8_t indices[40 * 30] = {};
+  indices[0] = 1;
+  indices[1] = 2;
+  indices[40] = 3;
+  png_image header{.version = PNG_IMAGE_VERSION,
+                   .width = 40,
+                   .height = 30,
+                   .format = PNG_FORMAT_RGBA_COLORMAP,
+                   .colormap_entries = 4};
+  ASSERT_TRUE(png_image_write_to_file(&header, (assets / "few.png").c_str(), 0, indices, 0, colours));
+  const rt::Sprite few = catalog.add(rt::SpriteInfo{"few", "few.png", {40, 30}, 1, 1});
+  assets.write("shaders/copy.frag", R"(#version 300 es
+    precision highp float;
+    in vec2 uv;
+    out vec4 colour;
+    uniform sampler2D picture, pattern;
+    void main() { colour = texture(pattern, uv * vec2(2.0 / 40.0, 1.0 / 30.0)); })");
+
+  fill(picture.view, ground);
+  draw.sprite(few, {0, 0});
+  draw.sprite(few, {8, 0}, {.angle = -90});
+  Image image = shot();
+  EXPECT_THAT(image.at(0, 0), Is(red));
+  EXPECT_THAT(image.at(1, 0), Is(green));
+  EXPECT_THAT(image.at(0, 1), Is(Colour{50, 75, 228})) << "half clear over the ground";
+  EXPECT_THAT(image.at(2, 0), Is(ground)) << "under a clear texel";
+  EXPECT_THAT(image.at(7, 0), Is(red)) << "turned";
+  EXPECT_THAT(image.at(7, 1), Is(green)) << "turned";
+  EXPECT_LT(renderer.sheetBytes(), 40u * 30 * 2) << "its indices, and a texel for each colour of the palette";
+
+  draw.beginWorld();
+  picture.presentWorld = false;
+  draw.beginOverlay();
+  draw.surface(picture.worldSurface(), {12, 4, 2, 1},
+               rt::ShaderPass{rt::Shader("copy"), {}, {{"pattern", few, false}}});
+  image = shot();
+  EXPECT_THAT(image.at(12, 4), Is(red)) << "as a shader reads it";
+  EXPECT_THAT(image.at(13, 4), Is(green)) << "as a shader reads it";
+
+  // Drawn again once the shader has read it in colours.
+  picture.presentWorld = true;
+  draw.beginWorld();
+  draw.sprite(few, {0, 0});
+  EXPECT_THAT(shot().at(1, 0), Is(green));
+}
+
 TEST(Pictures, ReadRowByRowAsWhole) {
   support::TempFolder folder;
   Image translucent({5, 3}, {200, 100, 50, 128});
