@@ -54,22 +54,31 @@ Texture::Texture(Image image) : Texture(image.size) {
 }
 
 Texture::Texture(const UnpackedImage& image) : Texture(image.size, image.channels) {
-  if (!image.palette.empty()) {
-    auto colours = std::make_unique<Texture>(rt::Size{static_cast<int>(image.palette.size()), 1});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, colours->size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.palette.data());
-    palette = std::move(colours);
-    glBindTexture(GL_TEXTURE_2D, *this);
-  }
-  if (channels == 4) {
+  if (!image.palette.empty()) keepPalette(image.palette);
+  if (channels == 1)
+    fillChannel(image.pixels.data());
+  else
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
-    return;
-  }
+}
+
+Texture::Texture(rt::Size extent, const std::vector<std::uint8_t>& indices, const std::vector<Pixel>& colours)
+    : Texture(extent, 1) {
+  keepPalette(colours);
+  fillChannel(indices.data());
+}
+
+void Texture::keepPalette(const std::vector<Pixel>& colours) {
+  auto kept = std::make_unique<Texture>(rt::Size{static_cast<int>(colours.size()), 1});
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kept->size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
+  palette = std::move(kept);
+  glBindTexture(GL_TEXTURE_2D, *this);
+}
+
+void Texture::fillChannel(const std::uint8_t* values) {
   // Its rows need not start on four bytes.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, values);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

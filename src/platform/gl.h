@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -35,6 +36,8 @@ class Texture : public Object {
   /// One of a single channel is read as that value in all four. One with a palette keeps its indices,
   /// and its colours in a texture of their own, a texel for each.
   explicit Texture(const UnpackedImage& image);
+  /// Of a part of a picture with a palette: a byte to the texel, as above.
+  Texture(rt::Size extent, const std::vector<std::uint8_t>& indices, const std::vector<Pixel>& colours);
 
   /// How many have been made so far. A new one may take the name of one that has gone.
   static std::uint64_t made() { return made_; }
@@ -49,6 +52,9 @@ class Texture : public Object {
   std::unique_ptr<const Texture> palette;
 
  private:
+  void keepPalette(const std::vector<Pixel>& colours);
+  void fillChannel(const std::uint8_t* values);
+
   static inline std::uint64_t made_ = 0;
 };
 

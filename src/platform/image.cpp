@@ -128,6 +128,15 @@ Image PackedImage::cut(int left, int top, rt::Size part) const {
   return image;
 }
 
+std::vector<std::uint8_t> PackedImage::indicesOf(int left, int top, rt::Size part) const {
+  std::vector<std::uint8_t> indices(texelsIn(part));
+  for (int y = 0; y < part.height; ++y)
+    std::memcpy(&indices[static_cast<std::size_t>(y * part.width)],
+                &data_[static_cast<std::size_t>((top + y) * size_.width + left)],
+                static_cast<std::size_t>(part.width));
+  return indices;
+}
+
 bool PackedImage::onlyWhite() const {
   if (palette_.empty() || colours_ == 0) return false;
   const auto white = [](const Pixel& pixel) {

@@ -94,6 +94,10 @@ class PackedImage {
 
   /// The part must lie inside the picture.
   Image cut(int left, int top, rt::Size part) const;
+  /// The same, as indices into the palette, for a picture that has one.
+  std::vector<std::uint8_t> indicesOf(int left, int top, rt::Size part) const;
+  /// Multiplied by their opacity once the picture has been; empty for one without a palette.
+  const std::vector<Pixel>& palette() const { return palette_; }
   Image whole() const { return cut(0, 0, size_); }
   /// All of it, once it has been premultiplied: in one channel when every pixel is white at some opacity,
   /// and as indices into its palette when it has one.

@@ -55,10 +55,12 @@ const PackedImage& Sheet::image(int rows) {
 const gl::Texture& Sheet::frame(int index, bool wholePixels) {
   if (const auto found = frames_.find(index); found != frames_.end()) {
     if (!wholePixels || !found->second.palette) return found->second;
-    // Made for sprites, and wanted by a shader: read again, which no picture of the game needs.
+    // Made for sprites, and wanted by a shader: read again if need be, which no picture of the game needs.
     frames_.erase(found);
-    decoding_ = loader_.load(file_, true);
-    wholeRead_ = false;
+    if (!decoding_) {
+      decoding_ = loader_.load(file_, sprite_.frames == 1 && !shared());
+      wholeRead_ = false;
+    }
   }
   if (index == 0 && sprite_.frames == 1) image();
   if (unpacked_ && index == 0) {
@@ -71,6 +73,11 @@ const gl::Texture& Sheet::frame(int index, bool wholePixels) {
     const gl::Texture& texture = frames_.try_emplace(index, unpacked).first->second;
     loader_.discard(std::move(unpacked.pixels));
     return madeFrame(texture);
+  }
+  if (const PackedImage& picture = image(rowsOf(index)); !wholePixels && !picture.palette().empty()) {
+    const rt::Rect area = areaOf(index);
+    const auto indices = picture.indicesOf(static_cast<int>(area.x), static_cast<int>(area.y), sprite_.size);
+    return madeFrame(frames_.try_emplace(index, sprite_.size, indices, picture.palette()).first->second);
   }
   return madeFrame(frames_.try_emplace(index, cut(index)).first->second);
 }

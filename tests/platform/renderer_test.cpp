@@ -512,19 +512,25 @@ TEST_F(Rendering, ShowsTheTopOfASheetWhoseLowerFramesAreDamaged) {
 }
 
 TEST_F(Rendering, KeepsALargePictureOfFewColoursAtAByteToTheTexelAndShowsItsColoursAlike) {
-  // Red at the top left and green at the top right, half-clear blue below, on a clear ground.
+  // Red at the top left and green beside it, half-clear blue below, on a clear ground; in a sheet of two,
+  // the second frame starts with green.
   const std::uint8_t colours[] = {0, 0, 0, 0, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128};
-  std::uint8_t indices[40 * 30] = {};
-  indices[0] = 1;
-  indices[1] = 2;
-  indices[40] = 3;
-  png_image header{.version = PNG_IMAGE_VERSION,
-                   .width = 40,
-                   .height = 30,
-                   .format = PNG_FORMAT_RGBA_COLORMAP,
-                   .colormap_entries = 4};
-  ASSERT_TRUE(png_image_write_to_file(&header, (assets / "few.png").c_str(), 0, indices, 0, colours));
-  const rt::Sprite few = catalog.add(rt::SpriteInfo{"few", "few.png", {40, 30}, 1, 1});
+  const auto addPicture = [&](const std::string& name, int frames) {
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(40 * frames * 30));
+    indices[0] = 1;
+    indices[1] = 2;
+    indices[static_cast<std::size_t>(40 * frames)] = 3;
+    if (frames == 2) indices[40] = 2;
+    png_image header{.version = PNG_IMAGE_VERSION,
+                     .width = static_cast<png_uint_32>(40 * frames),
+                     .height = 30,
+                     .format = PNG_FORMAT_RGBA_COLORMAP,
+                     .colormap_entries = 4};
+    EXPECT_TRUE(
+        png_image_write_to_file(&header, (assets / (name + ".png")).c_str(), 0, indices.data(), 0, colours));
+    return catalog.add(rt::SpriteInfo{name, name + ".png", {40, 30}, frames, frames});
+  };
+  const rt::Sprite few = addPicture("few", 1), pair = addPicture("pair", 2);
   assets.write("shaders/copy.frag", R"(#version 300 es
     precision highp float;
     in vec2 uv;
@@ -535,6 +541,7 @@ TEST_F(Rendering, KeepsALargePictureOfFewColoursAtAByteToTheTexelAndShowsItsColo
   fill(picture.view, ground);
   draw.sprite(few, {0, 0});
   draw.sprite(few, {8, 0}, {.angle = -90});
+  draw.sprite(pair, {4, 4}, {.frame = 1});
   Image image = shot();
   EXPECT_THAT(image.at(0, 0), Is(red));
   EXPECT_THAT(image.at(1, 0), Is(green));
@@ -542,7 +549,10 @@ TEST_F(Rendering, KeepsALargePictureOfFewColoursAtAByteToTheTexelAndShowsItsColo
   EXPECT_THAT(image.at(2, 0), Is(ground)) << "under a clear texel";
   EXPECT_THAT(image.at(7, 0), Is(red)) << "turned";
   EXPECT_THAT(image.at(7, 1), Is(green)) << "turned";
-  EXPECT_LT(renderer.sheetBytes(), 40u * 30 * 2) << "its indices, and a texel for each colour of the palette";
+  EXPECT_THAT(image.at(4, 4), Is(green)) << "a sheet's second frame";
+  // Beside the sheet's picture, which stays until both its frames are made: not 4 bytes to the texel.
+  EXPECT_LT(renderer.sheetBytes(), 2 * 40u * 30 * 4 + 80 * 30)
+      << "their indices, and a texel for each colour of a palette";
 
   draw.beginWorld();
   picture.presentWorld = false;
