@@ -32,6 +32,13 @@ Sheet::Sheet(PictureLoader& loader, const std::filesystem::path& assets, const r
       file_(assets / sprite.file),
       decoding_(loader.load(file_, sprite.frames == 1 && !shared())) {}
 
+Sheet::~Sheet() {
+  // Giving pages back stops every thread of the game a moment, and the frame that lets several sheets go
+  // would wait for all of them.
+  if (decoding_) loader_.discard(std::move(decoding_));
+  if (unpacked_) loader_.discard(std::move(unpacked_->pixels));
+}
+
 rt::Size Sheet::sizeOf(const rt::SpriteInfo& sprite) {
   const int rows = (sprite.frames + sprite.columns - 1) / sprite.columns;
   return {sprite.columns * sprite.size.width, rows * sprite.size.height};

@@ -35,6 +35,10 @@ class Sheet {
 
   Sheet(PictureLoader& loader, const std::filesystem::path& assets, const rt::SpriteInfo& sprite,
         const Waiting& whileWaiting);
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+  /// Its picture's pages go back on the loader's threads.
+  ~Sheet();
 
   /// Each waits for the picture. Throws FatalError when the file is missing or is not what the catalog
   /// describes.
