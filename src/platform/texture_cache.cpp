@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/error.h"
+#include "runtime/time.h"
 
 namespace platform {
 namespace {
@@ -173,8 +174,19 @@ void TextureCache::dropSheets() {
 
 const gl::Framebuffer& TextureCache::framebuffer(rt::Surface surface) {
   auto& [resource, usedIn] = surfaces_[surface.id];
-  if (!resource || resource->texture.size != surface.size)
-    resource = std::make_unique<gl::Framebuffer>(surface.size);
+  if (!resource || resource->texture.size != surface.size) {
+    if (resource) spare_.push_back({std::move(resource), frame_});
+    // Whatever it held is cleared by the first drawing into it.
+    const auto kept = std::ranges::find_if(spare_, [&](const Entry<gl::Framebuffer>& entry) {
+      return entry.resource->texture.size == surface.size;
+    });
+    if (kept != spare_.end()) {
+      resource = std::move(kept->resource);
+      spare_.erase(kept);
+    } else {
+      resource = std::make_unique<gl::Framebuffer>(surface.size);
+    }
+  }
   usedIn = frame_;
   return *resource;
 }
@@ -188,7 +200,11 @@ const gl::Texture* TextureCache::contentOf(rt::Surface surface) {
 
 void TextureCache::endFrame() {
   const auto lastUse = [](const auto& entry) { return entry.second.usedIn; };
+  constexpr std::int64_t keptFrames = 2 * rt::framesPerSecond;
+  for (auto& [id, entry] : surfaces_)
+    if (entry.usedIn < frame_) spare_.push_back({std::move(entry.resource), frame_});
   std::erase_if(surfaces_, [&](const auto& entry) { return lastUse(entry) < frame_; });
+  std::erase_if(spare_, [&](const auto& entry) { return entry.usedIn < frame_ - keptFrames; });
   bool dropped = false;
   while (budgetedBytes() > budget) {
     auto oldest = sheets_.end();

@@ -104,7 +104,8 @@ class TextureCache {
   /// Null when nothing has been drawn into it.
   const gl::Texture* contentOf(rt::Surface surface);
 
-  /// Drops the surfaces that this frame did not use, and the longest unused sheets over the budget.
+  /// Drops the surfaces that this frame did not use, and the longest unused sheets over the budget. A
+  /// dropped surface's framebuffer is kept for a while, for the next surface of its size.
   void endFrame();
   /// All but the fonts'.
   void dropSheets();
@@ -127,6 +128,10 @@ class TextureCache {
   std::map<const rt::SpriteInfo*, Entry<Sheet>> sheets_;
   std::set<const rt::SpriteInfo*> fonts_;
   std::map<int, Entry<gl::Framebuffer>> surfaces_;
+  /// Framebuffers that no surface has, with the frame in which they were let go: made anew, a large one
+  /// costs the frame that first draws into it as much again as its drawing, as when the room shows again
+  /// after a fade in which nothing was drawn into them.
+  std::vector<Entry<gl::Framebuffer>> spare_;
   std::int64_t frame_ = 0;
 };
 

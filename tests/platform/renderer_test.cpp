@@ -248,6 +248,28 @@ TEST_F(Rendering, RunsTheWorldPictureThroughAShaderIntoASurface) {
   EXPECT_THAT(image.at(13, 0), Is(ground)) << "a surface starts clear";
 }
 
+TEST_F(Rendering, KeepsALetGoSurfacesFramebufferForTheNextOfItsSizeAndClearsIt) {
+  const rt::Surface first{1, {16, 8}}, second{2, {16, 8}};
+  const auto drawnThrough = [&](rt::Surface surface, bool paint) {
+    draw.beginWorld();
+    fill(picture.view, ground);
+    draw.beginOverlay();
+    draw.target(surface);
+    if (paint) fill({0, 0, 16, 8}, red);
+    draw.target({});
+    draw.surface(surface, {0, 0, 16, 8});
+    return shot().at(0, 0);
+  };
+  EXPECT_THAT(drawnThrough(first, true), Is(red));
+  // A frame that draws into no surface.
+  draw.beginWorld();
+  draw.beginOverlay();
+  shot();
+  const auto made = gl::Texture::made();
+  EXPECT_THAT(drawnThrough(second, false), Is(ground)) << "it starts clear";
+  EXPECT_EQ(gl::Texture::made(), made) << "in the framebuffer that the first let go";
+}
+
 TEST_F(Rendering, HoldsNoMoreSheetsThanItsBudgetAndLoadsThemAgain) {
   const rt::Sprite first = addSprite("first", Image({1, 1}, {255, 0, 0}));
   draw.sprite(first, {});
